@@ -1,0 +1,173 @@
+#include "app/MainForm.h"
+
+#include "app/core/WebAddress.h"
+#include "store/PelmoraError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pelmora {
+
+namespace {
+
+constexpr int GlyphOpen = 11;
+constexpr int GlyphPrint = 5;
+
+const QString WindowCaption = QStringLiteral("Pelmora ( Release v.2.4)");
+const QString ApplicationTitle = QStringLiteral("Pelmora");
+
+std::optional<QString> ChooseXmlFile(QWidget* parent, const QString& startFile)
+{
+    QFileDialog dialog(parent, QStringLiteral("Open file"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("XML files (*.XML)"));
+    // The mask matches "return.xml" as well as "RETURN.XML".
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive & ~QDir::Hidden);
+    if (startFile.isEmpty())
+        dialog.setDirectory(QCoreApplication::applicationDirPath());
+    else
+        dialog.selectFile(startFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int glyph, QRect geometry)
+{
+    auto* button = new QPushButton(ImageListMain(glyph), text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+} // namespace
+
+QIcon ImageListMain(int index)
+{
+    switch (index) {
+    case GlyphOpen: return QIcon(QStringLiteral(":/glyph-open.svg"));
+    case GlyphPrint: return QIcon(QStringLiteral(":/glyph-print.svg"));
+    default: return {};
+    }
+}
+
+WindowDialogs StandardDialogs()
+{
+    return {
+        ChooseXmlFile,
+        [](QWidget* parent, const QString& text) {
+            ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
+        },
+        [](QWidget* parent, const QString& text) {
+            ShowMessage(parent, QMessageBox::Critical, ApplicationTitle, ErrorBoxText(text));
+        },
+    };
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(std::move(settings)), dialogs_(std::move(dialogs))
+{
+    setObjectName(QStringLiteral("FormPelmora"));
+    setWindowTitle(WindowCaption);
+    setFixedSize(531, 122);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("bsSkinPanel1"));
+    panel->setGeometry(0, 0, 531, 122);
+
+    MakeLabel(panel, "bsSkinStdLabel1", QStringLiteral("XML File :"), {10, 15, 65, 16});
+
+    EditXmlPath_ = new QLineEdit(panel);
+    EditXmlPath_->setObjectName(QStringLiteral("EditXmlPath"));
+    EditXmlPath_->setGeometry(78, 14, 348, 20);
+    EditXmlPath_->setEnabled(false);
+
+    btnOpen_ = MakeButton(panel, "btnOpen", QStringLiteral("&Browse"), GlyphOpen, {431, 10, 94, 26});
+    btnForm_ = MakeButton(panel, "btnForm", QStringLiteral("&Form"), GlyphPrint, {78, 38, 94, 26});
+    btnAck_ = MakeButton(panel, "btnAck", QStringLiteral("&Acknowledgement"), GlyphPrint, {190, 38, 169, 26});
+    setTabOrder(btnOpen_, btnForm_);
+    setTabOrder(btnForm_, btnAck_);
+
+    QLabel* compliments =
+        MakeLabel(panel, "bsSkinTextLabel1", QStringLiteral("With Best Compliments From : "), {6, 95, 204, 32});
+    compliments->setWordWrap(true);
+    compliments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QString address = QString::fromLatin1(WebAddress);
+    QLabel* link = MakeLabel(panel, "bsSkinLinkLabel1",
+                             QStringLiteral("<a href=\"https://%1\" style=\"color:#1d4f91;\">%1</a>").arg(address),
+                             {209, 95, 85, 16});
+    link->setCursor(Qt::PointingHandCursor);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->setOpenExternalLinks(true); // opens the address in the browser
+
+    auto* logo = MakeLabel(panel, "Image1", QString(), {404, 47, 123, 71});
+    logo->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(123, 71));
+
+    connect(btnOpen_, &QPushButton::clicked, this, &TFormPelmora::btnOpenClick);
+    connect(btnForm_, &QPushButton::clicked, this, &TFormPelmora::btnFormClick);
+    connect(btnAck_, &QPushButton::clicked, this, &TFormPelmora::btnAckClick);
+
+    ShowPathField(); // empty at start
+    btnOpen_->setFocus();
+}
+
+void TFormPelmora::ShowPathField()
+{
+    // The field shows the path in capitals; the requests test the real path.
+    EditXmlPath_->setText(QString::fromStdString(session_.PathField()).toUpper());
+}
+
+void TFormPelmora::btnOpenClick()
+{
+    const std::optional<QString> chosen =
+        dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
+    const std::string warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
+    if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    ShowPathField();
+}
+
+void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
+{
+    try {
+        const std::string warning = (session_.*request)();
+        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    } catch (const std::exception& error) {
+        // The request ends here; the program goes on.
+        dialogs_.showError(this, QString::fromStdString(error.what()));
+    }
+}
+
+void TFormPelmora::btnFormClick() { RunRequest(&ReturnSession::PrintForm); }
+
+void TFormPelmora::btnAckClick() { RunRequest(&ReturnSession::PrintAcknowledgement); }
+
+} // namespace pelmora

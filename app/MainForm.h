@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/core/ReturnSession.h"
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pelmora {
+
+// The dialogs the window opens; tests replace them.
+struct WindowDialogs {
+    // The open dialog: the chosen file, or nullopt when cancelled.
+    std::function<std::optional<QString>(QWidget* parent, const QString& startFile)> chooseFile;
+    std::function<void(QWidget* parent, const QString& text)> warn;
+    std::function<void(QWidget* parent, const QString& text)> showError;
+};
+
+WindowDialogs StandardDialogs();
+
+// The text of the error box: a full stop is added when the message ends in a
+// character that sorts after ".".
+QString ErrorBoxText(const QString& message);
+
+// The program's one window: pick a return, print its form or its
+// acknowledgement.
+class TFormPelmora : public QWidget {
+    Q_OBJECT
+public:
+    TFormPelmora(StoreSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
+
+    const ReturnSession& Session() const { return session_; }
+    QLineEdit* EditXmlPath() const { return EditXmlPath_; }
+    QPushButton* BtnOpen() const { return btnOpen_; }
+    QPushButton* BtnForm() const { return btnForm_; }
+    QPushButton* BtnAck() const { return btnAck_; }
+
+private:
+    void btnOpenClick();
+    void btnFormClick();
+    void btnAckClick();
+    void RunRequest(std::string (ReturnSession::*request)());
+    void ShowPathField();
+
+    ReturnSession session_;
+    WindowDialogs dialogs_;
+    QLineEdit* EditXmlPath_ = nullptr;
+    QPushButton* btnOpen_ = nullptr;
+    QPushButton* btnForm_ = nullptr;
+    QPushButton* btnAck_ = nullptr;
+};
+
+// The window's button glyphs by their number in the image list.
+QIcon ImageListMain(int index);
+
+} // namespace pelmora

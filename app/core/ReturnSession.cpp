@@ -1,0 +1,160 @@
+#include "app/core/ReturnSession.h"
+
+#include "extraction/Drivers.h"
+#include "store/PelmoraError.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pelmora {
+
+namespace {
+
+// Keep comments, the declaration, the document type and processing
+// instructions as nodes; drop text nodes that hold only white space.
+constexpr unsigned ParseOptions = pugi::parse_full;
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw PelmoraError("Cannot open file \"" + path + "\".");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+std::string FirstCharacters(std::string_view line, std::size_t count)
+{
+    std::size_t end = 0, characters = 0;
+    while (end < line.size() && characters < count) {
+        ++end;
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+        ++characters;
+    }
+    return std::string(line.substr(0, end));
+}
+
+} // namespace
+
+int FormNoOfName(const std::string& formName)
+{
+    static constexpr struct {
+        const char* name;
+        int number;
+    } forms[] = {{"ITR-1", 1}, {"ITR-2", 2}, {"ITR-3", 3}, {"ITR-4", 4}, {"ITR-5", 5}, {"ITR-6", 6}, {"ITR-8", 8}};
+    for (const auto& f : forms)
+        if (formName == f.name) return f.number;
+    return 0;
+}
+
+int AssessYearOfText(const std::string& yearText)
+{
+    for (int year : {2008, 2009, 2010})
+        if (yearText == std::to_string(year)) return year;
+    return 0;
+}
+
+std::string ParseErrorMessage(const std::string& source, const pugi::xml_parse_result& result)
+{
+    const std::size_t offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)), source.size());
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (source[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    std::size_t lineEnd = source.find_first_of("\r\n", lineStart);
+    if (lineEnd == std::string::npos) lineEnd = source.size();
+    return std::string(result.description()) + "\nLine: " + std::to_string(line) + "\n" +
+           FirstCharacters(std::string_view(source).substr(lineStart, lineEnd - lineStart), 40);
+}
+
+ReturnSession::ReturnSession(StoreSettings settings) : Settings_(std::move(settings)) {}
+
+void ReturnSession::LoadDocument(const std::string& path)
+{
+    if (path != DocumentFileName_) {
+        DocumentOpen_ = false;
+        DocumentFileName_ = path;
+    }
+    if (DocumentOpen_) return; // the file is not read again
+    const std::string source = ReadWholeFile(path);
+    auto document = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
+    if (!result) throw PelmoraError(ParseErrorMessage(source, result));
+    Document_ = std::move(document);
+    DocumentOpen_ = true;
+}
+
+void ReturnSession::Recognise()
+{
+    // Up to three leading nodes whose names do not begin with "ITR" (the
+    // declaration, comments, processing instructions) are dropped, never the
+    // last one.
+    for (int i = 0; i < 3; ++i) {
+        const XmlNode first = Document_->first_child();
+        if (first && first.next_sibling() && NodeName(first).compare(0, 3, "ITR") != 0)
+            Document_->remove_child(first);
+    }
+    Return_.ReturnNode = Document_->first_child();
+    ReturnDocument_ = Document_;
+
+    const XmlNode formNode = Return_.FormNode();
+    if (!formNode) throw PelmoraError("List index out of bounds (0)");
+    const std::string formText = FindGrandchildText(formNode, "ITRForm:FormName");
+    const std::string yearText = FindGrandchildText(formNode, "ITRForm:AssessmentYear");
+    Return_.FormNo = FormNoOfName(formText);
+    Return_.AssessYear = AssessYearOfText(yearText);
+    Return_.AssessYearEnd = Return_.AssessYear + 1;
+}
+
+std::string ReturnSession::Browse(const std::optional<std::string>& chosenPath)
+{
+    if (!chosenPath) {
+        PathField_ = DialogFileName_;
+        return {};
+    }
+    DialogFileName_ = *chosenPath;
+    std::string warning;
+    try {
+        try {
+            LoadDocument(*chosenPath);
+        } catch (const PelmoraError&) {
+            DocumentOpen_ = false;
+            throw;
+        }
+        Recognise();
+        if (Return_.FormNo == 0) warning = "ITR No. Missing ?";
+        if (Return_.AssessYear == 0) warning = "Assessment Year Valid only [2008,2009,2010]";
+    } catch (const PelmoraError& error) {
+        warning = error.what();
+    }
+    if (warning.empty()) PathField_ = *chosenPath;
+    return warning;
+}
+
+bool ReturnSession::PathFieldNamesFile() const
+{
+    std::error_code ec;
+    return !PathField_.empty() && std::filesystem::is_regular_file(PathField_, ec);
+}
+
+std::string ReturnSession::PrintForm()
+{
+    if (!PathFieldNamesFile()) return "File not found !";
+    Totals_.fill(0);
+    if (FormDriver driver = DriverOfForm(Return_.FormNo)) driver(Return_, Totals_, Settings_);
+    DocumentOpen_ = false;
+    return {};
+}
+
+std::string ReturnSession::PrintAcknowledgement()
+{
+    if (!PathFieldNamesFile()) return "File not found !";
+    pelmora::PrintAcknowledgement(Return_, Settings_);
+    DocumentOpen_ = false;
+    return {};
+}
+
+} // namespace pelmora

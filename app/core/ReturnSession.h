@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/core/LoadedReturn.h"
+#include "store/TIniControlUnit.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pelmora {
+
+// The state of the main window without the window: the loaded XML return,
+// what was recognised of it, the running totals, the path field and the
+// three commands. The window shows what the commands report; a request's
+// errors are thrown as PelmoraError and end that request only.
+class ReturnSession {
+public:
+    explicit ReturnSession(StoreSettings settings);
+
+    // Browse: chosenPath is the file accepted in the open dialog, or nullopt
+    // when the dialog was cancelled. Returns the warning to show, empty for
+    // none.
+    std::string Browse(const std::optional<std::string>& chosenPath);
+
+    // Form and Acknowledgement: return the warning "File not found !" when
+    // the path field names no existing file, else an empty text once the
+    // report has been closed. Errors of the request are thrown.
+    std::string PrintForm();
+    std::string PrintAcknowledgement();
+
+    // The path field as the file test uses it; the window shows it in capitals.
+    const std::string& PathField() const { return PathField_; }
+    // The file last accepted in the open dialog: the dialog opens in its folder.
+    const std::string& DialogFileName() const { return DialogFileName_; }
+
+    const LoadedReturn& Return() const { return Return_; }
+    const Totals& RunningTotals() const { return Totals_; }
+    bool DocumentOpen() const { return DocumentOpen_; }
+
+private:
+    void LoadDocument(const std::string& path);
+    void Recognise();
+    bool PathFieldNamesFile() const;
+
+    StoreSettings Settings_;
+    std::shared_ptr<pugi::xml_document> Document_;
+    std::string DocumentFileName_;
+    bool DocumentOpen_ = false;
+    // Keeps the return node readable after the document is closed or replaced.
+    std::shared_ptr<pugi::xml_document> ReturnDocument_;
+    LoadedReturn Return_;
+    Totals Totals_{};
+    std::string PathField_;
+    std::string DialogFileName_;
+};
+
+// The three-line message of a file that cannot be parsed: the reason, the
+// line number and at most 40 characters of that line.
+std::string ParseErrorMessage(const std::string& source, const pugi::xml_parse_result& result);
+
+// The form number of a form name, 0 when not recognised.
+int FormNoOfName(const std::string& formName);
+// The assessment year of a year text, 0 when not recognised.
+int AssessYearOfText(const std::string& yearText);
+
+} // namespace pelmora

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Pelmora, builds it, then either starts the
+# program (./build.sh run) or runs every test (./build.sh test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  libpugixml-dev libgtest-dev libbenchmark-dev
+  fonts-urw-base35 fonts-dejavu-core
+  poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+
+case "${1:-run}" in
+  run) exec build/bin/pelmora ;;
+  test) cd build && exec ctest --output-on-failure -j"$(nproc)" ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac

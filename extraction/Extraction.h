@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/core/LoadedReturn.h"
+#include "store/TIniControlUnit.h"
+
+namespace pelmora {
+
+// What a fill procedure works with: the store of the request, the loaded
+// return and the running totals of the request.
+struct Extraction {
+    TIniControl& store;
+    const LoadedReturn& ret;
+    Totals& totals;
+
+    int FormNo() const { return ret.FormNo; }
+    int AssessYear() const { return ret.AssessYear; }
+    XmlNode ReturnNode() const { return ret.ReturnNode; }
+    XmlNode FormNode() const { return ret.FormNode(); }
+
+    void Write(std::string_view section, std::string_view key, std::string_view value)
+    {
+        store.WriteValue(section, key, value);
+    }
+
+    // Adds the whole number in text to running total T[k] (k from 1 to 22).
+    void AddTo(int k, std::string_view text);
+};
+
+using FillProcedure = void (*)(Extraction&);
+
+} // namespace pelmora

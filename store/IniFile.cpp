@@ -1,0 +1,147 @@
+#include "store/IniFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace pelmora {
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A value never spans lines in the file: a line break inside it would end the
+// value and could start a new key or section.
+std::string OnOneLine(std::string_view value)
+{
+    std::string line(value);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}
+
+// Cuts after at most max bytes without splitting a UTF-8 character.
+std::string_view CutUtf8(std::string_view s, std::size_t max)
+{
+    if (s.size() <= max) return s;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    return s.substr(0, end);
+}
+
+} // namespace
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+IniFile::Section* IniFile::FindSection(std::string_view name)
+{
+    auto it = std::find_if(sections_.begin(), sections_.end(),
+                           [&](const Section& s) { return SameTextIgnoringCase(s.name, name); });
+    return it == sections_.end() ? nullptr : &*it;
+}
+
+const IniFile::Section* IniFile::FindSection(std::string_view name) const
+{
+    return const_cast<IniFile*>(this)->FindSection(name);
+}
+
+void IniFile::Write(std::string_view section, std::string_view key, std::string_view value)
+{
+    Section* s = FindSection(section);
+    if (!s) {
+        sections_.push_back({std::string(section), {}});
+        s = &sections_.back();
+    }
+    auto it = std::find_if(s->entries.begin(), s->entries.end(),
+                           [&](const Entry& e) { return SameTextIgnoringCase(e.key, key); });
+    if (it == s->entries.end())
+        s->entries.push_back({std::string(key), OnOneLine(value)});
+    else
+        it->value = OnOneLine(value);
+}
+
+const std::string* IniFile::Find(std::string_view section, std::string_view key) const
+{
+    const Section* s = FindSection(section);
+    if (!s) return nullptr;
+    for (const Entry& e : s->entries)
+        if (SameTextIgnoringCase(e.key, key)) return &e.value;
+    return nullptr;
+}
+
+std::string IniFile::Read(std::string_view section, std::string_view key) const
+{
+    const std::string* raw = Find(section, key);
+    if (!raw) return {};
+    std::string_view v = TrimBlanks(*raw);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return std::string(CutUtf8(v, MaxValueLength));
+}
+
+std::string IniFile::Text() const
+{
+    std::string text;
+    for (const Section& s : sections_) {
+        text += '[';
+        text += s.name;
+        text += "]\r\n";
+        for (const Entry& e : s.entries) {
+            text += e.key;
+            text += '=';
+            text += e.value;
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+IniFile IniFile::Parse(std::string_view text)
+{
+    IniFile ini;
+    std::string_view current;
+    bool inSection = false;
+    while (!text.empty()) {
+        std::size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.empty() || trimmed.front() == ';') continue;
+        if (trimmed.front() == '[') {
+            std::size_t close = trimmed.find(']');
+            current = trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+            inSection = true;
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (!inSection || eq == std::string_view::npos) continue;
+        std::string_view key = TrimBlanks(line.substr(0, eq));
+        if (ini.Find(current, key)) continue; // the first of two equal keys wins
+        ini.Write(current, key, line.substr(eq + 1));
+    }
+    return ini;
+}
+
+IniFile IniFile::Load(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str());
+}
+
+} // namespace pelmora

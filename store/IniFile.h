@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmora {
+
+// An INI text held in memory: sections in the order they were first written,
+// keys in the order they were first written inside their section. Section and
+// key names are matched without regard to letter case; writing a key again
+// replaces its value in its place.
+class IniFile {
+public:
+    // The longest value a reader gets back; longer values are cut.
+    static constexpr std::size_t MaxValueLength = 2047;
+
+    void Write(std::string_view section, std::string_view key, std::string_view value);
+
+    // The reader's contract: empty text for a missing section or key, blanks
+    // at both ends dropped, then one enclosing pair of quotation marks, and
+    // the result cut to MaxValueLength characters.
+    std::string Read(std::string_view section, std::string_view key) const;
+
+    // The raw value as written, or nullptr when the key is missing.
+    const std::string* Find(std::string_view section, std::string_view key) const;
+
+    bool Empty() const { return sections_.empty(); }
+
+    // The file's text: "[Section]" lines and "key=value" lines, CR LF ended.
+    std::string Text() const;
+
+    // Parses an INI text as written by Text() or by hand.
+    static IniFile Parse(std::string_view text);
+
+    // Reads a file; a missing or unreadable file gives an empty INI.
+    static IniFile Load(const std::string& path);
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+
+    Section* FindSection(std::string_view name);
+    const Section* FindSection(std::string_view name) const;
+
+    std::vector<Section> sections_;
+};
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+} // namespace pelmora

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "store/IniFile.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+// The report that shows a finished data file: the report form and the report
+// it holds, chosen by the store's form name and the assessment year.
+struct ReportChoice {
+    std::string formClass; // "TFormITR1", "TFormITR4_2010", "TFormNewAcknowledgement" ...
+    std::string report;    // "frxReport1", "frxReport_2009_2010" ...
+    std::string dataFile;  // full path of the closed data file
+};
+
+// Shows a report modally and returns when the user has closed it. The window
+// opens the preview; the check program renders the pages to files.
+using ReportShower = std::function<void(const ReportChoice&)>;
+
+// Where a request's data file goes and who shows its report.
+struct StoreSettings {
+    std::string exeFolder; // with its trailing separator
+    ReportShower showReport; // may be empty: the request then ends with the closed file
+};
+
+// The data-file name for a form name ("ITR1" .. "ITR8", "ACK", "ACK2010");
+// empty for any other name.
+std::string DataFileName(std::string_view formName, int assessYear);
+
+// The report for a form name and assessment year; formClass is empty for a
+// name that has no report.
+ReportChoice ChooseReport(std::string_view formName, int assessYear);
+
+// The data-file store of one request: created with a form name it deletes the
+// older data file of that name; values are written with WriteValue and the
+// finished file is handed to its report with ShowReportForm.
+//
+// The file is created on the first write and rewritten in full when it is
+// closed, so a request costs one file write however many values it holds. A
+// store destroyed without ShowReportForm (a request ended by an error) still
+// leaves on disk what had been written.
+class TIniControl {
+public:
+    TIniControl(std::string_view formName, int assessYear, StoreSettings settings);
+    ~TIniControl();
+    TIniControl(const TIniControl&) = delete;
+    TIniControl& operator=(const TIniControl&) = delete;
+
+    // Throws PelmoraError("Unable to write to <FilePath>") when the data file
+    // cannot be created.
+    void WriteValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // Closes the data file (throwing "Unable to write to <FilePath>" when it
+    // cannot be written) and shows the report of the form and year.
+    void ShowReportForm();
+
+    // Kept for the fixed calling order Create, WriteValue..., ShowReportForm,
+    // EndRun; it has nothing left to do.
+    void EndRun() {}
+
+    const std::string& FilePath() const { return FilePath_; }
+    const std::string& ExeFolder() const { return ExeFolder_; }
+    const std::string& FormName() const { return FormName_; }
+
+private:
+    bool Flush() const;
+
+    IniFile IniFile_;
+    std::string FilePath_;
+    std::string ExeFolder_;
+    std::string FormName_;
+    int AssessYear_;
+    StoreSettings Settings_;
+    bool Created_ = false;
+    bool Closed_ = false;
+};
+
+} // namespace pelmora

@@ -1,0 +1,182 @@
+#include "store/IniFile.h"
+#include "store/PelmoraError.h"
+#include "store/TIniControlUnit.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pelmora {
+namespace {
+
+using test::ReadText;
+using test::TempFolder;
+
+TEST(IniFile, NamesMatchWithoutCaseAndRewritesKeepTheirPlace)
+{
+    IniFile ini;
+    ini.Write("SCHEDULE-IT-1", "SrNo", "1");
+    ini.Write("SCHEDULE-IT-1", "BsrCode", "0510032");
+    ini.Write("PART-B", "ti_1", "100");
+    ini.Write("schedule-it-1", "SRNO", "2");
+    ini.Write("PART-B", "empty", "");
+
+    EXPECT_EQ(ini.Read("SCHEDULE-IT-1", "BSRCODE"), "0510032");
+    EXPECT_EQ(ini.Read("Schedule-It-1", "srno"), "2");
+    EXPECT_EQ(ini.Text(), "[SCHEDULE-IT-1]\r\nSrNo=2\r\nBsrCode=0510032\r\n[PART-B]\r\nti_1=100\r\nempty=\r\n");
+}
+
+TEST(IniFile, ReaderContract)
+{
+    IniFile ini;
+    const std::string long3000(3000, 'x');
+    const struct {
+        const char* key;
+        std::string written;
+        std::string read;
+    } cases[] = {
+        {"plain", "Nil", "Nil"},
+        {"blanks", "  MUMBAI \t", "MUMBAI"},
+        {"double", "\"quoted\"", "quoted"},
+        {"single", " 'quoted' ", "quoted"},
+        {"mismatched", "\"half'", "\"half'"},
+        {"inner", "a \"b\" c", "a \"b\" c"},
+        {"one-quote", "\"", "\""},
+        {"long", long3000, std::string(2047, 'x')},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) ini.Write("S", c.key, c.written);
+    const IniFile reread = IniFile::Parse(ini.Text());
+    for (const auto& c : cases) EXPECT_EQ(reread.Read("S", c.key), c.read) << c.key;
+    EXPECT_EQ(reread.Read("S", "missing"), "");
+    EXPECT_EQ(reread.Read("missing", "plain"), "");
+}
+
+TEST(IniFile, LineBreaksInsideAValueCannotStartANewKeyOrSection)
+{
+    IniFile ini;
+    ini.Write("PART-A-GEN", "pi_Address1", "Flat 1\r\n[PART-B]\nti_1=999");
+    const IniFile reread = IniFile::Parse(ini.Text());
+    EXPECT_EQ(reread.Read("PART-A-GEN", "pi_Address1"), "Flat 1  [PART-B] ti_1=999");
+    EXPECT_EQ(reread.Find("PART-B", "ti_1"), nullptr);
+}
+
+TEST(IniFile, CutDoesNotSplitACharacter)
+{
+    IniFile ini;
+    ini.Write("S", "k", std::string(2046, 'x') + "\xE2\x82\xB9"); // ends with a rupee sign
+    EXPECT_EQ(ini.Read("S", "k"), std::string(2046, 'x'));
+}
+
+TEST(DataFileName, ByFormNameAndYear)
+{
+    const struct {
+        const char* form;
+        int year;
+        const char* file;
+    } cases[] = {
+        {"ITR1", 2010, "sITR1.WIN"}, {"ITR1", 2009, "ITR1.WIN"}, {"ITR1", 2008, "ITR1.WIN"},
+        {"ITR1", 0, "ITR1.WIN"},     {"ITR2", 2010, "ITR2.WIN"}, {"ITR6", 2009, "ITR6.WIN"},
+        {"ITR8", 2010, "ITR8.WIN"},  {"ACK", 2009, "ACK.WIN"},   {"ACK2010", 2010, "ACK.WIN"},
+        {"itr1", 2009, ""},          {"ITR7", 2009, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataFileName(c.form, c.year), c.file) << c.form << " " << c.year;
+}
+
+TEST(ChooseReport, ByFormNameAndYear)
+{
+    const struct {
+        const char* form;
+        int year;
+        const char* formClass;
+        const char* report;
+    } cases[] = {
+        {"ACK", 2009, "TFormNewAcknowledgement", "frxReport1"},
+        {"ACK2010", 2010, "TFormNewAcknowledgement", "frxReport2"},
+        {"ITR1", 2010, "TFormITR1_2010", "frxReport1"},
+        {"ITR1", 2009, "TFormITR1", "frxReport1"},
+        {"ITR1", 0, "TFormITR1", "frxReport1"},
+        {"ITR2", 2009, "TFormITR2", "frxReport2"},
+        {"ITR3", 2008, "TFormITR3", "frxReport3"},
+        {"ITR3", 2010, "TFormITR3_2010", "frxReport1"},
+        {"ITR4", 2009, "TFormITR4", "frxReport_2009_2010"},
+        {"ITR4", 2008, "TFormITR4", "frxReport"},
+        {"ITR5", 0, "TFormITR5", "frxReport"},
+        {"ITR6", 2010, "TFormITR6_2010", "frxReport1"},
+        {"ITR8", 2010, "TFormITR8", "frxReport8"},
+        {"ITR8", 2008, "TFormITR8", "frxReport8"},
+        {"ITR7", 2009, "", ""},
+    };
+    for (const auto& c : cases) {
+        const ReportChoice choice = ChooseReport(c.form, c.year);
+        EXPECT_EQ(choice.formClass, c.formClass) << c.form << " " << c.year;
+        EXPECT_EQ(choice.report, c.report) << c.form << " " << c.year;
+    }
+}
+
+TEST(TIniControl, ANewRequestDeletesTheOlderFileAndShowsTheClosedFile)
+{
+    TempFolder folder;
+    folder.Write("ITR1.WIN", "[OLD]\r\nkey=left over\r\n");
+    test::ShownReports reports;
+    {
+        TIniControl store("ITR1", 2009, {folder.WithSeparator(), reports.Shower()});
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ITR1.WIN"));
+        store.WriteValue("PART-B", "ti_1", "100");
+        store.WriteValue("PART-B", "TI_1", "200");
+        store.ShowReportForm();
+        store.EndRun();
+    }
+    ASSERT_EQ(reports.shown.size(), 1u);
+    EXPECT_EQ(reports.shown[0].formClass, "TFormITR1");
+    EXPECT_EQ(reports.shown[0].dataFile, folder.WithSeparator() + "ITR1.WIN");
+    EXPECT_EQ(ReadText(reports.shown[0].dataFile), "[PART-B]\r\nti_1=200\r\n");
+}
+
+TEST(TIniControl, TheReportSeesTheWholeFileOnDisk)
+{
+    TempFolder folder;
+    std::string seen;
+    TIniControl store("ACK", 2009, {folder.WithSeparator(), [&](const ReportChoice& c) { seen = ReadText(c.dataFile); }});
+    store.WriteValue("Personal", "FileNo", "");
+    store.WriteValue("Other", "FileNo", "N");
+    store.ShowReportForm();
+    EXPECT_EQ(seen, "[Personal]\r\nFileNo=\r\n[Other]\r\nFileNo=N\r\n");
+}
+
+TEST(TIniControl, ARequestEndedByAnErrorLeavesWhatWasWritten)
+{
+    TempFolder folder;
+    {
+        TIniControl store("ITR2", 2009, {folder.WithSeparator(), {}});
+        store.WriteValue("PART-B", "tti_1", "Nil");
+        // the store goes away without ShowReportForm, as when a request fails
+    }
+    EXPECT_EQ(ReadText((folder.Path() / "ITR2.WIN").string()), "[PART-B]\r\ntti_1=Nil\r\n");
+}
+
+TEST(TIniControl, AnUnwritableFolderEndsTheRequestAtTheFirstWrite)
+{
+    TempFolder folder;
+    const std::string missing = folder.WithSeparator() + "no-such-folder/";
+    TIniControl store("ITR1", 2009, {missing, {}});
+    try {
+        store.WriteValue("PART-B", "ti_1", "1");
+        FAIL() << "the write succeeded";
+    } catch (const PelmoraError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + missing + "ITR1.WIN");
+    }
+}
+
+TEST(TIniControl, AFolderOfTheDataFileNameIsNotDeleted)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "ACK.WIN");
+    TIniControl store("ACK", 2009, {folder.WithSeparator(), {}});
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "ACK.WIN"));
+    EXPECT_THROW(store.WriteValue("Personal", "FileNo", ""), PelmoraError);
+}
+
+} // namespace
+} // namespace pelmora

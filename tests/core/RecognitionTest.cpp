@@ -1,0 +1,193 @@
+#include "app/core/ReturnSession.h"
+#include "store/PelmoraError.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pelmora {
+namespace {
+
+using test::SamplePath;
+using test::TempFolder;
+
+std::string Return(const std::string& form, const std::string& year)
+{
+    return "<?xml version=\"1.0\"?>\n<ITRETURN:ITR><ITR1FORM:ITR1><ITRForm:Form><ITRForm:FormName>" + form +
+           "</ITRForm:FormName><ITRForm:AssessmentYear>" + year +
+           "</ITRForm:AssessmentYear></ITRForm:Form></ITR1FORM:ITR1></ITRETURN:ITR>";
+}
+
+class Recognition : public ::testing::Test {
+protected:
+    TempFolder folder;
+    test::ShownReports reports;
+    ReturnSession session{{folder.WithSeparator(), reports.Shower()}};
+
+    // Browse to a sample first, so the later outcomes can show what they keep.
+    void LoadITR1Of2009()
+    {
+        ASSERT_EQ(session.Browse(SamplePath("ITR1-2009.xml")), "");
+        ASSERT_EQ(session.Return().FormNo, 1);
+    }
+};
+
+TEST_F(Recognition, FormAndYearTables)
+{
+    const struct {
+        const char* form;
+        const char* year;
+        int formNo;
+        int assessYear;
+        const char* warning;
+    } cases[] = {
+        {"ITR-1", "2008", 1, 2008, ""},
+        {"ITR-2", "2009", 2, 2009, ""},
+        {"ITR-3", "2010", 3, 2010, ""},
+        {"ITR-4", "2009", 4, 2009, ""},
+        {"ITR-5", "2009", 5, 2009, ""},
+        {"ITR-6", "2010", 6, 2010, ""},
+        {"ITR-8", "2008", 8, 2008, ""},
+        {"ITR-7", "2009", 0, 2009, "ITR No. Missing ?"},
+        {"itr-1", "2009", 0, 2009, "ITR No. Missing ?"},
+        {" ITR-1", "2009", 0, 2009, "ITR No. Missing ?"},
+        {"ITR-1", "2011", 1, 0, "Assessment Year Valid only [2008,2009,2010]"},
+        {"ITR-7", "2007", 0, 0, "Assessment Year Valid only [2008,2009,2010]"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("return" + std::to_string(n++) + ".xml", Return(c.form, c.year));
+        EXPECT_EQ(session.Browse(path), c.warning) << c.form << " " << c.year;
+        EXPECT_EQ(session.Return().FormNo, c.formNo) << c.form;
+        EXPECT_EQ(session.Return().AssessYear, c.assessYear) << c.year;
+        EXPECT_EQ(session.Return().AssessYearEnd, c.assessYear + 1) << c.year;
+    }
+}
+
+TEST_F(Recognition, AWarningLeavesThePathFieldButTakesTheNewReturn)
+{
+    LoadITR1Of2009();
+    const XmlNode before = session.Return().ReturnNode;
+    EXPECT_EQ(session.Browse(SamplePath("ITR7-2009.xml")), "ITR No. Missing ?");
+    EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
+    EXPECT_NE(session.Return().ReturnNode, before);
+    EXPECT_EQ(session.Return().FormNo, 0);
+    EXPECT_EQ(session.Return().AssessYear, 2009);
+    // The dialog remembers the file all the same; a cancelled dialog puts it into the field.
+    EXPECT_EQ(session.Browse(std::nullopt), "");
+    EXPECT_EQ(session.PathField(), SamplePath("ITR7-2009.xml"));
+}
+
+TEST_F(Recognition, CancelBeforeAnyFileLeavesTheFieldEmpty)
+{
+    EXPECT_EQ(session.Browse(std::nullopt), "");
+    EXPECT_EQ(session.PathField(), "");
+    EXPECT_EQ(session.Return().FormNo, 0);
+}
+
+TEST_F(Recognition, AParseErrorShowsReasonLineAndSourceAndKeepsEverything)
+{
+    LoadITR1Of2009();
+    const XmlNode before = session.Return().ReturnNode;
+    const std::string warning = session.Browse(SamplePath("broken.xml"));
+    EXPECT_EQ(warning, "Start-end tags mismatch\nLine: 6\n      <ITRForm:AssessmentYear>2009</ITRF");
+    EXPECT_EQ(session.Return().ReturnNode, before);
+    EXPECT_EQ(session.Return().FormNo, 1);
+    EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
+    // The kept return is still readable after the failed load.
+    EXPECT_EQ(NodeName(session.Return().FormNode()), "ITR1FORM:ITR1");
+}
+
+TEST_F(Recognition, UpToThreeLeadingNodesAreDropped)
+{
+    const std::string root = "<Other><F><ITRForm:Form><ITRForm:FormName>ITR-2</ITRForm:FormName>"
+                             "<ITRForm:AssessmentYear>2010</ITRForm:AssessmentYear></ITRForm:Form></F></Other>";
+    const std::string three = folder.Write("three.xml", "<?xml version=\"1.0\"?><!--a--><!--b-->" + root);
+    EXPECT_EQ(session.Browse(three), "");
+    EXPECT_EQ(NodeName(session.Return().ReturnNode), "Other");
+    EXPECT_EQ(session.Return().FormNo, 2);
+
+    const std::string four = folder.Write("four.xml", "<?xml version=\"1.0\"?><!--a--><!--b--><!--c-->" + root);
+    EXPECT_EQ(session.Browse(four), "List index out of bounds (0)");
+    EXPECT_EQ(NodeName(session.Return().ReturnNode), "#comment");
+    EXPECT_EQ(session.Return().FormNo, 2) << "kept from the earlier return";
+    EXPECT_EQ(session.PathField(), three);
+}
+
+TEST_F(Recognition, AnElementWithChildrenWhereTheFormNameStandsIsAnError)
+{
+    const std::string path = folder.Write(
+        "nested.xml", "<R><F><G><ITRForm:FormName><x>ITR-1</x></ITRForm:FormName></G></F></R>");
+    EXPECT_EQ(session.Browse(path), "Element does not contain a single text node");
+}
+
+TEST_F(Recognition, AnOpenDocumentIsNotReadAgain)
+{
+    const std::string path = folder.Write("again.xml", Return("ITR-1", "2009"));
+    EXPECT_EQ(session.Browse(path), "");
+    folder.Write("again.xml", Return("ITR-2", "2010"));
+    EXPECT_EQ(session.Browse(path), "") << "the document is still open";
+    EXPECT_EQ(session.Return().FormNo, 1);
+    EXPECT_EQ(session.PrintAcknowledgement(), "");
+    EXPECT_FALSE(session.DocumentOpen());
+    EXPECT_EQ(session.Browse(path), "") << "a closed document is read again";
+    EXPECT_EQ(session.Return().FormNo, 2);
+}
+
+TEST_F(Recognition, RequestsTestThePathFieldForAnExistingFile)
+{
+    EXPECT_EQ(session.PrintForm(), "File not found !");
+    EXPECT_EQ(session.PrintAcknowledgement(), "File not found !");
+    EXPECT_TRUE(reports.shown.empty());
+
+    const std::string path = folder.Write("Mixed Case.xml", Return("ITR-1", "2009"));
+    ASSERT_EQ(session.Browse(path), "");
+    EXPECT_EQ(session.PrintForm(), "") << "the field keeps the real letter case for the test";
+    std::filesystem::remove(path);
+    EXPECT_EQ(session.PrintForm(), "File not found !");
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(session.PrintAcknowledgement(), "File not found !") << "a folder is not a file";
+    EXPECT_EQ(reports.shown.size(), 1u);
+}
+
+TEST_F(Recognition, AFormRequestWorksOnTheKeptReturnAndStartsFromZeroTotals)
+{
+    LoadITR1Of2009();
+    ASSERT_EQ(session.PrintForm(), "");
+    const Totals first = session.RunningTotals();
+    EXPECT_EQ(first[0], 612450);
+    EXPECT_FALSE(session.DocumentOpen());
+    ASSERT_EQ(session.PrintForm(), "");
+    EXPECT_EQ(session.RunningTotals(), first);
+    ASSERT_EQ(reports.shown.size(), 2u);
+    EXPECT_EQ(reports.shown[1].formClass, "TFormITR1");
+}
+
+TEST_F(Recognition, AnUnrecognisedFormPrintsNothingButClosesTheDocument)
+{
+    LoadITR1Of2009();
+    EXPECT_EQ(session.Browse(SamplePath("ITR7-2009.xml")), "ITR No. Missing ?");
+    EXPECT_TRUE(session.DocumentOpen());
+    EXPECT_EQ(session.PrintForm(), "");
+    EXPECT_TRUE(reports.shown.empty());
+    EXPECT_FALSE(session.DocumentOpen());
+}
+
+TEST_F(Recognition, AnErrorInARequestEndsItAndLeavesTheDocumentOpen)
+{
+    const std::string path = SamplePath("decimal-tds.xml");
+    ASSERT_EQ(session.Browse(path), "");
+    try {
+        session.PrintForm();
+        FAIL() << "the request went through";
+    } catch (const PelmoraError& e) {
+        EXPECT_STREQ(e.what(), "'150000.50' is not a valid integer value");
+    }
+    EXPECT_TRUE(session.DocumentOpen());
+    EXPECT_TRUE(reports.shown.empty());
+    EXPECT_EQ(session.PrintAcknowledgement(), "") << "the next request runs";
+}
+
+} // namespace
+} // namespace pelmora

@@ -1,0 +1,107 @@
+#include "store/GeneralFunction.h"
+#include "store/PelmoraError.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace pelmora {
+namespace {
+
+TEST(NilIfBlank, BlankAndZeroBecomeNilAnythingElseStaysAsWritten)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", "Nil"},      {"   ", "Nil"},   {" 0 ", "Nil"},  {"\t0\r\n", "Nil"}, {"0", "Nil"},
+        {"0.00", "0.00"}, {"00", "00"},     {"-0", "-0"},    {" 250", " 250"},   {"1500", "1500"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NilIfBlank(c.in), c.out) << "'" << c.in << "'";
+}
+
+TEST(AmountOrNil, ZeroIsNilOtherWholeNumbersInDigits)
+{
+    EXPECT_EQ(AmountOrNil(0), "Nil");
+    EXPECT_EQ(AmountOrNil(1500), "1500");
+    EXPECT_EQ(AmountOrNil(-20), "-20");
+    EXPECT_EQ(AmountOrNil(5000000000LL), "5000000000");
+}
+
+TEST(AddToTotal, AcceptsWholeNumbersInDecimalAndHexadecimal)
+{
+    const struct {
+        const char* text;
+        std::int64_t added;
+    } cases[] = {
+        {"", 0},        {"12", 12},      {" 12", 12},     {"   +7", 7},   {"-15", -15},   {"$1F", 31},
+        {"x10", 16},    {"X10", 16},     {"0x10", 16},    {"0X1a", 26},   {"-$10", -16},  {"007", 7},
+        {"2147483648", 2147483648LL},    {"-2147483648", -2147483648LL},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddToTotal(0, c.text), c.added) << "'" << c.text << "'";
+    EXPECT_EQ(AddToTotal(100, "23"), 123);
+}
+
+TEST(AddToTotal, RejectsAnyOtherTextWithTheConversionMessage)
+{
+    for (const char* text : {" ", "12 ", "12.50", "1,500", "abc", "+", "-", "$", "0x", "1e3", "12a",
+                             "9223372036854775808", "$FFFFFFFFFFFFFFFFF"}) {
+        try {
+            AddToTotal(0, text);
+            ADD_FAILURE() << "'" << text << "' was accepted";
+        } catch (const PelmoraError& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(AddToTotal, SumsPastTheOld32BitLimitStayCorrect)
+{
+    std::int64_t total = AddToTotal(0, "2147483647");
+    total = AddToTotal(total, "2147483647");
+    EXPECT_EQ(total, 4294967294LL);
+}
+
+TEST(StateNameOfCode, TwoDigitCodesOnly)
+{
+    const struct {
+        const char* code;
+        const char* name;
+    } cases[] = {
+        {"01", "ANDAMAN AND NICOBAR ISLAND"}, {"09", "DELHI"}, {"16", "KERELA"}, {"24", "ORRISA"},
+        {"27", "RAJESTHAN"}, {"31", "UTTER PRADESH"}, {"33", "CHHATISHGARH"}, {"35", "JHARKHAND"},
+        {"9", ""}, {" 09", ""}, {"36", ""}, {"00", ""}, {"", ""}, {"1a", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StateNameOfCode(c.code), c.name) << "'" << c.code << "'";
+}
+
+TEST(Dates, ReformatAndReorderDifferOnlyForEmptyTexts)
+{
+    const struct {
+        const char* in;
+        const char* reformatted;
+        const char* reordered;
+    } cases[] = {
+        {"2009-03-31", "31-03-2009", "31-03-2009"},
+        {"2009", "--2009", "--2009"},
+        {"", "", "--"},
+        {"-", "", "---"},
+        {"--", "", "----"},
+        {"2010-7-4", "-7--2010", "-7--2010"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReformatXmlDate(c.in), c.reformatted) << "'" << c.in << "'";
+        EXPECT_EQ(ReorderDate(c.in), c.reordered) << "'" << c.in << "'";
+    }
+}
+
+TEST(ChooseStr, PicksByCondition)
+{
+    EXPECT_EQ(ChooseStr(true, "1", "0"), "1");
+    EXPECT_EQ(ChooseStr(false, "1", "0"), "0");
+}
+
+} // namespace
+} // namespace pelmora
