@@ -25,7 +25,6 @@ void FillSchedule10A(Extraction&) {}
 void FillSchedule80G(Extraction&) {}
 void FillSchedule80I(Extraction&) {}
 void FillScheduleSTT(Extraction&) {}
-void WriteITR4PartB(Extraction&) {}
 
 void FillScheduleFBI(Extraction&) {}
 void FillScheduleMAT(Extraction&) {}
