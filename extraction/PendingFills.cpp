@@ -14,7 +14,6 @@ void FillScheduleVIA(Extraction&) {}
 void WriteITR2PartB(Extraction&) {}
 void WriteITR3PartB(Extraction&) {}
 
-void FillPartAProfitLoss(Extraction&) {}
 void FillPartAOtherInfo(Extraction&) {}
 void FillPartAQuantities(Extraction&) {}
 void FillScheduleBP(Extraction&) {}
