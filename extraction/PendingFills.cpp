@@ -14,8 +14,6 @@ void FillScheduleVIA(Extraction&) {}
 void WriteITR2PartB(Extraction&) {}
 void WriteITR3PartB(Extraction&) {}
 
-void FillPartAOtherInfo(Extraction&) {}
-void FillPartAQuantities(Extraction&) {}
 void FillScheduleBP(Extraction&) {}
 void FillDepreciation(Extraction&) {}
 void FillScheduleESR(Extraction&) {}
