@@ -14,9 +14,7 @@ void FillScheduleVIA(Extraction&) {}
 void WriteITR2PartB(Extraction&) {}
 void WriteITR3PartB(Extraction&) {}
 
-void FillScheduleBP(Extraction&) {}
 void FillDepreciation(Extraction&) {}
-void FillScheduleESR(Extraction&) {}
 void FillSchedule10A(Extraction&) {}
 void FillSchedule80G(Extraction&) {}
 void FillSchedule80I(Extraction&) {}
