@@ -14,7 +14,6 @@ void FillScheduleVIA(Extraction&) {}
 void WriteITR2PartB(Extraction&) {}
 void WriteITR3PartB(Extraction&) {}
 
-void FillDepreciation(Extraction&) {}
 void FillSchedule10A(Extraction&) {}
 void FillSchedule80G(Extraction&) {}
 void FillSchedule80I(Extraction&) {}
