@@ -14,11 +14,6 @@ void FillScheduleVIA(Extraction&) {}
 void WriteITR2PartB(Extraction&) {}
 void WriteITR3PartB(Extraction&) {}
 
-void FillSchedule10A(Extraction&) {}
-void FillSchedule80G(Extraction&) {}
-void FillSchedule80I(Extraction&) {}
-void FillScheduleSTT(Extraction&) {}
-
 void FillScheduleFBI(Extraction&) {}
 void FillScheduleMAT(Extraction&) {}
 void FillScheduleMATC(Extraction&) {}
