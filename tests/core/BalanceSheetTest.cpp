@@ -42,6 +42,9 @@ TEST(BalanceSheet, EachLayoutWritesAllItsKeysAfterAsOn)
         for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_EQ(run.Value(Section, keys[i]), "Nil") << keys[i];
         EXPECT_EQ(run.Value(Section, c.notWritten), "<absent>") << "ITR-" << c.formNo;
     }
+    // The company layout writes this one key with capitals; it is read without regard to case.
+    const std::vector<std::string> company = Fill(6, El(SheetOf(6), "")).Keys(Section);
+    EXPECT_NE(std::find(company.begin(), company.end(), "sof_2bIII"), company.end());
 }
 
 TEST(BalanceSheet, AsOnIsTheAssessmentYearAndStandsAloneWithoutTheSheet)
