@@ -14,19 +14,6 @@ void FillScheduleVIA(Extraction&) {}
 void WriteITR2PartB(Extraction&) {}
 void WriteITR3PartB(Extraction&) {}
 
-void FillPartABalanceSheet(Extraction&) {}
-void FillPartAProfitLoss(Extraction&) {}
-void FillPartAOtherInfo(Extraction&) {}
-void FillPartAQuantities(Extraction&) {}
-void FillScheduleBP(Extraction&) {}
-void FillDepreciation(Extraction&) {}
-void FillScheduleESR(Extraction&) {}
-void FillSchedule10A(Extraction&) {}
-void FillSchedule80G(Extraction&) {}
-void FillSchedule80I(Extraction&) {}
-void FillScheduleSTT(Extraction&) {}
-void WriteITR4PartB(Extraction&) {}
-
 void FillScheduleFBI(Extraction&) {}
 void FillScheduleMAT(Extraction&) {}
 void FillScheduleMATC(Extraction&) {}
