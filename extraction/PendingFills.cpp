@@ -11,8 +11,6 @@ void FillScheduleCYLA(Extraction&) {}
 void FillScheduleBFLA(Extraction&) {}
 void FillScheduleCFL(Extraction&) {}
 void FillScheduleVIA(Extraction&) {}
-void WriteITR2PartB(Extraction&) {}
-void WriteITR3PartB(Extraction&) {}
 
 void FillPartABalanceSheet(Extraction&) {}
 void FillPartAProfitLoss(Extraction&) {}
