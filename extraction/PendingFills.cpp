@@ -5,7 +5,6 @@
 
 namespace pelmora {
 
-void FillScheduleHP(Extraction&) {}
 void FillScheduleCG(Extraction&) {}
 void FillScheduleCYLA(Extraction&) {}
 void FillScheduleBFLA(Extraction&) {}
