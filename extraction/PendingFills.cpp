@@ -5,7 +5,6 @@
 
 namespace pelmora {
 
-void FillScheduleCG(Extraction&) {}
 void FillScheduleCYLA(Extraction&) {}
 void FillScheduleBFLA(Extraction&) {}
 void FillScheduleCFL(Extraction&) {}
