@@ -5,8 +5,6 @@
 
 namespace pelmora {
 
-void FillScheduleCYLA(Extraction&) {}
-void FillScheduleBFLA(Extraction&) {}
 void FillScheduleCFL(Extraction&) {}
 void FillScheduleVIA(Extraction&) {}
 
