@@ -5,7 +5,6 @@
 
 namespace pelmora {
 
-void FillScheduleCFL(Extraction&) {}
 void FillScheduleVIA(Extraction&) {}
 
 void FillPartABalanceSheet(Extraction&) {}
