@@ -5,8 +5,6 @@
 
 namespace pelmora {
 
-void FillScheduleVIA(Extraction&) {}
-
 void FillPartABalanceSheet(Extraction&) {}
 void FillPartAProfitLoss(Extraction&) {}
 void FillPartAOtherInfo(Extraction&) {}
