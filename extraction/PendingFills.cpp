@@ -5,15 +5,6 @@
 
 namespace pelmora {
 
-void FillScheduleHP(Extraction&) {}
-void FillScheduleCG(Extraction&) {}
-void FillScheduleCYLA(Extraction&) {}
-void FillScheduleBFLA(Extraction&) {}
-void FillScheduleCFL(Extraction&) {}
-void FillScheduleVIA(Extraction&) {}
-void WriteITR2PartB(Extraction&) {}
-void WriteITR3PartB(Extraction&) {}
-
 void FillScheduleFBI(Extraction&) {}
 void FillScheduleMAT(Extraction&) {}
 void FillScheduleMATC(Extraction&) {}
