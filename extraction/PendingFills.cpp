@@ -31,8 +31,5 @@ void FillScheduleFBI(Extraction&) {}
 void FillScheduleMAT(Extraction&) {}
 void FillScheduleMATC(Extraction&) {}
 void FillScheduleDDT(Extraction&) {}
-void WriteITR5PartB(Extraction&) {}
-void WriteITR6PartB(Extraction&) {}
-void WriteITR8PartB(Extraction&) {}
 
 } // namespace pelmora
