@@ -27,7 +27,6 @@ void FillSchedule80I(Extraction&) {}
 void FillScheduleSTT(Extraction&) {}
 void WriteITR4PartB(Extraction&) {}
 
-void FillScheduleFBI(Extraction&) {}
 void FillScheduleMAT(Extraction&) {}
 void FillScheduleMATC(Extraction&) {}
 void FillScheduleDDT(Extraction&) {}

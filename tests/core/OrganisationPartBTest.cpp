@@ -2,23 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace pelmora {
 namespace {
 
+using test::KeyList;
 using test::ReturnOf;
 using test::RunDriver;
-
-std::vector<std::string> Words(std::initializer_list<const char*> groups)
-{
-    std::vector<std::string> words;
-    for (const char* group : groups) {
-        std::istringstream in(group);
-        for (std::string w; in >> w;) words.push_back(w);
-    }
-    return words;
-}
 
 constexpr const char* TotalIncome = "ti_1 ti_2i ti_2ii ti_2iii ti_3ai ti_3aii ti_3aiii ti_3b ti_3c ti_4a ti_4b ti_4c "
                                     "ti_5 ti_6 ti_7 ti_8 ti_9 ti_10 ti_11 ti_12 ti_13 ti_14";
@@ -49,15 +38,15 @@ TEST(OrganisationPartB, BlocksByFormAndYear)
         std::string content;
         std::vector<std::string> keys;
     } cases[] = {
-        {5, 2008, withBank, Words({TotalIncome, TaxOfITR5, FringeBenefitTax, Verification, BankAccount})},
-        {5, 2009, WithFringeBenefitTax, Words({TotalIncome, TaxOfITR5, FringeBenefitTax, Verification, BankCheckBoxes})},
-        {5, 2010, withBank, Words({TotalIncome, TaxOfITR5, Verification, BankAccount})},
-        {5, 0, withBank, Words({TotalIncome, TaxOfITR5, FringeBenefitTax, Verification, BankAccount})},
-        {6, 2009, withBank, Words({TotalIncome, DeemedIncome, TaxOfITR6, FringeBenefitTax, Verification, BankAccount})},
-        {6, 2010, WithFringeBenefitTax, Words({TotalIncome, DeemedIncome, TaxOfITR6, Verification, BankCheckBoxes})},
-        {8, 2009, withBank, Words({FringeBenefitTax, BankAccount, Verification})},
-        {8, 2010, WithFringeBenefitTax, Words({FringeBenefitTax, BankCheckBoxes, Verification})},
-        {8, 0, "", Words({FringeBenefitTax, BankCheckBoxes, Verification})},
+        {5, 2008, withBank, KeyList({TotalIncome, TaxOfITR5, FringeBenefitTax, Verification, BankAccount})},
+        {5, 2009, WithFringeBenefitTax, KeyList({TotalIncome, TaxOfITR5, FringeBenefitTax, Verification, BankCheckBoxes})},
+        {5, 2010, withBank, KeyList({TotalIncome, TaxOfITR5, Verification, BankAccount})},
+        {5, 0, withBank, KeyList({TotalIncome, TaxOfITR5, FringeBenefitTax, Verification, BankAccount})},
+        {6, 2009, withBank, KeyList({TotalIncome, DeemedIncome, TaxOfITR6, FringeBenefitTax, Verification, BankAccount})},
+        {6, 2010, WithFringeBenefitTax, KeyList({TotalIncome, DeemedIncome, TaxOfITR6, Verification, BankCheckBoxes})},
+        {8, 2009, withBank, KeyList({FringeBenefitTax, BankAccount, Verification})},
+        {8, 2010, WithFringeBenefitTax, KeyList({FringeBenefitTax, BankCheckBoxes, Verification})},
+        {8, 0, "", KeyList({FringeBenefitTax, BankCheckBoxes, Verification})},
     };
     for (const auto& c : cases) {
         const test::DataFile file = RunDriver(ReturnOf(c.form, c.content), c.form, c.year);

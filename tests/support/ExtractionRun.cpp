@@ -5,11 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace pelmora::test {
 
 std::vector<std::string> DataFile::Sections() const { return SectionNames(text); }
 
 std::vector<std::string> DataFile::Keys(const std::string& section) const { return KeysOf(text, section); }
+
+std::vector<std::string> KeyList(std::initializer_list<const char*> lists)
+{
+    std::vector<std::string> keys;
+    for (const char* list : lists) {
+        std::istringstream in(list);
+        for (std::string key; in >> key;) keys.push_back(key);
+    }
+    return keys;
+}
 
 std::string ReturnOf(int formNo, const std::string& content)
 {

@@ -21,6 +21,10 @@ struct DataFile {
     std::vector<std::string> Keys(const std::string& section) const;
 };
 
+// The keys of blank-separated key lists, in order: KeyList({"a b", "c"}) is
+// {"a", "b", "c"}.
+std::vector<std::string> KeyList(std::initializer_list<const char*> lists);
+
 // A return of the form (1 to 6, 8) as an e-filing file holds it, with the
 // given elements inside the form element: "<ITRETURN:ITR><ITR5FORM:ITR5>
 // content</ITR5FORM:ITR5></ITRETURN:ITR>".
