@@ -27,8 +27,4 @@ void FillSchedule80I(Extraction&) {}
 void FillScheduleSTT(Extraction&) {}
 void WriteITR4PartB(Extraction&) {}
 
-void FillScheduleMAT(Extraction&) {}
-void FillScheduleMATC(Extraction&) {}
-void FillScheduleDDT(Extraction&) {}
-
 } // namespace pelmora
