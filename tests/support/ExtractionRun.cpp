@@ -13,6 +13,14 @@ std::vector<std::string> DataFile::Sections() const { return SectionNames(text);
 
 std::vector<std::string> DataFile::Keys(const std::string& section) const { return KeysOf(text, section); }
 
+DataFile ReadDataFile(const std::string& path)
+{
+    DataFile file;
+    file.text = ReadText(path);
+    file.ini = IniFile::Parse(file.text);
+    return file;
+}
+
 std::vector<std::string> KeyList(std::initializer_list<const char*> lists)
 {
     std::vector<std::string> keys;
@@ -29,18 +37,6 @@ std::string ReturnOf(int formNo, const std::string& content)
     return "<ITRETURN:ITR><" + form + ">" + content + "</" + form + "></ITRETURN:ITR>";
 }
 
-namespace {
-
-DataFile ReadBack(const std::string& path)
-{
-    DataFile file;
-    file.text = ReadText(path);
-    file.ini = IniFile::Parse(file.text);
-    return file;
-}
-
-} // namespace
-
 DataFile RunFills(const std::string& xml, int formNo, int assessYear, std::initializer_list<FillProcedure> fills)
 {
     TempFolder folder;
@@ -50,7 +46,7 @@ DataFile RunFills(const std::string& xml, int formNo, int assessYear, std::initi
     Extraction x{store, parsed.ret, totals};
     for (FillProcedure fill : fills) fill(x);
     store.ShowReportForm();
-    return ReadBack(store.FilePath());
+    return ReadDataFile(store.FilePath());
 }
 
 DataFile RunDriver(const std::string& xml, int formNo, int assessYear)
@@ -65,7 +61,7 @@ DataFile RunDriver(const std::string& xml, int formNo, int assessYear)
     driver(parsed.ret, totals, {folder.WithSeparator(), reports.Shower()});
     EXPECT_EQ(reports.shown.size(), 1u);
     if (reports.shown.empty()) return {};
-    return ReadBack(reports.shown[0].dataFile);
+    return ReadDataFile(reports.shown[0].dataFile);
 }
 
 } // namespace pelmora::test

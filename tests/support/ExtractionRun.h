@@ -21,6 +21,9 @@ struct DataFile {
     std::vector<std::string> Keys(const std::string& section) const;
 };
 
+// The data file at path, as a request left it.
+DataFile ReadDataFile(const std::string& path);
+
 // The keys of blank-separated key lists, in order: KeyList({"a b", "c"}) is
 // {"a", "b", "c"}.
 std::vector<std::string> KeyList(std::initializer_list<const char*> lists);
