@@ -1,5 +1,6 @@
 #include "extraction/ITRFillUnit.h"
 #include "extraction/KeyTable.h"
+#include "extraction/VerificationKeys.h"
 
 // PART-B of ITR-2 and ITR-3: the statement of total income, the computation
 // of tax with taxes paid and refund, and the verification. ITR-3 has a line
@@ -92,21 +93,12 @@ constexpr KeyRow TaxComputation[] = {
     {"tti_14b", "Refund/DepositToBankAccount/BankAccountType", flag("CUR")},
 };
 
-// Below Verification.
-constexpr KeyRow Verification[] = {
-    {"veri_signby", "Declaration/AssesseeVerName", text},
-    {"veri_father", "Declaration/FatherName", text},
-    {"veri_PAN", "Declaration/AssesseeVerPAN", text},
-    {"veri_place", "Place", text},
-    {"veri_date", "Date", date},
-};
-
 // Every key is written whether or not its block is in the return.
 void WritePartB(Extraction& x)
 {
     WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:PartB-TI"), TotalIncome);
     WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:PartB_TTI"), TaxComputation);
-    WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:Verification"), Verification);
+    WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:Verification"), VerificationKeys);
 }
 
 } // namespace

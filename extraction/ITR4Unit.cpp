@@ -1,5 +1,6 @@
 #include "extraction/ITRFillUnit.h"
 #include "extraction/KeyTable.h"
+#include "extraction/VerificationKeys.h"
 
 // PART-B of ITR-4: the statement of total income, the computation of tax with
 // taxes paid and refund, and the verification, each block read below its own
@@ -74,22 +75,13 @@ constexpr KeyRow TaxComputation[] = {
     {"tti_16b", "Refund/DepositToBankAccount/BankAccountType", flag("CUR")},
 };
 
-// Below Verification.
-constexpr KeyRow Verification[] = {
-    {"veri_signby", "Declaration/AssesseeVerName", text},
-    {"veri_father", "Declaration/FatherName", text},
-    {"veri_PAN", "Declaration/AssesseeVerPAN", text},
-    {"veri_place", "Place", text},
-    {"veri_date", "Date", date},
-};
-
 } // namespace
 
 void WriteITR4PartB(Extraction& x)
 {
     WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:PartB-TI"), TotalIncome);
     WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:PartB_TTI"), TaxComputation);
-    WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:Verification"), Verification);
+    WriteKeys(x, Section, FindChildNode(x.FormNode(), "ITRForm:Verification"), VerificationKeys);
 }
 
 } // namespace pelmora

@@ -1,4 +1,5 @@
 #include "extraction/OrganisationPartB.h"
+#include "extraction/VerificationKeys.h"
 
 namespace pelmora::organisations {
 
@@ -96,7 +97,7 @@ void WriteFirmOrCompanyPartB(Extraction& x, KeyTable taxComputation)
 
 void WriteFringeBenefitTax(Extraction& x) { WriteBlock(x, "ITRForm:PartCAnd8B", FringeBenefitTax); }
 
-void WriteVerification(Extraction& x) { WriteBlock(x, "ITRForm:Verification", Verification); }
+void WriteVerification(Extraction& x) { WriteBlock(x, "ITRForm:Verification", VerificationKeys); }
 
 void WriteBankAccount(Extraction& x)
 {
