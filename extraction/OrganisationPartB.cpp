@@ -1,5 +1,4 @@
 #include "extraction/OrganisationPartB.h"
-#include "extraction/VerificationKeys.h"
 
 namespace pelmora::organisations {
 
@@ -97,7 +96,7 @@ void WriteFirmOrCompanyPartB(Extraction& x, KeyTable taxComputation)
 
 void WriteFringeBenefitTax(Extraction& x) { WriteBlock(x, "ITRForm:PartCAnd8B", FringeBenefitTax); }
 
-void WriteVerification(Extraction& x) { WriteBlock(x, "ITRForm:Verification", VerificationKeys); }
+void WriteVerification(Extraction& x) { WriteBlock(x, "ITRForm:Verification", Verification); }
 
 void WriteBankAccount(Extraction& x)
 {

@@ -4,7 +4,8 @@
 
 namespace pelmora {
 
-// The verification that closes PART-B of every return, below its
+// The verification that closes PART-B of the individuals' returns (ITR-1 to
+// ITR-4), below their
 // Verification element.
 inline constexpr KeyRow VerificationKeys[] = {
     {"veri_signby", "Declaration/AssesseeVerName", text},
