@@ -1,35 +1,12 @@
-#include "extraction/Drivers.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::KeysOf;
-using test::ParseReturn;
-using test::TempFolder;
+using test::RunAcknowledgement;
 using Strings = std::vector<std::string>;
-
-struct AckRun {
-    TempFolder folder;
-    std::vector<ReportChoice> shown;
-    IniFile ini;
-    std::string text;
-
-    AckRun(const std::string& xml, int form, int year)
-    {
-        test::ParsedReturn parsed = ParseReturn(xml, form, year);
-        PrintAcknowledgement(parsed.ret, {folder.WithSeparator(), [&](const ReportChoice& c) { shown.push_back(c); }});
-        text = test::ReadText(folder.WithSeparator() + "ACK.WIN");
-        ini = IniFile::Parse(text);
-    }
-    std::string Value(const char* section, const char* key) const
-    {
-        const std::string* v = ini.Find(section, key);
-        return v ? *v : "<absent>";
-    }
-};
 
 const char* Person = "<ITRForm:PersonalInfo><ITRForm:AssesseeName><ITRForm:FirstName>ANIL</ITRForm:FirstName>"
                      "<ITRForm:SurNameOrOrgName>MEHTA</ITRForm:SurNameOrOrgName></ITRForm:AssesseeName>"
@@ -79,7 +56,7 @@ TEST(Acknowledgement, ComputationAndPersonByForm)
         {8, "MEHTA AND SONS", "CIRCLE 4", "Nil", "Nil", "66/0.00"},
     };
     for (const auto& c : cases) {
-        AckRun run(OtherForm(c.form, "O"), c.form, 2009);
+        const test::FillRun run = RunAcknowledgement(OtherForm(c.form, "O"), c.form, 2009);
         SCOPED_TRACE("ITR-" + std::to_string(c.form));
         EXPECT_EQ(run.Value("Personal", "Name"), c.name);
         EXPECT_EQ(run.Value("Personal", "Ward"), c.ward);
@@ -91,8 +68,8 @@ TEST(Acknowledgement, ComputationAndPersonByForm)
         EXPECT_EQ(run.Value("TI", "7c"), c.taxCollected);
         EXPECT_EQ(run.Value("TI", "9"), c.refund);
         EXPECT_EQ(run.Value("TI", "11") + "/" + run.Value("TI", "14b"), c.fbt);
-        EXPECT_EQ(KeysOf(run.text, "TI"), (Strings{"1", "2", "3", "3a", "4", "5", "6", "7a", "7b", "7c", "7d", "7e",
-                                                   "8", "9", "10", "11", "12", "13", "14a", "14b", "14c", "15", "16"}));
+        EXPECT_EQ(run.Keys("TI"), (Strings{"1", "2", "3", "3a", "4", "5", "6", "7a", "7b", "7c", "7d", "7e",
+                                           "8", "9", "10", "11", "12", "13", "14a", "14b", "14c", "15", "16"}));
     }
 }
 
@@ -104,13 +81,14 @@ TEST(Acknowledgement, YearLabelsLayoutAndKindOfReturn)
         const char* report;
     } years[] = {{2008, "2008-9", "frxReport1"}, {2009, "2009-10", "frxReport1"}, {2010, "2010-11", "frxReport2"}};
     for (const auto& y : years) {
-        AckRun run(OtherForm(2, "R"), 2, y.year);
+        const test::FillRun run = RunAcknowledgement(OtherForm(2, "R"), 2, y.year);
         EXPECT_EQ(run.Value("Personal", "AsstYear"), y.asstYear);
         ASSERT_EQ(run.shown.size(), 1u);
         EXPECT_EQ(run.shown[0].report, y.report);
         EXPECT_EQ(run.Value("Personal", "FormType"), "Revised");
     }
-    for (const char* type : {"o", "", "X"}) EXPECT_EQ(AckRun(OtherForm(3, type), 3, 2009).Value("Personal", "FormType"), "Revised");
+    for (const char* type : {"o", "", "X"})
+        EXPECT_EQ(RunAcknowledgement(OtherForm(3, type), 3, 2009).Value("Personal", "FormType"), "Revised") << type;
 }
 
 TEST(Acknowledgement, ITR1ReadsItsComputationByYear)
@@ -122,8 +100,8 @@ TEST(Acknowledgement, ITR1ReadsItsComputationByYear)
         "</ITRForm:ITR1_IncomeDeductions><ITRForm:TaxComputation><ITRForm:IntrstPay><ITRForm:TotalIntrstPay>7"
         "</ITRForm:TotalIntrstPay></ITRForm:IntrstPay></ITRForm:TaxComputation><ITRForm:ITR1_TaxComputation>"
         "<ITRForm:TotalIntrstPay>8</ITRForm:TotalIntrstPay></ITRForm:ITR1_TaxComputation></ITR1FORM:ITR1></R>";
-    AckRun earlier(itr1, 1, 2009);
-    AckRun of2010(itr1, 1, 2010);
+    const test::FillRun earlier = RunAcknowledgement(itr1, 1, 2009);
+    const test::FillRun of2010 = RunAcknowledgement(itr1, 1, 2010);
     EXPECT_EQ(earlier.Value("TI", "1") + "," + earlier.Value("TI", "5"), "100,7");
     EXPECT_EQ(of2010.Value("TI", "1") + "," + of2010.Value("TI", "5"), "200,8");
     EXPECT_EQ(earlier.Value("Personal", "StatusCode"), "01");
@@ -132,17 +110,17 @@ TEST(Acknowledgement, ITR1ReadsItsComputationByYear)
 
 TEST(Acknowledgement, WithoutTheGeneralElementOnlyTheEmptyFileNumber)
 {
-    AckRun run("<R><F><ITRForm:PartB-TI/></F></R>", 4, 2009);
+    const test::FillRun run = RunAcknowledgement("<R><F><ITRForm:PartB-TI/></F></R>", 4, 2009);
     EXPECT_EQ(run.text, "[Personal]\r\nFileNo=\r\n");
     EXPECT_EQ(run.shown.size(), 1u) << "the acknowledgement is shown all the same";
 }
 
 TEST(Acknowledgement, AnUnrecognisedFormReadsTheAddressBelowTheGeneralElement)
 {
-    AckRun run("<R><F><ITRForm:PartA_GEN1><ITRForm:PAN>DIRECT</ITRForm:PAN>" + std::string(Person) +
-                   "</ITRForm:PartA_GEN1></F></R>",
-               0, 2009);
-    EXPECT_EQ(KeysOf(run.text, "Personal"),
+    const std::string general = "<ITRForm:PartA_GEN1><ITRForm:PAN>DIRECT</ITRForm:PAN>" + std::string(Person) +
+                                "</ITRForm:PartA_GEN1>";
+    const test::FillRun run = RunAcknowledgement("<R><F>" + general + "</F></R>", 0, 2009);
+    EXPECT_EQ(run.Keys("Personal"),
               (Strings{"FileNo", "FormNo", "AsstYear", "Add1", "Add2", "Add3", "Add4", "Pan", "City", "State", "User",
                        "StatusCode"}));
     EXPECT_EQ(run.Value("Personal", "Pan"), "DIRECT");

@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 namespace pelmora {
 namespace {
 
-using test::El;
-using test::Nested;
+using test::Element;
+using test::ElementsAt;
+using test::ReturnOf;
 using test::RunFills;
 
 constexpr const char* Section = "PART-A-BS";
@@ -18,7 +19,7 @@ const char* SheetOf(int formNo) { return formNo == 6 ? "PARTA_BSFor6" : "PARTA_B
 
 test::FillRun Fill(int formNo, const std::string& body, int year = 2009)
 {
-    return RunFills(formNo, year, body, {FillPartABalanceSheet});
+    return RunFills(ReturnOf(formNo, body), formNo, year, {FillPartABalanceSheet});
 }
 
 TEST(BalanceSheet, EachLayoutWritesAllItsKeysAfterAsOn)
@@ -34,7 +35,7 @@ TEST(BalanceSheet, EachLayoutWritesAllItsKeysAfterAsOn)
         {6, 85, "aof_5", "aof_6a"},
     };
     for (const auto& c : cases) {
-        const test::FillRun run = Fill(c.formNo, El(SheetOf(c.formNo), ""));
+        const test::FillRun run = Fill(c.formNo, Element(SheetOf(c.formNo), ""));
         const std::vector<std::string> keys = run.Keys(Section);
         ASSERT_EQ(keys.size(), c.keys + 1) << "ITR-" << c.formNo;
         EXPECT_EQ(keys.front(), "AsOn");
@@ -43,7 +44,7 @@ TEST(BalanceSheet, EachLayoutWritesAllItsKeysAfterAsOn)
         EXPECT_EQ(run.Value(Section, c.notWritten), "<absent>") << "ITR-" << c.formNo;
     }
     // The company layout writes this one key with capitals; it is read without regard to case.
-    const std::vector<std::string> company = Fill(6, El(SheetOf(6), "")).Keys(Section);
+    const std::vector<std::string> company = Fill(6, Element(SheetOf(6), "")).Keys(Section);
     EXPECT_NE(std::find(company.begin(), company.end(), "sof_2bIII"), company.end());
 }
 
@@ -58,8 +59,8 @@ TEST(BalanceSheet, AsOnIsTheAssessmentYearAndStandsAloneWithoutTheSheet)
 
 TEST(BalanceSheet, EachFormReadsOnlyItsOwnSheetElement)
 {
-    const std::string plain = Nested({{"PARTA_BS/FundSrc/TotFundSrc", "1111"}});
-    const std::string company = Nested({{"PARTA_BSFor6/FundSrc/TotFundSrc", "6666"}});
+    const std::string plain = ElementsAt({{"PARTA_BS/FundSrc/TotFundSrc", "1111"}});
+    const std::string company = ElementsAt({{"PARTA_BSFor6/FundSrc/TotFundSrc", "6666"}});
     const struct {
         int formNo;
         std::string body;
@@ -76,14 +77,17 @@ TEST(BalanceSheet, EachFormReadsOnlyItsOwnSheetElement)
 }
 
 // Lines whose element names or keys differ between the forms: each row is
-// read by the forms listed and by no other. Keys are looked up without regard
-// to case, as the report does.
+// read by the forms listed and by no other. A form that reads an element of
+// the row's path as a leaf finds an element in it, and its request ends with
+// the reader's error. Keys are looked up without regard to case, as the
+// report does.
 TEST(BalanceSheet, EachLayoutReadsItsOwnFormsElementNames)
 {
     const struct {
         const char* key;
         const char* path;
         std::vector<int> readBy;
+        std::vector<int> failOn{};
     } cases[] = {
         {"sof_1a", "FundSrc/PropFund/PropCap", {4}},
         {"sof_1a", "FundSrc/PartnerOrMemberFund/PartnerOrMemberCap", {5}},
@@ -101,7 +105,7 @@ TEST(BalanceSheet, EachLayoutReadsItsOwnFormsElementNames)
         {"aof_3aie", "FundApply/CurrAssetLoanAdv/CurrAsset/Inventories/TotInventries", {4, 5, 6}},
         {"aof_3aii", "FundApply/CurrAssetLoanAdv/CurrAsset/SndryDebtors", {4}},
         {"aof_3aii", "FundApply/CurrAssetLoanAdv/CurrAsset/SundryDebtors", {5}},
-        {"aof_3aiic", "FundApply/CurrAssetLoanAdv/CurrAsset/SundryDebtors/TotSundryDebtors", {6}},
+        {"aof_3aiic", "FundApply/CurrAssetLoanAdv/CurrAsset/SundryDebtors/TotSundryDebtors", {6}, {5}},
         {"aof_3aiiia", "FundApply/CurrAssetLoanAdv/CurrAsset/CashOrBankBal/CashinHand", {4, 5, 6}},
         {"aof_3dic", "FundApply/CurrAssetLoanAdv/CurrLiabilitiesProv/CurrLiabilities/AccrIntonLeasedAsset", {4, 5}},
         {"aof_3diib", "FundApply/CurrAssetLoanAdv/CurrLiabilitiesProv/Provisions/WTProvision", {4}},
@@ -121,9 +125,16 @@ TEST(BalanceSheet, EachLayoutReadsItsOwnFormsElementNames)
     };
     for (const auto& c : cases) {
         for (int formNo : {4, 5, 6}) {
-            const bool reads = std::find(c.readBy.begin(), c.readBy.end(), formNo) != c.readBy.end();
-            const test::FillRun run = Fill(formNo, Nested({{std::string(SheetOf(formNo)) + "/" + c.path, "-4711"}}));
-            EXPECT_EQ(run.Value(Section, c.key) == "-4711", reads) << "ITR-" << formNo << " " << c.key << " " << c.path;
+            const std::string body = ElementsAt({{std::string(SheetOf(formNo)) + "/" + c.path, "-4711"}});
+            if (std::ranges::count(c.failOn, formNo)) {
+                const test::FillRun run =
+                    test::RunFailingFills(ReturnOf(formNo, body), formNo, 2009, {FillPartABalanceSheet});
+                EXPECT_EQ(run.error, "Element does not contain a single text node") << "ITR-" << formNo << " " << c.path;
+                continue;
+            }
+            const bool reads = std::ranges::count(c.readBy, formNo) > 0;
+            EXPECT_EQ(Fill(formNo, body).Value(Section, c.key) == "-4711", reads)
+                << "ITR-" << formNo << " " << c.key << " " << c.path;
         }
     }
 }
@@ -135,7 +146,8 @@ TEST(BalanceSheet, AmountsAreCopiedAsWritten)
         const char* value;
     } cases[] = {{"0", "Nil"}, {"  ", "Nil"}, {"0.00", "0.00"}, {"00", "00"}, {"-1500", "-1500"}, {"12,500", "12,500"}};
     for (const auto& c : cases)
-        EXPECT_EQ(Fill(4, Nested({{"PARTA_BS/FundApply/TotFundApply", c.text}})).Value(Section, "aof_5"), c.value)
+        EXPECT_EQ(Fill(4, ElementsAt({{"PARTA_BS/FundApply/TotFundApply", c.text}})).Value(Section, "aof_5"),
+                  c.value)
             << "'" << c.text << "'";
 }
 

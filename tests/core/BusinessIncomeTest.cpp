@@ -1,23 +1,32 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::El;
-using test::Nested;
+using test::Element;
+using test::ElementsAt;
+using test::ReturnOf;
 using test::RunFills;
 
 const char* ScheduleOf(int formNo) { return formNo == 4 ? "ITR4ScheduleBP" : "CorpScheduleBP"; }
 
-test::FillRun FillBP(int formNo, const std::string& body) { return RunFills(formNo, 2008, body, {FillScheduleBP}); }
+test::FillRun FillBP(int formNo, const std::string& body)
+{
+    return RunFills(ReturnOf(formNo, body), formNo, 2008, {FillScheduleBP});
+}
+
+test::FillRun FillESR(int formNo, const std::string& body)
+{
+    return RunFills(ReturnOf(formNo, body), formNo, 2009, {FillScheduleESR});
+}
 
 TEST(ScheduleBP, EachFormReadsItsOwnScheduleElementAndWritesSixtyFourLines)
 {
     for (int formNo : {4, 5, 6}) {
-        const test::FillRun run = FillBP(formNo, El(ScheduleOf(formNo), ""));
+        const test::FillRun run = FillBP(formNo, Element(ScheduleOf(formNo), ""));
         const std::vector<std::string> keys = run.Keys("SCHEDULE-BP");
         ASSERT_EQ(keys.size(), 64u) << "ITR-" << formNo;
         EXPECT_EQ(keys.front(), "bp_1");
@@ -29,7 +38,8 @@ TEST(ScheduleBP, EachFormReadsItsOwnScheduleElementAndWritesSixtyFourLines)
         int formNo;
         const char* schedule;
     } others[] = {{4, "CorpScheduleBP"}, {5, "ITR4ScheduleBP"}, {6, "ITR4ScheduleBP"}, {3, "ITR4ScheduleBP"}};
-    for (const auto& c : others) EXPECT_FALSE(FillBP(c.formNo, El(c.schedule, "")).Has("SCHEDULE-BP")) << c.schedule;
+    for (const auto& c : others)
+        EXPECT_FALSE(FillBP(c.formNo, Element(c.schedule, "")).Has("SCHEDULE-BP")) << c.schedule;
 }
 
 TEST(ScheduleBP, LinesWhoseElementsAreEasilyConfused)
@@ -57,15 +67,15 @@ TEST(ScheduleBP, LinesWhoseElementsAreEasilyConfused)
     };
     for (const auto& c : cases) {
         const test::FillRun run =
-            FillBP(c.formNo, Nested({{std::string(ScheduleOf(c.formNo)) + "/" + c.path, "7150"}}));
+            FillBP(c.formNo, ElementsAt({{std::string(ScheduleOf(c.formNo)) + "/" + c.path, "7150"}}));
         EXPECT_EQ(run.Value("SCHEDULE-BP", c.key), c.value) << "ITR-" << c.formNo << " " << c.path;
     }
 }
 
 TEST(ScheduleESR, NothingWithoutTheScheduleAndTwentyOneKeysRowByRowWithIt)
 {
-    EXPECT_FALSE(RunFills(4, 2009, El("ScheduleOS", ""), {FillScheduleESR}).Has("SCHEDULE-ESR"));
-    const test::FillRun run = RunFills(6, 2009, El("ScheduleESR", ""), {FillScheduleESR});
+    EXPECT_FALSE(FillESR(4, Element("ScheduleOS", "")).Has("SCHEDULE-ESR"));
+    const test::FillRun run = FillESR(6, Element("ScheduleESR", ""));
     const std::vector<std::string> keys = run.Keys("SCHEDULE-ESR");
     ASSERT_EQ(keys.size(), 21u);
     const std::vector<std::string> start(keys.begin(), keys.begin() + 4);
@@ -76,13 +86,11 @@ TEST(ScheduleESR, NothingWithoutTheScheduleAndTwentyOneKeysRowByRowWithIt)
 TEST(ScheduleESR, EachKeyReadsItsRowAndColumn)
 {
     const test::FillRun run =
-        RunFills(5, 2009,
-                 Nested({{"ScheduleESR/DeductionUs35/Section35_1_i/DeductUs35/AmtDebPL", "1200"},
-                         {"ScheduleESR/DeductionUs35/Section35_2AA/DeductUs35/AmtDebPL", "5300"},
-                         {"ScheduleESR/DeductionUs35/Section35_2AB/DeductUs35/AmtUs35Allowable", "0.00"},
-                         {"ScheduleESR/DeductionUs35/TotUs35/DeductUs35/ExcessAmtOverDebPL", "6500"},
-                         {"ScheduleESR/DeductionUs35/Section35_1_iv/DeductUs35/ExcessAmtOverDebPL", "0"}}),
-                 {FillScheduleESR});
+        FillESR(5, ElementsAt({{"ScheduleESR/DeductionUs35/Section35_1_i/DeductUs35/AmtDebPL", "1200"},
+                               {"ScheduleESR/DeductionUs35/Section35_2AA/DeductUs35/AmtDebPL", "5300"},
+                               {"ScheduleESR/DeductionUs35/Section35_2AB/DeductUs35/AmtUs35Allowable", "0.00"},
+                               {"ScheduleESR/DeductionUs35/TotUs35/DeductUs35/ExcessAmtOverDebPL", "6500"},
+                               {"ScheduleESR/DeductionUs35/Section35_1_iv/DeductUs35/ExcessAmtOverDebPL", "0"}}));
     const struct {
         const char* key;
         const char* value;

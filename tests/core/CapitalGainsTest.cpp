@@ -1,6 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/FillRun.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,8 @@ namespace {
 
 using test::Element;
 using test::ElementsAt;
-using test::RunFill;
+using test::ReturnOf;
+using test::RunFills;
 
 // The schedule element and its groups as each form's return names them.
 struct Shape {
@@ -58,9 +58,14 @@ std::string LabelledSchedule(const Shape& shape, bool withDateRanges = true)
     return Element(shape.schedule, ElementsAt(leaves));
 }
 
-test::WrittenFile CapitalGains(int formNo, int year)
+test::FillRun FillCG(int formNo, int year, const std::string& schedule)
 {
-    return RunFill(FillScheduleCG, formNo, year, LabelledSchedule(ShapeOf(formNo)));
+    return RunFills(ReturnOf(formNo, schedule), formNo, year, {FillScheduleCG});
+}
+
+test::FillRun CapitalGains(int formNo, int year)
+{
+    return FillCG(formNo, year, LabelledSchedule(ShapeOf(formNo)));
 }
 
 const char* SectionOf(int formNo) { return formNo <= 3 ? "SCHEDULE-CG" : "SCHEDULE-ESR"; }
@@ -78,7 +83,7 @@ TEST(CapitalGains, SectionAndNumberOfKeysByFormAndYear)
     for (const auto& c : cases) {
         const auto written = CapitalGains(c.formNo, c.year);
         EXPECT_EQ(written.Keys(SectionOf(c.formNo)).size(), c.keys) << "ITR-" << c.formNo << " " << c.year;
-        EXPECT_EQ(test::SectionNames(written.text), std::vector<std::string>{SectionOf(c.formNo)});
+        EXPECT_EQ(written.Sections(), std::vector<std::string>{SectionOf(c.formNo)});
     }
 }
 
@@ -167,12 +172,12 @@ TEST(CapitalGains, DateBlocksByYearAndFirstDateColumnByForm)
     // Without Up16Of6To15Of9 the column is Nil on ITR-5 even when Upto15Of9 is there.
     const std::string onlyUpto = Element(
         "ScheduleCG", ElementsAt({{"AccruOrRecOfCG/Long-Term/DateRange/Upto15Of9", "7100"}}));
-    EXPECT_EQ(RunFill(FillScheduleCG, 5, 2009, onlyUpto).Value("SCHEDULE-ESR", "cg_D1a"), "Nil");
+    EXPECT_EQ(FillCG(5, 2009, onlyUpto).Value("SCHEDULE-ESR", "cg_D1a"), "Nil");
 }
 
 TEST(CapitalGains, AScheduleWithoutDateRangesGetsNilBlocks)
 {
-    const auto written = RunFill(FillScheduleCG, 3, 2009, LabelledSchedule(ShapeOf23, false));
+    const auto written = FillCG(3, 2009, LabelledSchedule(ShapeOf23, false));
     for (const std::string& key : test::GridKeys("cg_D", {"1:abcd", "2:abcd"}))
         EXPECT_EQ(written.Value("SCHEDULE-CG", key), "Nil") << key;
     EXPECT_EQ(written.Value("SCHEDULE-CG", "cg_D3a"), "<absent>");
@@ -187,14 +192,14 @@ TEST(CapitalGains, EachFormReadsOnlyItsOwnElementNames)
         {2, ShapeOf4}, {3, ShapeOf56}, {4, ShapeOf56}, {5, ShapeOf4}, {6, ShapeOf23}, {1, ShapeOf23}, {8, ShapeOf56},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RunFill(FillScheduleCG, c.formNo, 2010, LabelledSchedule(c.shape)).text, "")
+        EXPECT_EQ(FillCG(c.formNo, 2010, LabelledSchedule(c.shape)).text, "")
             << "ITR-" << c.formNo << " with " << c.shape.schedule;
 
     // The income chargeable of ITR-4 ends in "s", that of ITR-5 and ITR-6 does not.
     const std::string swapped4 = Element("ScheduleCGFor4", ElementsAt({{"IncChargeableHeadCapGain", "900"}}));
-    EXPECT_EQ(RunFill(FillScheduleCG, 4, 2009, swapped4).Value("SCHEDULE-ESR", "cg_C"), "Nil");
+    EXPECT_EQ(FillCG(4, 2009, swapped4).Value("SCHEDULE-ESR", "cg_C"), "Nil");
     const std::string swapped5 = Element("ScheduleCG", ElementsAt({{"IncChargeableHeadCapGains", "900"}}));
-    EXPECT_EQ(RunFill(FillScheduleCG, 5, 2009, swapped5).Value("SCHEDULE-ESR", "cg_C"), "Nil");
+    EXPECT_EQ(FillCG(5, 2009, swapped5).Value("SCHEDULE-ESR", "cg_C"), "Nil");
 }
 
 TEST(CapitalGains, AmountsAreCopiedAsTheyStand)
@@ -206,7 +211,7 @@ TEST(CapitalGains, AmountsAreCopiedAsTheyStand)
     for (const auto& c : cases) {
         const std::string schedule =
             Element("ScheduleCGFor23", ElementsAt({{"ShortTermCapGainFor23/TotalSTCG", c.text}}));
-        EXPECT_EQ(RunFill(FillScheduleCG, 2, 2009, schedule).Value("SCHEDULE-CG", "cg_A4"), c.value) << c.text;
+        EXPECT_EQ(FillCG(2, 2009, schedule).Value("SCHEDULE-CG", "cg_A4"), c.value) << c.text;
     }
 }
 

@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/FillRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@ namespace {
 using test::Element;
 using test::ElementsAt;
 using test::GridKeys;
-using test::RunFill;
+using test::ReturnOf;
+using test::RunFills;
 
 constexpr const char* Section = "SCHEDULE-CYLA";
 
@@ -40,6 +41,11 @@ std::string LabelledSchedule()
 
 const std::string Labelled = LabelledSchedule();
 
+test::FillRun FillCFL(int formNo, int year, const std::string& schedule)
+{
+    return RunFills(ReturnOf(formNo, schedule), formNo, year, {FillScheduleCFL});
+}
+
 TEST(CarriedForwardLosses, YearLabelsRunFromEightYearsBeforeToTheAssessmentYear)
 {
     const struct {
@@ -53,13 +59,13 @@ TEST(CarriedForwardLosses, YearLabelsRunFromEightYearsBeforeToTheAssessmentYear)
         {2010, "2002-2003", "2009-2010", "2010-2011"},
     };
     for (const auto& c : cases) {
-        const auto written = RunFill(FillScheduleCFL, 3, c.year, Labelled);
+        const auto written = FillCFL(3, c.year, Labelled);
         EXPECT_EQ(written.Value(Section, "cfl_01"), c.first) << c.year;
         EXPECT_EQ(written.Value(Section, "cfl_08"), c.eighth) << c.year;
         EXPECT_EQ(written.Value(Section, "cfl_09"), c.ninth) << c.year;
     }
     // The labels stand for any form once the schedule is there; the rows need a form that has them.
-    const auto ofITR8 = RunFill(FillScheduleCFL, 8, 2009, Labelled);
+    const auto ofITR8 = FillCFL(8, 2009, Labelled);
     EXPECT_EQ(ofITR8.Keys(Section), GridKeys("cfl_", {"0:123456789"}));
 }
 
@@ -88,7 +94,7 @@ TEST(CarriedForwardLosses, KeysByForm)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.keys.size(), c.count);
-        EXPECT_EQ(RunFill(FillScheduleCFL, c.formNo, 2009, Labelled).Keys(Section), c.keys) << "ITR-" << c.formNo;
+        EXPECT_EQ(FillCFL(c.formNo, 2009, Labelled).Keys(Section), c.keys) << "ITR-" << c.formNo;
     }
 }
 
@@ -123,7 +129,7 @@ TEST(CarriedForwardLosses, ColumnsByForm)
         {2, "cfl_12a", "<absent>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RunFill(FillScheduleCFL, c.formNo, 2009, Labelled).Value(Section, c.key), c.value)
+        EXPECT_EQ(FillCFL(c.formNo, 2009, Labelled).Value(Section, c.key), c.value)
             << "ITR-" << c.formNo << " " << c.key;
 }
 
@@ -138,7 +144,7 @@ TEST(CarriedForwardLosses, DatesOfFiling)
     for (const auto& c : cases) {
         test::PathTexts leaves{{"LossCFFromPrev3rdYearFromAY/CarryFwdLossDetail/HPLossCF", "410"}};
         if (c.date) leaves.push_back({"LossCFFromPrev3rdYearFromAY/CarryFwdLossDetail/DateOfFiling", c.date});
-        const auto written = RunFill(FillScheduleCFL, 2, 2009, Element("ScheduleCFL", ElementsAt(leaves)));
+        const auto written = FillCFL(2, 2009, Element("ScheduleCFL", ElementsAt(leaves)));
         EXPECT_EQ(written.Value(Section, "cfl_6a"), c.value) << (c.date ? c.date : "missing");
         EXPECT_EQ(written.Value(Section, "cfl_6b"), "410");
     }
@@ -146,14 +152,14 @@ TEST(CarriedForwardLosses, DatesOfFiling)
 
 TEST(CarriedForwardLosses, AScheduleWithoutRowsGetsLabelsEmptyDatesAndNil)
 {
-    const auto written = RunFill(FillScheduleCFL, 4, 2010, Element("ScheduleCFL", ""));
+    const auto written = FillCFL(4, 2010, Element("ScheduleCFL", ""));
     EXPECT_EQ(written.Keys(Section).size(), 101u);
     EXPECT_EQ(written.Value(Section, "cfl_05"), "2006-2007");
     for (const char* key : {"cfl_1a", "cfl_8a"}) EXPECT_EQ(written.Value(Section, key), "") << key;
     for (const char* key : {"cfl_1b", "cfl_8h", "cfl_9b", "cfl_12h", "cfl_12g"})
         EXPECT_EQ(written.Value(Section, key), "Nil") << key;
 
-    EXPECT_EQ(RunFill(FillScheduleCFL, 4, 2010, Element("ScheduleCYLA", "")).text, "");
+    EXPECT_EQ(FillCFL(4, 2010, Element("ScheduleCYLA", "")).text, "");
 }
 
 } // namespace

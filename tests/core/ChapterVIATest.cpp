@@ -1,6 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/FillRun.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,8 @@ namespace {
 
 using test::Element;
 using test::ElementsAt;
-using test::RunFill;
+using test::ReturnOf;
+using test::RunFills;
 
 // Every deduction element any form lists, each holding its own name.
 std::string LabelledSchedule()
@@ -25,6 +25,11 @@ std::string LabelledSchedule()
 }
 
 const std::string Labelled = LabelledSchedule();
+
+test::FillRun FillVIA(int formNo, int year, const std::string& schedule)
+{
+    return RunFills(ReturnOf(formNo, schedule), formNo, year, {FillScheduleVIA});
+}
 
 // The deductions each form lists, in the order of its keys via_a, via_b ...
 TEST(ChapterVIA, EachFormListsItsOwnSectionsInItsOwnSection)
@@ -54,8 +59,8 @@ TEST(ChapterVIA, EachFormListsItsOwnSectionsInItsOwnSection)
           "Section80IC", "Section80JJA", "Section80JJAA", "Section80LA", "TotalChapVIADeductions"}},
     };
     for (const auto& c : cases) {
-        const auto written = RunFill(FillScheduleVIA, c.formNo, 2009, Labelled);
-        EXPECT_EQ(test::SectionNames(written.text), std::vector<std::string>{c.section}) << "ITR-" << c.formNo;
+        const auto written = FillVIA(c.formNo, 2009, Labelled);
+        EXPECT_EQ(written.Sections(), std::vector<std::string>{c.section}) << "ITR-" << c.formNo;
         std::vector<std::string> keys;
         for (std::size_t i = 0; i < c.deductions.size(); ++i) {
             const std::string key = std::string("via_") + static_cast<char>('a' + i);
@@ -72,21 +77,21 @@ TEST(ChapterVIA, TheStatedTotalIsCopiedAndMissingElementsAreNil)
         "ScheduleVIA", ElementsAt({{"DeductUndChapVIA/Section80C", "100000"},
                                    {"DeductUndChapVIA/Section80D", "0"},
                                    {"DeductUndChapVIA/TotalChapVIADeductions", "99"}}));
-    const auto written = RunFill(FillScheduleVIA, 3, 2010, schedule);
+    const auto written = FillVIA(3, 2010, schedule);
     EXPECT_EQ(written.Value("SCHEDULE-VIA", "via_a"), "100000");
     EXPECT_EQ(written.Value("SCHEDULE-VIA", "via_b"), "Nil");
     EXPECT_EQ(written.Value("SCHEDULE-VIA", "via_d"), "Nil");
     EXPECT_EQ(written.Value("SCHEDULE-VIA", "via_o"), "99");
 
-    const auto withoutDeductions = RunFill(FillScheduleVIA, 5, 2010, Element("ScheduleVIA", ""));
+    const auto withoutDeductions = FillVIA(5, 2010, Element("ScheduleVIA", ""));
     EXPECT_EQ(withoutDeductions.Keys("SCHEDULE-10A").size(), 11u);
     EXPECT_EQ(withoutDeductions.Value("SCHEDULE-10A", "via_k"), "Nil");
 }
 
 TEST(ChapterVIA, NothingWithoutTheScheduleOrForAFormWithoutIt)
 {
-    EXPECT_EQ(RunFill(FillScheduleVIA, 2, 2009, Element("ScheduleEI", "")).text, "");
-    for (int formNo : {0, 1, 8}) EXPECT_EQ(RunFill(FillScheduleVIA, formNo, 2009, Labelled).text, "") << formNo;
+    EXPECT_EQ(FillVIA(2, 2009, Element("ScheduleEI", "")).text, "");
+    for (int formNo : {0, 1, 8}) EXPECT_EQ(FillVIA(formNo, 2009, Labelled).text, "") << formNo;
 }
 
 } // namespace

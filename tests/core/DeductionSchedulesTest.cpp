@@ -1,13 +1,14 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::El;
-using test::Nested;
+using test::Element;
+using test::ElementsAt;
+using test::ReturnOf;
 using test::RunFills;
 
 constexpr const char* Section = "SCHEDULE-10A";
@@ -17,21 +18,24 @@ std::string Category(int formNo, const std::string& name, const std::vector<std:
                      const std::string& others = "")
 {
     std::string xml = others;
-    for (const std::string& item : items) xml += El("DedFromUndertaking", item);
-    if (formNo == 4) xml = El("Undertaking", xml);
-    return El(name, El("DedUs10Detail", xml));
+    for (const std::string& item : items) xml += Element("DedFromUndertaking", item);
+    if (formNo == 4) xml = Element("Undertaking", xml);
+    return Element(name, Element("DedUs10Detail", xml));
 }
 
-test::FillRun Fill10A(int formNo, const std::string& body) { return RunFills(formNo, 2009, body, {FillSchedule10A}); }
+test::FillRun Fill10A(int formNo, const std::string& body)
+{
+    return RunFills(ReturnOf(formNo, body), formNo, 2009, {FillSchedule10A});
+}
 
 TEST(Schedule10A, ListsAreCappedAndSummedAndSection10AIsSummedAsAWhole)
 {
     for (int formNo : {4, 5, 6}) {
         const std::string body =
-            El("Schedule10A", Category(formNo, "DeductSTP", {"100", "250", "", "0", "7", "not read", "8"}) +
-                                  Category(formNo, "DeductEPZ", {"11", "12", "13", "14"}) +
-                                  Category(formNo, "DeductSEZ", {"40"}, El("TotDeductSEZ", "40"))) +
-            El("Schedule10B", Category(formNo, "DeductEOU", {"70"}));
+            Element("Schedule10A", Category(formNo, "DeductSTP", {"100", "250", "", "0", "7", "not read", "8"}) +
+                                       Category(formNo, "DeductEPZ", {"11", "12", "13", "14"}) +
+                                       Category(formNo, "DeductSEZ", {"40"}, Element("TotDeductSEZ", "40"))) +
+            Element("Schedule10B", Category(formNo, "DeductEOU", {"70"}));
         const test::FillRun run = Fill10A(formNo, body);
         ASSERT_EQ(run.error, "") << "ITR-" << formNo;
         const struct {
@@ -53,9 +57,9 @@ TEST(Schedule10A, ListsAreCappedAndSummedAndSection10AIsSummedAsAWhole)
 
 TEST(Schedule10A, EachFormFindsItsUndertakingsAtItsOwnDepth)
 {
-    const std::string direct = El("DeductSEZ", El("DedUs10Detail", El("DedFromUndertaking", "500")));
-    const std::string nested =
-        El("DeductSEZ", El("DedUs10Detail", El("Undertaking", El("DedFromUndertaking", "500"))));
+    const std::string item = Element("DedFromUndertaking", "500");
+    const std::string direct = Element("DeductSEZ", Element("DedUs10Detail", item));
+    const std::string nested = Element("DeductSEZ", Element("DedUs10Detail", Element("Undertaking", item)));
     const struct {
         int formNo;
         std::string category;
@@ -66,11 +70,11 @@ TEST(Schedule10A, EachFormFindsItsUndertakingsAtItsOwnDepth)
         {4, direct, "<absent>", "<absent>"},
         {5, direct, "500", "500"},
         {6, nested, "<absent>", "Nil"},
-        {4, El("DeductSEZ", ""), "<absent>", "<absent>"},
-        {5, El("DeductSEZ", El("DedUs10Detail", "")), "<absent>", "Nil"},
+        {4, Element("DeductSEZ", ""), "<absent>", "<absent>"},
+        {5, Element("DeductSEZ", Element("DedUs10Detail", "")), "<absent>", "Nil"},
     };
     for (const auto& c : cases) {
-        const test::FillRun run = Fill10A(c.formNo, El("Schedule10AA", c.category));
+        const test::FillRun run = Fill10A(c.formNo, Element("Schedule10AA", c.category));
         EXPECT_EQ(run.Value(Section, "10aa_1A"), c.item) << "ITR-" << c.formNo << " " << c.category;
         EXPECT_EQ(run.Value(Section, "10aa_1d"), c.total) << "ITR-" << c.formNo << " " << c.category;
         EXPECT_EQ(run.Value(Section, "10a_6"), "<absent>");
@@ -79,42 +83,42 @@ TEST(Schedule10A, EachFormFindsItsUndertakingsAtItsOwnDepth)
 
 TEST(Schedule10A, WhatIsWrittenWithoutTheUndertakings)
 {
-    EXPECT_FALSE(Fill10A(5, El("Schedule80G", "")).Has(Section));
-    const test::FillRun empty = Fill10A(5, El("Schedule10A", "") + El("Schedule10BA", ""));
+    EXPECT_FALSE(Fill10A(5, Element("Schedule80G", "")).Has(Section));
+    const test::FillRun empty = Fill10A(5, Element("Schedule10A", "") + Element("Schedule10BA", ""));
     EXPECT_EQ(empty.Keys(Section), std::vector<std::string>{"10a_6"});
     EXPECT_EQ(empty.Value(Section, "10a_6"), "Nil");
 }
 
 TEST(Schedule10A, AnItemThatIsNotAWholeNumberEndsTheRunAfterItIsWritten)
 {
-    const test::FillRun run =
-        Fill10A(5, El("Schedule10BA", Category(5, "DeductHandWoodArt", {"1200", "1,500", "300"})));
+    const std::string body = Element("Schedule10BA", Category(5, "DeductHandWoodArt", {"1200", "1,500", "300"}));
+    const test::FillRun run = test::RunFailingFills(ReturnOf(5, body), 5, 2009, {FillSchedule10A});
     EXPECT_EQ(run.error, "'1,500' is not a valid integer value");
     EXPECT_EQ(run.Value(Section, "10ba_1B"), "1,500");
     EXPECT_EQ(run.Value(Section, "10ba_1C"), "<absent>");
     EXPECT_EQ(run.Value(Section, "10ba_1f"), "<absent>");
 }
 
-test::FillRun Fill80G(const std::string& groups) { return RunFills(4, 2010, El("Schedule80G", groups), {FillSchedule80G}); }
+test::FillRun Fill80G(const std::string& body) { return RunFills(ReturnOf(4, body), 4, 2010, {FillSchedule80G}); }
 
 std::string Donee(const std::string& name, const std::string& amount)
 {
-    return El("DoneeDetail", El("DoneeName", name) + El("DonationAmt", amount));
+    return Element("DoneeDetail", Element("DoneeName", name) + Element("DonationAmt", amount));
 }
 
 TEST(Schedule80G, DoneesAreNumberedWithoutCapAndEachGroupCarriesItsTotal)
 {
-    const std::string groupA = El("Don100Percent", Donee("PM NATIONAL RELIEF FUND", "5000") + Donee("", "0") +
-                                                       Donee("NATIONAL DEFENCE FUND", "2500") +
-                                                       Donee("CHIEF MINISTER RELIEF FUND", "1500") +
-                                                       El("TotDon100Percent", "9000"));
-    const std::string groupC = El(
+    const std::string groupA = Element("Don100Percent", Donee("PM NATIONAL RELIEF FUND", "5000") + Donee("", "0") +
+                                                            Donee("NATIONAL DEFENCE FUND", "2500") +
+                                                            Donee("CHIEF MINISTER RELIEF FUND", "1500") +
+                                                            Element("TotDon100Percent", "9000"));
+    const std::string groupC = Element(
         "Don50PercentApprReqd",
-        El("DoneeWithPan", El("DoneeWithPanName", "SEVA TRUST") + El("DonationAmt", "800") +
-                               El("DoneePAN", "AAATS1234F")) +
-            El("DoneeWithPan", El("DoneeWithPanName", "VIDYA SAMITI") + El("DonationAmt", "600")) +
-            El("TotDon50PercentApprReqd", "1400"));
-    const test::FillRun run = Fill80G(groupA + El("Don50PercentNoApprReqd", "") + groupC);
+        Element("DoneeWithPan", Element("DoneeWithPanName", "SEVA TRUST") + Element("DonationAmt", "800") +
+                                    Element("DoneePAN", "AAATS1234F")) +
+            Element("DoneeWithPan", Element("DoneeWithPanName", "VIDYA SAMITI") + Element("DonationAmt", "600")) +
+            Element("TotDon50PercentApprReqd", "1400"));
+    const test::FillRun run = Fill80G(Element("Schedule80G", groupA + Element("Don50PercentNoApprReqd", "") + groupC));
     EXPECT_EQ(run.Keys(Section),
               (std::vector<std::string>{"80G_A1a", "80G_A1b", "80G_A2a", "80G_A2b", "80G_A3a", "80G_A3b", "80G_A4a",
                                         "80G_A4b", "80G_A", "80G_C1a", "80G_C1b", "80G_C1c", "80G_C2a", "80G_C2b",
@@ -133,27 +137,33 @@ TEST(Schedule80G, DoneesAreNumberedWithoutCapAndEachGroupCarriesItsTotal)
 TEST(Schedule80G, TheLastChildThatIsNoDoneeDecidesTheTotal)
 {
     const struct {
-        std::string group;
+        std::string content; // of the group
         const char* total;
     } cases[] = {
-        {El("Don50PercentNoApprReqd", El("TotDon50PercentNoApprReqd", "700") + Donee("A", "700")), "700"},
-        {El("Don50PercentNoApprReqd", El("TotDon50PercentNoApprReqd", "700") + El("Remarks", "")), "Nil"},
-        {El("Don50PercentNoApprReqd", El("Summary", El("TotDon50PercentNoApprReqd", "650"))), "650"},
-        {El("Don50PercentNoApprReqd", Donee("A", "700")), "<absent>"},
+        {Element("TotDon50PercentNoApprReqd", "700") + Donee("A", "700"), "700"},
+        {Element("TotDon50PercentNoApprReqd", "700") + Element("Remarks", ""), "Nil"},
+        {Element("Summary", Element("TotDon50PercentNoApprReqd", "650")), "650"},
+        {Donee("A", "700"), "<absent>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Fill80G(c.group).Value(Section, "80G_B"), c.total) << c.group;
-    EXPECT_FALSE(RunFills(4, 2010, El("Don100Percent", Donee("A", "1")), {FillSchedule80G}).Has(Section))
+    for (const auto& c : cases) {
+        const std::string group = Element("Don50PercentNoApprReqd", c.content);
+        EXPECT_EQ(Fill80G(Element("Schedule80G", group)).Value(Section, "80G_B"), c.total) << group;
+    }
+    EXPECT_FALSE(Fill80G(Element("Don100Percent", Donee("A", "1"))).Has(Section))
         << "a group outside the schedule is not read";
+}
+
+test::FillRun Fill80I(int formNo, const std::string& body)
+{
+    return RunFills(ReturnOf(formNo, body), formNo, 2008, {FillSchedule80I});
 }
 
 TEST(Schedule80I, EachBlockIsWrittenOnlyWhenItsElementIsThere)
 {
     const test::FillRun some =
-        RunFills(6, 2008,
-                 Nested({{"Schedule80_IB/DeductHousUs80_IB_10", "4400"},
-                         {"Schedule80_IC/DeductInNorthEast/Tripura", "2700"},
-                         {"Schedule80_IC/TotSchedule80_IC", "2700"}}),
-                 {FillSchedule80I});
+        Fill80I(6, ElementsAt({{"Schedule80_IB/DeductHousUs80_IB_10", "4400"},
+                               {"Schedule80_IC/DeductInNorthEast/Tripura", "2700"},
+                               {"Schedule80_IC/TotSchedule80_IC", "2700"}}));
     const std::vector<std::string> keys = some.Keys(Section);
     ASSERT_EQ(keys.size(), 14u + 12u);
     EXPECT_EQ(keys.front(), "80IB_a");
@@ -164,8 +174,7 @@ TEST(Schedule80I, EachBlockIsWrittenOnlyWhenItsElementIsThere)
     EXPECT_EQ(some.Value(Section, "80IC_4h"), "Nil");
     EXPECT_EQ(some.Value(Section, "80IA_a"), "<absent>");
 
-    const test::FillRun ia = RunFills(4, 2008, Nested({{"Schedule80_IA/DeductProfUs80_IA_4_iv", "3900"}}),
-                                      {FillSchedule80I});
+    const test::FillRun ia = Fill80I(4, ElementsAt({{"Schedule80_IA/DeductProfUs80_IA_4_iv", "3900"}}));
     EXPECT_EQ(ia.Keys(Section).size(), 6u);
     EXPECT_EQ(ia.Value(Section, "80IA_d"), "3900");
 }
@@ -180,10 +189,9 @@ TEST(ScheduleSTT, ITR4ReadsScheduleSTTRAndTheCompanyFormsScheduleSTTC)
                  {6, "ScheduleSTTC", true},  {6, "ScheduleSTTR", false}, {5, "ScheduleSTTR", false}};
     for (const auto& c : cases) {
         const test::FillRun run =
-            RunFills(c.formNo, 2008,
-                     Nested({{std::string(c.schedule) + "/IncChrgSTT/STTSpecBus", "21500"},
-                             {std::string(c.schedule) + "/RebateUs88E", "0"}}),
-                     {FillScheduleSTT});
+            RunFills(ReturnOf(c.formNo, ElementsAt({{std::string(c.schedule) + "/IncChrgSTT/STTSpecBus", "21500"},
+                                                    {std::string(c.schedule) + "/RebateUs88E", "0"}})),
+                     c.formNo, 2008, {FillScheduleSTT});
         if (!c.written) {
             EXPECT_FALSE(run.Has(Section)) << "ITR-" << c.formNo << " " << c.schedule;
             continue;

@@ -1,23 +1,25 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::El;
-using test::Nested;
+using test::Element;
+using test::ElementsAt;
+using test::ReturnOf;
 using test::RunFills;
 
 constexpr const char* Section = "SCHEDULE-DPM";
 
 test::FillRun Fill(int formNo, const std::string& body, int year = 2009)
 {
-    return RunFills(formNo, year, body, {FillDepreciation});
+    return RunFills(ReturnOf(formNo, body), formNo, year, {FillDepreciation});
 }
 
-const std::string AllFour = El("ScheduleDPM", "") + El("ScheduleDOA", "") + El("ScheduleDEP", "") + El("ScheduleDCG", "");
+const std::string LaterThree = Element("ScheduleDOA", "") + Element("ScheduleDEP", "") + Element("ScheduleDCG", "");
+const std::string AllFour = Element("ScheduleDPM", "") + LaterThree;
 
 TEST(Depreciation, TheFourSchedulesWriteTheirKeysInOrder)
 {
@@ -33,10 +35,8 @@ TEST(Depreciation, TheFourSchedulesWriteTheirKeysInOrder)
     for (const auto& c : cases) EXPECT_EQ(keys[c.at], c.key) << c.at;
     for (const std::string& key : keys) EXPECT_EQ(run.Value(Section, key), "Nil") << key;
 
-    EXPECT_EQ(Fill(4, El("ScheduleDOA", "") + El("ScheduleDEP", "") + El("ScheduleDCG", "")).Keys(Section).size(),
-              122u)
-        << "a missing schedule skips only its own keys";
-    EXPECT_FALSE(Fill(5, El("ScheduleBP", "")).Has(Section));
+    EXPECT_EQ(Fill(4, LaterThree).Keys(Section).size(), 122u) << "a missing schedule skips only its own keys";
+    EXPECT_FALSE(Fill(5, Element("ScheduleBP", "")).Has(Section));
 }
 
 TEST(Depreciation, EachBlockHasTheLetterOfItsPlace)
@@ -53,9 +53,9 @@ TEST(Depreciation, EachBlockHasTheLetterOfItsPlace)
         {"ScheduleDOA/FurnitureFittings/Rate10", "doa_3D"}, {"ScheduleDOA/IntangibleAssets/Rate25", "doa_3E"},
         {"ScheduleDOA/Ships/Rate20", "doa_3F"},
     };
-    std::vector<test::Leaf> leaves;
+    test::PathTexts leaves;
     for (const auto& c : cases) leaves.push_back({std::string(c.path) + "/DepreciationDetail/WDVFirstDay", c.key});
-    const test::FillRun run = Fill(6, Nested(leaves));
+    const test::FillRun run = Fill(6, ElementsAt(leaves));
     for (const auto& c : cases) {
         EXPECT_EQ(run.Value(Section, c.key), c.key) << c.path;
         std::string small = c.key;
@@ -84,15 +84,15 @@ TEST(Depreciation, LinesEightAndThirteenAreNamedByTheForm)
         {5, "ScheduleDPM/PlantMachinery/Rate100/DepreciationDetail/WDVLastDay", "dpm_17G", "915"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Fill(c.formNo, Nested({{c.path, "915"}})).Value(Section, c.key), c.value)
+        EXPECT_EQ(Fill(c.formNo, ElementsAt({{c.path, "915"}})).Value(Section, c.key), c.value)
             << "ITR-" << c.formNo << " " << c.path;
 }
 
 TEST(Depreciation, TheBuildingBlocksAreAllReadBelowTheFirstBuildingElement)
 {
-    const std::string detail = El("DepreciationDetail", El("WDVFirstDay", "880"));
-    const std::string body =
-        El("ScheduleDOA", El("Building", El("Rate10", detail)) + El("Building", El("Rate5", detail)));
+    const std::string detail = Element("DepreciationDetail", Element("WDVFirstDay", "880"));
+    const std::string body = Element("ScheduleDOA", Element("Building", Element("Rate10", detail)) +
+                                                        Element("Building", Element("Rate5", detail)));
     const test::FillRun run = Fill(4, body);
     EXPECT_EQ(run.Value(Section, "doa_3B"), "880");
     EXPECT_EQ(run.Value(Section, "doa_3A"), "Nil");
@@ -100,17 +100,19 @@ TEST(Depreciation, TheBuildingBlocksAreAllReadBelowTheFirstBuildingElement)
 
 TEST(Depreciation, TheSummaryAndTheDeemedCapitalGainsGroupNames)
 {
-    const std::string summary = Nested({{"ScheduleDEP/SummaryFromDeprSch/PlantMachinerySummary/DeprBlockTot40Percent", "140"},
-                                        {"ScheduleDEP/SummaryFromDeprSch/BuildingSummary/TotBuildng", "240"},
-                                        {"ScheduleDEP/SummaryFromDeprSch/ShipsSummary", "540"}});
-    const std::string plain = Nested({{"ScheduleDCG/SummaryFromDeprSch/PlantMachinerySummary/DeprBlockTot40Percent", "41"},
-                                      {"ScheduleDCG/SummaryFromDeprSch/FurnitureSummary", "43"}});
+    const std::string summary =
+        ElementsAt({{"ScheduleDEP/SummaryFromDeprSch/PlantMachinerySummary/DeprBlockTot40Percent", "140"},
+                    {"ScheduleDEP/SummaryFromDeprSch/BuildingSummary/TotBuildng", "240"},
+                    {"ScheduleDEP/SummaryFromDeprSch/ShipsSummary", "540"}});
+    const std::string plain =
+        ElementsAt({{"ScheduleDCG/SummaryFromDeprSch/PlantMachinerySummary/DeprBlockTot40Percent", "41"},
+                    {"ScheduleDCG/SummaryFromDeprSch/FurnitureSummary", "43"}});
     const std::string suffixed =
-        Nested({{"ScheduleDCG/SummaryFromDeprSchCG/PlantMachinerySummaryCG/DeprBlockTot40Percent", "51"},
-                {"ScheduleDCG/SummaryFromDeprSchCG/BuildingSummaryCG/DeprBlockTot100Percent", "52"},
-                {"ScheduleDCG/SummaryFromDeprSchCG/FurnitureSummary", "53"},
-                {"ScheduleDCG/SummaryFromDeprSchCG/TotalDepreciation", "56"},
-                {"ScheduleDCG/SummaryFromDeprSchCG/FurnitureSummaryCG", "99"}});
+        ElementsAt({{"ScheduleDCG/SummaryFromDeprSchCG/PlantMachinerySummaryCG/DeprBlockTot40Percent", "51"},
+                    {"ScheduleDCG/SummaryFromDeprSchCG/BuildingSummaryCG/DeprBlockTot100Percent", "52"},
+                    {"ScheduleDCG/SummaryFromDeprSchCG/FurnitureSummary", "53"},
+                    {"ScheduleDCG/SummaryFromDeprSchCG/TotalDepreciation", "56"},
+                    {"ScheduleDCG/SummaryFromDeprSchCG/FurnitureSummaryCG", "99"}});
     const test::FillRun dep = Fill(5, summary);
     EXPECT_EQ(dep.Value(Section, "dep_1c"), "140");
     EXPECT_EQ(dep.Value(Section, "dep_2d"), "240");

@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/ExtractionRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -80,14 +80,14 @@ TEST(ScheduleFBI, EachBlockIsWrittenOnlyWhenItsScheduleIsThere)
         {"neither", "<ITRForm:ScheduleFBT/>", {}},
     };
     for (const auto& c : cases) {
-        const test::DataFile file = RunFills(ReturnOf(6, c.content), 6, 2009, {FillScheduleFBI});
+        const test::FillRun file = RunFills(ReturnOf(6, c.content), 6, 2009, {FillScheduleFBI});
         EXPECT_EQ(file.Keys(Section), c.keys) << c.what;
     }
 }
 
 TEST(ScheduleFBI, ValuesAreCopiedByTheirRules)
 {
-    const test::DataFile file = RunFills(ReturnOf(5, std::string(Employees) + Benefits), 5, 2009, {FillScheduleFBI});
+    const test::FillRun file = RunFills(ReturnOf(5, std::string(Employees) + Benefits), 5, 2009, {FillScheduleFBI});
     const struct {
         const char* key;
         const char* value;
@@ -97,7 +97,7 @@ TEST(ScheduleFBI, ValuesAreCopiedByTheirRules)
         {"fb_4da", "64200"}, {"fb_4db", "3210"},   {"fb_9ea", "Nil"},    {"fb_9eb", "0.00"},  {"fb_19a", "118000"},
         {"fb_19b", "5900"},  {"fb_20", "15010"},   {"fb_21", "Nil"},     {"fb_22", "Nil"},    {"fb_24", "15010"},
     };
-    for (const auto& c : cases) EXPECT_EQ(*file.Find(Section, c.key), c.value) << c.key;
+    for (const auto& c : cases) EXPECT_EQ(file.Value(Section, c.key), c.value) << c.key;
 }
 
 TEST(ScheduleFBI, NeitherFormNorYearChangesWhatIsWritten)

@@ -1,14 +1,13 @@
 #include "app/core/WebAddress.h"
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/ExtractionFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::ExtractionRun;
-using test::KeysOf;
+using test::RunFills;
 using Strings = std::vector<std::string>;
 
 constexpr const char* Gen = "PART-A-GEN";
@@ -29,6 +28,11 @@ std::string ReturnOfForm(int form, const std::string& gen1, const std::string& g
         return "<R><F><ITRForm:PartA_GEN1>" + gen1 + "</ITRForm:PartA_GEN1><ITRForm:PartA_GEN2>" + gen2 +
                "</ITRForm:PartA_GEN2></F></R>";
     }
+}
+
+test::FillRun FillGeneral(const std::string& xml, int form, int year = 2009)
+{
+    return RunFills(xml, form, year, {FillPartAGeneral});
 }
 
 std::string Info(int form, const std::string& content)
@@ -67,21 +71,18 @@ TEST(GeneralPart, KeysWrittenByForm)
         {"IsVerification", {1, 2, 3, 4, 5, 6, 8}},
     };
     for (int form : {1, 2, 3, 4, 5, 6, 8}) {
-        ExtractionRun run(ReturnOfForm(form, Info(form, "") + "<ITRForm:FilingStatus/>", ""), form, 2009);
-        run.Fill(FillPartAGeneral);
-        const IniFile ini = run.Ini();
+        const test::FillRun run = FillGeneral(ReturnOfForm(form, Info(form, "") + "<ITRForm:FilingStatus/>", ""), form);
         for (const auto& c : cases) {
             const bool expected = std::find(c.forms.begin(), c.forms.end(), form) != c.forms.end();
-            EXPECT_EQ(ini.Find(Gen, c.key) != nullptr, expected) << c.key << " on ITR-" << form;
+            EXPECT_EQ(run.Value(Gen, c.key) != "<absent>", expected) << c.key << " on ITR-" << form;
         }
     }
 }
 
 TEST(GeneralPart, YearLabelsTotalsAndClosingKeysAreWrittenWithoutGeneralParts)
 {
-    ExtractionRun run("<R><F/></R>", 4, 2009);
-    run.Fill(FillPartAGeneral);
-    EXPECT_EQ(KeysOf(run.Text(), Gen),
+    const test::FillRun run = FillGeneral("<R><F/></R>", 4);
+    EXPECT_EQ(run.Keys(Gen),
               (Strings{"AssessmentYear", "FinancialYear", "tds1_Tot_1", "tds1_Tot_2", "tds1_Tot_3", "tds1_Tot_4",
                        "tds1_Tot_5", "tds2_Tot_1", "tds2_Tot_2", "tds2_Tot_3", "it_Tot_1", "si_Tot_1", "if_Tot_1",
                        "if_Tot_2", "tcs_Tot_1", "tcs_Tot_2", "tcs_Tot_3", "User", "SoftwareBy", "IsVerification"}));
@@ -95,12 +96,11 @@ TEST(GeneralPart, YearLabelsTotalsAndClosingKeysAreWrittenWithoutGeneralParts)
 
 TEST(GeneralPart, RunningTotalsAreWrittenAsWholeNumbers)
 {
-    ExtractionRun run("<R><F/></R>", 6, 2010);
-    run.Fill([](Extraction& x) {
+    const test::FillRun run = RunFills("<R><F/></R>", 6, 2010, {[](Extraction& x) {
         x.AddTo(9, "-250");
         x.AddTo(22, "3000000000");
         FillPartAGeneral(x);
-    });
+    }});
     EXPECT_EQ(run.Value(Gen, "it_Tot_1"), "-250");
     EXPECT_EQ(run.Value(Gen, "ddtp_Tot_1"), "3000000000");
     EXPECT_EQ(run.Value(Gen, "tds2_Tot_1"), "0");
@@ -128,10 +128,8 @@ TEST(GeneralPart, FilingStatus)
          "0", "<absent>", "010"},
     };
     for (const auto& c : cases) {
-        ExtractionRun run(ReturnOfForm(2, "<ITRForm:FilingStatus>" + std::string(c.filing) + "</ITRForm:FilingStatus>",
-                                       ""),
-                          2, 2009);
-        run.Fill(FillPartAGeneral);
+        const std::string filing = "<ITRForm:FilingStatus>" + std::string(c.filing) + "</ITRForm:FilingStatus>";
+        const test::FillRun run = FillGeneral(ReturnOfForm(2, filing, ""), 2);
         EXPECT_EQ(run.Value(Gen, "fs_Original"), c.original) << c.filing;
         EXPECT_EQ(run.Value(Gen, "fs_Revised"), c.revised) << c.filing;
         EXPECT_EQ(run.Value(Gen, "fs_OriginalReceipt"), c.receipt) << c.filing;
@@ -168,8 +166,7 @@ TEST(GeneralPart, AuditDetailsOnlyForAnAuditedAssessee)
         {1, "", "0000", "<absent>"},
     };
     for (const auto& c : cases) {
-        ExtractionRun run(ReturnOfForm(c.form, "", c.gen2), c.form, 2009);
-        run.Fill(FillPartAGeneral);
+        const test::FillRun run = FillGeneral(ReturnOfForm(c.form, "", c.gen2), c.form);
         EXPECT_EQ(run.Value(Gen, "ai_44AA1") + run.Value(Gen, "ai_44AA2") + run.Value(Gen, "ai_44AB1") +
                       run.Value(Gen, "ai_44AB2"),
                   c.flags)
@@ -202,8 +199,7 @@ TEST(GeneralPart, CompanyDetailsOfITR6)
             "<ITRForm:BusOrganisation><ITRForm:BusOrgType>demerged</ITRForm:BusOrgType><ITRForm:CompName>NOT"
             "</ITRForm:CompName></ITRForm:BusOrganisation>"
             "<ITRForm:NatureOfComp><ITRForm:RBICompFlg>N</ITRForm:RBICompFlg></ITRForm:NatureOfComp>";
-        ExtractionRun run(ReturnOfForm(6, "", gen2), 6, 2010);
-        run.Fill(FillPartAGeneral);
+        const test::FillRun run = FillGeneral(ReturnOfForm(6, "", gen2), 6, 2010);
         EXPECT_EQ(run.Value(Gen, "hs_noc"), c.noc);
         EXPECT_EQ(run.Value(Gen, "hs_scom1"), c.subsidiaryOf ? "PARENT" : "<absent>") << c.noc;
         EXPECT_EQ(run.Value(Gen, "hs_hcom1"), c.holdingOf ? "" : "<absent>") << c.noc;
@@ -223,18 +219,16 @@ TEST(GeneralPart, NatureOfBusinessNumbersEveryBusiness)
                       "<ITRForm:TradeNameOrDescription>Description " + std::to_string(i) +
                       "</ITRForm:TradeNameOrDescription></ITRForm:Trade></ITRForm:Business>";
     for (int form : {4, 5, 6}) {
-        ExtractionRun run(ReturnOfForm(form, "", "<ITRForm:NatOfBus><!-- --><ITRForm:Other/>" + businesses +
-                                                     "</ITRForm:NatOfBus>"),
-                          form, 2009);
-        run.Fill(FillPartAGeneral);
+        const std::string gen2 = "<ITRForm:NatOfBus><!-- --><ITRForm:Other/>" + businesses + "</ITRForm:NatOfBus>";
+        const test::FillRun run = FillGeneral(ReturnOfForm(form, "", gen2), form);
         const std::string name = form == 4 ? "Trade 5" : "Description 5";
         EXPECT_EQ(run.Value(Gen, "nob_TradeCode5"), "05") << form;
         EXPECT_EQ(run.Value(Gen, "nob_TradeName5"), name) << form;
         EXPECT_EQ(run.Value(Gen, "nob_Description5"), name) << form;
         EXPECT_EQ(run.Value(Gen, "nob_TradeCode6"), "<absent>") << form;
     }
-    ExtractionRun itr2(ReturnOfForm(2, "", "<ITRForm:NatOfBus>" + businesses + "</ITRForm:NatOfBus>"), 2, 2009);
-    itr2.Fill(FillPartAGeneral);
+    const std::string itr2Gen2 = "<ITRForm:NatOfBus>" + businesses + "</ITRForm:NatOfBus>";
+    const test::FillRun itr2 = FillGeneral(ReturnOfForm(2, "", itr2Gen2), 2);
     EXPECT_EQ(itr2.Value(Gen, "nob_TradeCode1"), "<absent>");
 }
 
@@ -247,8 +241,7 @@ TEST(GeneralPart, AssesseeByForm)
         "<ITRForm:DOB>1970-01-31</ITRForm:DOB><ITRForm:DateOFFormOrIncorp>1999-12-01</ITRForm:DateOFFormOrIncorp>"
         "<ITRForm:Gender>F</ITRForm:Gender><ITRForm:EmployerCategory>OTH</ITRForm:EmployerCategory>";
     for (int form : {1, 5}) {
-        ExtractionRun run(ReturnOfForm(form, Info(form, person), ""), form, 2009);
-        run.Fill(FillPartAGeneral);
+        const test::FillRun run = FillGeneral(ReturnOfForm(form, Info(form, person), ""), form);
         EXPECT_EQ(run.Value(Gen, "pi_State"), "DELHI");
         EXPECT_EQ(run.Value(Gen, "pi_Phone"), "2345");
         if (form == 1) {

@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/FillRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@ namespace {
 
 using test::Element;
 using test::ElementsAt;
-using test::RunFill;
+using test::ReturnOf;
+using test::RunFills;
 
 constexpr const char* Section = "SCHEDULE-HP";
 
@@ -32,6 +33,11 @@ std::string ScheduleOf(int properties)
     return Element("ScheduleHP", content + Totals);
 }
 
+test::FillRun FillHP(int formNo, int year, const std::string& content)
+{
+    return RunFills(ReturnOf(formNo, content), formNo, year, {FillScheduleHP});
+}
+
 std::string Key(int slot, char column) { return "hp_" + std::to_string(slot) + column; }
 
 TEST(HouseProperty, SlotsTotalsAndPlaceholdersByFormAndNumberOfProperties)
@@ -46,7 +52,7 @@ TEST(HouseProperty, SlotsTotalsAndPlaceholdersByFormAndNumberOfProperties)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("ITR-" + std::to_string(c.formNo) + " with " + std::to_string(c.properties) + " properties");
-        const auto written = RunFill(FillScheduleHP, c.formNo, 2009, ScheduleOf(c.properties));
+        const auto written = FillHP(c.formNo, 2009, ScheduleOf(c.properties));
         const int totalsSlot = c.slots + 1;
         for (int k = 1; k <= c.properties; ++k) {
             EXPECT_EQ(written.Value(Section, Key(k, '1')), "street " + std::to_string(k));
@@ -72,7 +78,7 @@ TEST(HouseProperty, SlotsTotalsAndPlaceholdersByFormAndNumberOfProperties)
 
 TEST(HouseProperty, WithoutTheScheduleEverySlotIsAPlaceholderAndNoTotalsAreWritten)
 {
-    const auto written = RunFill(FillScheduleHP, 2, 2010, Element("ScheduleOS", ""));
+    const auto written = FillHP(2, 2010, Element("ScheduleOS", ""));
     std::vector<std::string> expected;
     for (int slot = 1; slot <= 2; ++slot)
         for (char column : std::string("1234567abcdefghi")) expected.push_back(Key(slot, column));
@@ -106,7 +112,7 @@ TEST(HouseProperty, EveryColumnOfAPropertyInWriteOrder)
                                        {"Rentdetails/IncomeOfHP", "26200"},
                                    }));
     // A first child of another name does not take a slot.
-    const auto written = RunFill(FillScheduleHP, 3, 2009, Element("ScheduleHP", Totals + property));
+    const auto written = FillHP(3, 2009, Element("ScheduleHP", Totals + property));
     const struct {
         const char* key;
         const char* value;
@@ -144,7 +150,7 @@ TEST(HouseProperty, LetOutBoxAndStateName)
         if (c.letOut) leaves.push_back({"ifLetOut", c.letOut});
         if (c.stateCode) leaves.push_back({"AddressDetail/StateCode", c.stateCode});
         const std::string property = Element("PropertyDetails", ElementsAt(leaves));
-        const auto written = RunFill(FillScheduleHP, 4, 2010, Element("ScheduleHP", property));
+        const auto written = FillHP(4, 2010, Element("ScheduleHP", property));
         EXPECT_EQ(written.Value(Section, "hp_15"), c.box) << (c.letOut ? c.letOut : "missing");
         EXPECT_EQ(written.Value(Section, "hp_13"), c.state) << (c.stateCode ? c.stateCode : "missing");
     }

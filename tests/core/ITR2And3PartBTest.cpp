@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/FillRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@ namespace {
 
 using test::Element;
 using test::ElementsAt;
-using test::RunFill;
+using test::ReturnOf;
+using test::RunFills;
 
 // Every total-income element holds its own name, so a key shows where it was read.
 const std::string TotalIncomeBlock = Element(
@@ -36,9 +37,9 @@ const std::string TotalIncomeBlock = Element(
                     {"LossesOfCurrentYearCarriedFwd", "LossesOfCurrentYearCarriedFwd"},
                 }));
 
-test::WrittenFile PartB(int formNo, const std::string& content)
+test::FillRun PartB(int formNo, const std::string& content)
 {
-    return RunFill(formNo == 2 ? WriteITR2PartB : WriteITR3PartB, formNo, 2009, content);
+    return RunFills(ReturnOf(formNo, content), formNo, 2009, {formNo == 2 ? WriteITR2PartB : WriteITR3PartB});
 }
 
 TEST(ITR2And3PartB, BusinessIncomeShiftsTheLaterTotalIncomeKeysOfITR3ByOne)
@@ -82,7 +83,7 @@ TEST(ITR2And3PartB, BusinessIncomeShiftsTheLaterTotalIncomeKeysOfITR3ByOne)
         itr3Keys.push_back(c.itr3Key);
     }
     // The total-income keys come first, in the order of the statement.
-    auto firstKeys = [](const test::WrittenFile& f, std::size_t n) {
+    auto firstKeys = [](const test::FillRun& f, std::size_t n) {
         auto keys = f.Keys("PART-B");
         keys.resize(std::min(n, keys.size()));
         return keys;

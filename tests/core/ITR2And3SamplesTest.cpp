@@ -1,9 +1,8 @@
-#include "app/core/ReturnSession.h"
-#include "store/IniFile.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
@@ -15,9 +14,6 @@
 
 namespace pelmora {
 namespace {
-
-using test::SamplePath;
-using test::TempFolder;
 
 struct KeyValue {
     const char* section;
@@ -370,45 +366,33 @@ const std::set<std::string> ConstantEmptyOf3 = {"cyla_7a", "cyla_7e", "cyla_8a",
 // Keys that hold the same text by design.
 const std::set<std::string> SharedValues = {"AssessmentYear", "cfl_09", "User", "SoftwareBy"};
 
-class ITR2And3Samples : public ::testing::TestWithParam<SampleCase> {
-protected:
-    TempFolder folder;
-    test::ShownReports reports;
-    ReturnSession session{{folder.WithSeparator(), reports.Shower()}};
-};
+class ITR2And3Samples : public ::testing::TestWithParam<SampleCase> {};
 
 TEST_P(ITR2And3Samples, TheFormRequestWritesEveryKeyWithTheValueOfItsElement)
 {
     const SampleCase& sample = GetParam();
-    ASSERT_EQ(session.Browse(SamplePath(sample.file)), "");
-    ASSERT_EQ(session.Return().FormNo, sample.formNo);
-    ASSERT_EQ(session.PrintForm(), "");
-    ASSERT_EQ(reports.shown.size(), 1u);
-    EXPECT_EQ(reports.shown[0].formClass, sample.formClass);
-
-    const std::string text = test::ReadText(folder.WithSeparator() + sample.dataFile);
-    const IniFile ini = IniFile::Parse(text);
+    const test::FillRun printed = test::PrintSample(sample.file);
+    ASSERT_EQ(printed.shown.size(), 1u);
+    EXPECT_EQ(printed.shown[0].formClass, sample.formClass);
+    EXPECT_EQ(std::filesystem::path(printed.shown[0].dataFile).filename(), sample.dataFile);
 
     std::vector<std::string> expectedSections;
     for (const auto& [section, keys] : sample.sections) {
         expectedSections.push_back(section);
-        EXPECT_EQ(test::KeysOf(text, section).size(), keys) << section;
+        EXPECT_EQ(printed.Keys(section).size(), keys) << section;
     }
-    EXPECT_EQ(test::SectionNames(text), expectedSections);
+    EXPECT_EQ(printed.Sections(), expectedSections);
 
-    for (const KeyValue& kv : sample.values) {
-        const std::string* value = ini.Find(kv.section, kv.key);
-        ASSERT_NE(value, nullptr) << kv.section << " " << kv.key;
-        EXPECT_EQ(*value, kv.value) << kv.section << " " << kv.key;
-    }
+    for (const KeyValue& kv : sample.values)
+        EXPECT_EQ(printed.Value(kv.section, kv.key), kv.value) << kv.section << " " << kv.key;
 
     const auto& constantNil = sample.formNo == 2 ? ConstantNilOf2 : ConstantNilOf3;
     const auto& constantEmpty = sample.formNo == 2 ? ConstantEmptyOf2 : ConstantEmptyOf3;
     std::set<std::string> nil, empty;
     std::map<std::string, std::string> keyOfValue;
-    for (const std::string& section : test::SectionNames(text)) {
-        for (const std::string& key : test::KeysOf(text, section)) {
-            const std::string value = *ini.Find(section, key);
+    for (const std::string& section : printed.Sections()) {
+        for (const std::string& key : printed.Keys(section)) {
+            const std::string value = printed.Value(section, key);
             if (value == "Nil") nil.insert(key);
             if (value.empty()) empty.insert(key);
             // Check boxes, serial numbers and continuation marks repeat.

@@ -1,17 +1,18 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::Nested;
+using test::ElementsAt;
+using test::ReturnOf;
 using test::RunFills;
 
 TEST(ITR4PartB, EveryKeyIsWrittenInOrderWhenTheBlocksAreMissing)
 {
-    const test::FillRun run = RunFills(4, 2009, "", {WriteITR4PartB});
+    const test::FillRun run = RunFills(ReturnOf(4, ""), 4, 2009, {WriteITR4PartB});
     const std::vector<std::string> keys = run.Keys("PART-B");
     ASSERT_EQ(keys.size(), 59u);
     EXPECT_EQ(keys.front(), "ti_1");
@@ -36,26 +37,26 @@ TEST(ITR4PartB, EveryKeyIsWrittenInOrderWhenTheBlocksAreMissing)
 TEST(ITR4PartB, EachBlockIsReadBelowItsOwnElement)
 {
     const std::string body =
-        Nested({{"PartB-TI/Salaries", "412500"},
-                {"PartB-TI/ProfBusGain/ProfGainSpecBus", "38250"},
-                {"PartB-TI/CapGain/LongTerm", "0"},
-                {"PartB-TI/LossesOfCurrentYearCarriedFwd", "17400"},
-                {"PartB_TTI/ComputationOfTaxLiability/TaxPayableOnTI/TaxAtSpecialRates", "6120"},
-                {"PartB_TTI/ComputationOfTaxLiability/SurchargeOnTaxPayable", "2310"},
-                {"PartB_TTI/ComputationOfTaxLiability/EducationCess", "0.00"},
-                {"PartB_TTI/ComputationOfTaxLiability/IntrstPay/IntrstPayUs234C", "845"},
-                {"PartB_TTI/TaxPaid/TaxesPaid/TCS", "1275"},
-                {"PartB_TTI/TaxPaid/BalTaxPayable", " 0 "},
-                {"PartB_TTI/Refund/BankAccountNumber", "0"},
-                {"PartB_TTI/Refund/EcsRequired", "Y"},
-                {"PartB_TTI/Refund/DepositToBankAccount/MICRCode", "400240015"},
-                {"PartB_TTI/Refund/DepositToBankAccount/BankAccountType", "CUR"},
-                {"Verification/Declaration/FatherName", "SURESH PATIL"},
-                {"Verification/Place", "PUNE"},
-                {"Verification/Date", "2009-10-31"},
-                // A surcharge outside its computation element is not read.
-                {"PartB_TTI/SurchargeOnTaxPayable", "999"}});
-    const test::FillRun run = RunFills(4, 2009, body, {WriteITR4PartB});
+        ElementsAt({{"PartB-TI/Salaries", "412500"},
+                    {"PartB-TI/ProfBusGain/ProfGainSpecBus", "38250"},
+                    {"PartB-TI/CapGain/LongTerm", "0"},
+                    {"PartB-TI/LossesOfCurrentYearCarriedFwd", "17400"},
+                    {"PartB_TTI/ComputationOfTaxLiability/TaxPayableOnTI/TaxAtSpecialRates", "6120"},
+                    {"PartB_TTI/ComputationOfTaxLiability/SurchargeOnTaxPayable", "2310"},
+                    {"PartB_TTI/ComputationOfTaxLiability/EducationCess", "0.00"},
+                    {"PartB_TTI/ComputationOfTaxLiability/IntrstPay/IntrstPayUs234C", "845"},
+                    {"PartB_TTI/TaxPaid/TaxesPaid/TCS", "1275"},
+                    {"PartB_TTI/TaxPaid/BalTaxPayable", " 0 "},
+                    {"PartB_TTI/Refund/BankAccountNumber", "0"},
+                    {"PartB_TTI/Refund/EcsRequired", "Y"},
+                    {"PartB_TTI/Refund/DepositToBankAccount/MICRCode", "400240015"},
+                    {"PartB_TTI/Refund/DepositToBankAccount/BankAccountType", "CUR"},
+                    {"Verification/Declaration/FatherName", "SURESH PATIL"},
+                    {"Verification/Place", "PUNE"},
+                    {"Verification/Date", "2009-10-31"},
+                    // A surcharge outside its computation element is not read.
+                    {"PartB_TTI/SurchargeOnTaxPayable", "999"}});
+    const test::FillRun run = RunFills(ReturnOf(4, body), 4, 2009, {WriteITR4PartB});
     const struct {
         const char* key;
         const char* value;

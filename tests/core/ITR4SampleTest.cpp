@@ -1,4 +1,4 @@
-#include "app/core/ReturnSession.h"
+#include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,6 @@
 
 namespace pelmora {
 namespace {
-
-using test::KeysOf;
-using test::ReadText;
-using test::SamplePath;
-using test::SectionNames;
 
 // Sections that fill procedures of other schedules write into as well: only
 // the expected keys are compared there, not the section's whole key list.
@@ -29,35 +24,19 @@ void PrintTo(const Sample& sample, std::ostream* os) { *os << sample.name; }
 class ITR4Sample : public ::testing::TestWithParam<Sample> {};
 
 // The Form request on a sample return writes every key with the value of its
-// element, as listed in the sample's expected data file.
+// element, as listed in the sample's expected data file under tests/expected/.
 TEST_P(ITR4Sample, TheFormRequestWritesEveryKeyWithTheValueOfItsElement)
 {
     const Sample& sample = GetParam();
-    test::TempFolder folder;
-    test::ShownReports reports;
-    ReturnSession session({folder.WithSeparator(), reports.Shower()});
-    ASSERT_EQ(session.Browse(SamplePath(std::string(sample.name) + ".xml")), "");
-    ASSERT_EQ(session.Return().FormNo, 4);
-    ASSERT_EQ(session.PrintForm(), "");
-    ASSERT_EQ(reports.shown.size(), 1u);
-    EXPECT_EQ(reports.shown[0].formClass, sample.formClass);
-    EXPECT_EQ(reports.shown[0].report, sample.report);
+    const test::FillRun printed = test::PrintSample(std::string(sample.name) + ".xml");
+    ASSERT_EQ(printed.shown.size(), 1u);
+    EXPECT_EQ(printed.shown[0].formClass, sample.formClass);
+    EXPECT_EQ(printed.shown[0].report, sample.report);
 
-    const std::string written = ReadText(reports.shown[0].dataFile);
-    const IniFile file = IniFile::Parse(written);
-    const std::string expectedText = ReadText(SamplePath(std::string("expected/") + sample.name + ".ini"));
-    const IniFile expected = IniFile::Parse(expectedText);
-    for (const std::string& section : SectionNames(expectedText)) {
-        const std::vector<std::string> keys = KeysOf(expectedText, section);
-        for (const std::string& key : keys) {
-            const std::string* value = file.Find(section, key);
-            ASSERT_NE(value, nullptr) << section << " " << key;
-            EXPECT_EQ(*value, *expected.Find(section, key)) << section << " " << key;
-        }
-        if (!SharedSections.count(section)) {
-            EXPECT_EQ(KeysOf(written, section), keys) << section;
-        }
-    }
+    const test::DataFile expected = test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + ".ini"));
+    ASSERT_FALSE(expected.Sections().empty()) << "no expected data for " << sample.name;
+    for (const std::string& section : expected.Sections())
+        test::ExpectSectionAsIn(printed, expected, section, !SharedSections.contains(section));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ITR4Sample,

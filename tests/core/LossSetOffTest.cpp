@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/FillRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@ namespace {
 using test::Element;
 using test::ElementsAt;
 using test::GridKeys;
-using test::RunFill;
+using test::ReturnOf;
+using test::RunFills;
 
 constexpr const char* Section = "SCHEDULE-CYLA";
 
@@ -47,6 +48,16 @@ const std::string BroughtForward = LabelledSchedule(
     {"TotalBFLossSetOff/TotBFLossSetoff", "TotalBFLossSetOff/TotUnabsorbedDeprSetoff",
      "TotalBFLossSetOff/TotAllUs35cl4Setoff", "IncomeOfCurrYrAftCYLABFLA"});
 
+test::FillRun FillCYLA(int formNo, int year, const std::string& content)
+{
+    return RunFills(ReturnOf(formNo, content), formNo, year, {FillScheduleCYLA});
+}
+
+test::FillRun FillBFLA(int formNo, int year, const std::string& content)
+{
+    return RunFills(ReturnOf(formNo, content), formNo, year, {FillScheduleBFLA});
+}
+
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -69,7 +80,7 @@ TEST(LossSetOff, CurrentYearGridKeysByForm)
     ASSERT_EQ(ofITR3And4.size(), 43u);
     ASSERT_EQ(ofITR5And6.size(), 38u);
     for (const auto& c : cases)
-        EXPECT_EQ(RunFill(FillScheduleCYLA, c.formNo, 2009, CurrentYear).Keys(Section), c.keys) << "ITR-" << c.formNo;
+        EXPECT_EQ(FillCYLA(c.formNo, 2009, CurrentYear).Keys(Section), c.keys) << "ITR-" << c.formNo;
 }
 
 TEST(LossSetOff, CurrentYearCellsByForm)
@@ -123,7 +134,7 @@ TEST(LossSetOff, CurrentYearCellsByForm)
         {5, "cyla_7e", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RunFill(FillScheduleCYLA, c.formNo, 2009, CurrentYear).Value(Section, c.key), c.value)
+        EXPECT_EQ(FillCYLA(c.formNo, 2009, CurrentYear).Value(Section, c.key), c.value)
             << "ITR-" << c.formNo << " " << c.key;
 }
 
@@ -146,10 +157,10 @@ TEST(LossSetOff, BroughtForwardGridKeysByForm)
     const std::size_t counts[] = {19, 22, 38, 35};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(cases[i].keys.size(), counts[i]);
-        EXPECT_EQ(RunFill(FillScheduleBFLA, cases[i].formNo, 2009, BroughtForward).Keys(Section), cases[i].keys)
+        EXPECT_EQ(FillBFLA(cases[i].formNo, 2009, BroughtForward).Keys(Section), cases[i].keys)
             << "ITR-" << cases[i].formNo;
     }
-    EXPECT_EQ(RunFill(FillScheduleBFLA, 6, 2009, BroughtForward).Keys(Section), cases[3].keys);
+    EXPECT_EQ(FillBFLA(6, 2009, BroughtForward).Keys(Section), cases[3].keys);
 }
 
 TEST(LossSetOff, BroughtForwardCellsByForm)
@@ -197,18 +208,18 @@ TEST(LossSetOff, BroughtForwardCellsByForm)
         {6, "bfla_7e", "IncomeOfCurrYrAftCYLABFLA"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RunFill(FillScheduleBFLA, c.formNo, 2009, BroughtForward).Value(Section, c.key), c.value)
+        EXPECT_EQ(FillBFLA(c.formNo, 2009, BroughtForward).Value(Section, c.key), c.value)
             << "ITR-" << c.formNo << " " << c.key;
 }
 
 TEST(LossSetOff, EachGridNeedsItsOwnScheduleAndAFormThatHasIt)
 {
-    EXPECT_EQ(RunFill(FillScheduleCYLA, 3, 2009, BroughtForward).text, "");
-    EXPECT_EQ(RunFill(FillScheduleBFLA, 3, 2009, CurrentYear).text, "");
-    EXPECT_EQ(RunFill(FillScheduleBFLA, 3, 2009, CurrentYear + BroughtForward).Keys(Section).size(), 22u);
+    EXPECT_EQ(FillCYLA(3, 2009, BroughtForward).text, "");
+    EXPECT_EQ(FillBFLA(3, 2009, CurrentYear).text, "");
+    EXPECT_EQ(FillBFLA(3, 2009, CurrentYear + BroughtForward).Keys(Section).size(), 22u);
     for (int formNo : {0, 1, 8}) {
-        EXPECT_EQ(RunFill(FillScheduleCYLA, formNo, 2009, CurrentYear).text, "") << formNo;
-        EXPECT_EQ(RunFill(FillScheduleBFLA, formNo, 2009, BroughtForward).text, "") << formNo;
+        EXPECT_EQ(FillCYLA(formNo, 2009, CurrentYear).text, "") << formNo;
+        EXPECT_EQ(FillBFLA(formNo, 2009, BroughtForward).text, "") << formNo;
     }
 }
 
@@ -219,7 +230,7 @@ TEST(LossSetOff, MissingElementsGiveNilAndTheTwoCasesOfTheSection35Element)
     const std::string schedule = Element(
         "ScheduleBFLA", ElementsAt({{"STCG/IncBFLA/BFAllUs35cl4Setoff", "610"},
                                     {"TotalBFLossSetOff/TotAllUs35Cl4Setoff", "620"}}));
-    const auto written = RunFill(FillScheduleBFLA, 5, 2010, schedule);
+    const auto written = FillBFLA(5, 2010, schedule);
     EXPECT_EQ(written.Value(Section, "bfla_3d"), "Nil");
     EXPECT_EQ(written.Value(Section, "bfla_6d"), "Nil");
     EXPECT_EQ(written.Value(Section, "bfla_1a"), "Nil");

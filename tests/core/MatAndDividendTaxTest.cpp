@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/support/ExtractionRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ constexpr const char* Ddt = R"(
       <ITRForm:NetDDTPayableOrRefund> </ITRForm:NetDDTPayableOrRefund>
     </ITRForm:ScheduleDDT>)";
 
-test::DataFile RunCompanySchedules(const std::string& content, int year = 2009)
+test::FillRun RunCompanySchedules(const std::string& content, int year = 2009)
 {
     return RunFills(ReturnOf(6, content), 6, year, {FillScheduleMAT, FillScheduleMATC, FillScheduleDDT});
 }
@@ -84,7 +84,7 @@ TEST(ScheduleMAT, EachBlockIsWrittenOnlyWhenItsScheduleIsThere)
 
 TEST(ScheduleMAT, ValuesAreCopiedByTheirRules)
 {
-    const test::DataFile file = RunCompanySchedules(std::string(Mat) + Credit + Ddt);
+    const test::FillRun file = RunCompanySchedules(std::string(Mat) + Credit + Ddt);
     const struct {
         const char* key;
         const char* value;
@@ -97,7 +97,7 @@ TEST(ScheduleMAT, ValuesAreCopiedByTheirRules)
         {"ddt_4b", "8500"},    {"ddt_4d", "95120"},   {"ddt_6", "96300"},    {"ddt_7", "96300"},
         {"ddt_8", "Nil"},
     };
-    for (const auto& c : cases) EXPECT_EQ(*file.Find(Section, c.key), c.value) << c.key;
+    for (const auto& c : cases) EXPECT_EQ(file.Value(Section, c.key), c.value) << c.key;
 }
 
 TEST(ScheduleMAT, TheCreditNamesTheTwoYearsBeforeAndTheYearOfTheReturn)
@@ -113,10 +113,10 @@ TEST(ScheduleMAT, TheCreditNamesTheTwoYearsBeforeAndTheYearOfTheReturn)
         {2010, "2008-2009", "2009-2010", "2010-2011"},
     };
     for (const auto& c : cases) {
-        const test::DataFile file = RunCompanySchedules(Credit, c.year);
-        EXPECT_EQ(*file.Find(Section, "matc_ay1"), c.ay1) << c.year;
-        EXPECT_EQ(*file.Find(Section, "matc_ay2"), c.ay2) << c.year;
-        EXPECT_EQ(*file.Find(Section, "matc_ay3"), c.ay3) << c.year;
+        const test::FillRun file = RunCompanySchedules(Credit, c.year);
+        EXPECT_EQ(file.Value(Section, "matc_ay1"), c.ay1) << c.year;
+        EXPECT_EQ(file.Value(Section, "matc_ay2"), c.ay2) << c.year;
+        EXPECT_EQ(file.Value(Section, "matc_ay3"), c.ay3) << c.year;
     }
 }
 
@@ -133,7 +133,7 @@ TEST(ScheduleMAT, TheDeclarationDateIsReorderedByPosition)
     for (const auto& c : cases) {
         const std::string ddt = std::string("<ITRForm:ScheduleDDT><ITRForm:DDT><ITRForm:DateOfDeclareDividProfDomesComp>") +
                                 c.text + "</ITRForm:DateOfDeclareDividProfDomesComp></ITRForm:DDT></ITRForm:ScheduleDDT>";
-        EXPECT_EQ(*RunCompanySchedules(ddt).Find(Section, "ddt_1"), c.written) << c.text;
+        EXPECT_EQ(RunCompanySchedules(ddt).Value(Section, "ddt_1"), c.written) << c.text;
     }
 }
 

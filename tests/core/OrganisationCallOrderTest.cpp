@@ -1,4 +1,4 @@
-#include "tests/support/ExtractionRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(OrganisationCallOrder, SectionsFirstStandInTheOrderOfTheCalls)
 
 TEST(OrganisationCallOrder, ITR8WritesOnlyItsOwnSectionsAndTheFringeBenefitTaxPayments)
 {
-    const test::DataFile file = RunDriver(ReturnOf(8, Content), 8, 2009);
+    const test::FillRun file = RunDriver(ReturnOf(8, Content), 8, 2009);
     EXPECT_EQ(file.Sections(), KeyList({"PART-B SCHEDULE-FBI SCHEDULE-FBT-1 PART-A-GEN"}));
 }
 

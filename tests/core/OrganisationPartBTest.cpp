@@ -1,4 +1,4 @@
-#include "tests/support/ExtractionRun.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST(OrganisationPartB, BlocksByFormAndYear)
         {8, 0, "", KeyList({FringeBenefitTax, BankCheckBoxes, Verification})},
     };
     for (const auto& c : cases) {
-        const test::DataFile file = RunDriver(ReturnOf(c.form, c.content), c.form, c.year);
+        const test::FillRun file = RunDriver(ReturnOf(c.form, c.content), c.form, c.year);
         EXPECT_EQ(file.Keys("PART-B"), c.keys) << "ITR-" << c.form << " of " << c.year;
     }
 }
@@ -57,14 +57,14 @@ TEST(OrganisationPartB, BlocksByFormAndYear)
 TEST(OrganisationPartB, MissingBlocksAreWrittenWithTheValuesOfMissingElements)
 {
     for (int form : {5, 6, 8}) {
-        const test::DataFile file = RunDriver(ReturnOf(form, ""), form, 2009);
+        const test::FillRun file = RunDriver(ReturnOf(form, ""), form, 2009);
         for (const std::string& key : file.Keys("PART-B")) {
-            std::string expected = "Nil";
+            const char* expected = "Nil";
             if (key.starts_with("veri_")) expected = key == "veri_date" ? "--" : "";
             if (key.starts_with("ba_")) expected = "0";
             if ((form == 5 && (key == "tti_2" || key == "tti_3")) || (form == 6 && (key == "tti_6" || key == "tti_7")))
                 expected = "";
-            EXPECT_EQ(*file.Find("PART-B", key), expected) << "ITR-" << form << " " << key;
+            EXPECT_EQ(file.Value("PART-B", key), expected) << "ITR-" << form << " " << key;
         }
     }
 }
@@ -104,7 +104,7 @@ TEST(OrganisationPartB, ValuesFollowTheirRules)
         <ITRForm:BankAccountNumber> 00210045 </ITRForm:BankAccountNumber>
         <ITRForm:DepositToBankAccount><ITRForm:MICRCode>422002003</ITRForm:MICRCode></ITRForm:DepositToBankAccount>
       </ITRForm:ScheduleBA>)";
-    const test::DataFile file = RunDriver(ReturnOf(6, content), 6, 2009);
+    const test::FillRun file = RunDriver(ReturnOf(6, content), 6, 2009);
     const struct {
         const char* key;
         const char* value;
@@ -116,11 +116,7 @@ TEST(OrganisationPartB, ValuesFollowTheirRules)
         {"veri_father", ""},       {"veri_desig", "MANAGING DIRECTOR"}, {"veri_place", "NASHIK"},
         {"veri_date", "09-/2-31/0"}, {"ba_1", " 00210045 "},   {"ba_3", "422002003"},
     };
-    for (const auto& c : cases) {
-        const std::string* value = file.Find("PART-B", c.key);
-        ASSERT_NE(value, nullptr) << c.key;
-        EXPECT_EQ(*value, c.value) << c.key;
-    }
+    for (const auto& c : cases) EXPECT_EQ(file.Value("PART-B", c.key), c.value) << c.key;
 }
 
 TEST(OrganisationPartB, BankAccountCheckBoxesTestOneTextPerPair)
@@ -142,12 +138,12 @@ TEST(OrganisationPartB, BankAccountCheckBoxesTestOneTextPerPair)
                                     c.accountType + "</ITRForm:BankAccountType></ITRForm:DepositToBankAccount>"
                                                     "</ITRForm:ScheduleBA>";
         for (int form : {5, 6, 8}) {
-            const test::DataFile file = RunDriver(ReturnOf(form, content), form, 2009);
+            const test::FillRun file = RunDriver(ReturnOf(form, content), form, 2009);
             const std::string where = "ITR-" + std::to_string(form) + " " + c.ecs + "/" + c.accountType;
-            EXPECT_EQ(*file.Find("PART-B", "ba_2a"), c.ba_2a) << where;
-            EXPECT_EQ(*file.Find("PART-B", "ba_2b"), c.ba_2b) << where;
-            EXPECT_EQ(*file.Find("PART-B", "ba_3a"), c.ba_3a) << where;
-            EXPECT_EQ(*file.Find("PART-B", "ba_3b"), c.ba_3b) << where;
+            EXPECT_EQ(file.Value("PART-B", "ba_2a"), c.ba_2a) << where;
+            EXPECT_EQ(file.Value("PART-B", "ba_2b"), c.ba_2b) << where;
+            EXPECT_EQ(file.Value("PART-B", "ba_3a"), c.ba_3a) << where;
+            EXPECT_EQ(file.Value("PART-B", "ba_3b"), c.ba_3b) << where;
         }
     }
 }

@@ -1,17 +1,13 @@
-#include "app/core/ReturnSession.h"
 #include "tests/core/OrganisationSampleValues.h"
-#include "tests/support/ExtractionRun.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace pelmora {
 namespace {
-
-using test::SamplePath;
-using test::TempFolder;
 
 // The sections these drivers write themselves or through their own schedules.
 constexpr const char* OwnSections[] = {"PART-B", "SCHEDULE-FBI", "SCHEDULE-MAT"};
@@ -32,23 +28,19 @@ constexpr Sample Samples[] = {
     {"ITR8-2009.xml", test::ExpectedITR8Of2009, "TFormITR8", "frxReport8", "ITR8.WIN"},
 };
 
-// Prints the sample through the Form command, as the window does.
-test::DataFile PrintSample(const Sample& sample)
+// Prints the sample through the Form command, as the window does, into the
+// data file of its form.
+test::FillRun Print(const Sample& sample)
 {
-    TempFolder folder;
-    test::ShownReports reports;
-    ReturnSession session({folder.WithSeparator(), reports.Shower()});
-    EXPECT_EQ(session.Browse(SamplePath(sample.file)), "");
-    EXPECT_EQ(session.PrintForm(), "");
-    if (reports.shown.size() != 1) {
-        ADD_FAILURE() << sample.file << ": " << reports.shown.size() << " reports shown";
-        return {};
+    SCOPED_TRACE(sample.file);
+    test::FillRun printed = test::PrintSample(sample.file);
+    if (printed.shown.size() == 1) {
+        const ReportChoice& shown = printed.shown[0];
+        EXPECT_EQ(shown.formClass, sample.formClass);
+        EXPECT_EQ(shown.report, sample.report);
+        EXPECT_EQ(std::filesystem::path(shown.dataFile).filename(), sample.dataFile);
     }
-    const ReportChoice& shown = reports.shown[0];
-    EXPECT_EQ(shown.formClass, sample.formClass) << sample.file;
-    EXPECT_EQ(shown.report, sample.report) << sample.file;
-    EXPECT_EQ(shown.dataFile, folder.WithSeparator() + sample.dataFile) << sample.file;
-    return test::ReadDataFile(shown.dataFile);
+    return printed;
 }
 
 const Sample& SampleOf(const std::string& file)
@@ -59,16 +51,10 @@ const Sample& SampleOf(const std::string& file)
 TEST(OrganisationSamples, EveryKeyHoldsTheValueOfItsElement)
 {
     for (const Sample& sample : Samples) {
-        const test::DataFile file = PrintSample(sample);
-        const test::DataFile expected{sample.expected, IniFile::Parse(sample.expected)};
-        for (const char* section : OwnSections) {
-            EXPECT_EQ(file.Keys(section), expected.Keys(section)) << sample.file << " [" << section << "]";
-            for (const std::string& key : expected.Keys(section)) {
-                const std::string* value = file.Find(section, key);
-                EXPECT_EQ(value ? *value : "(missing)", *expected.Find(section, key))
-                    << sample.file << " [" << section << "] " << key;
-            }
-        }
+        SCOPED_TRACE(sample.file);
+        const test::FillRun file = Print(sample);
+        const test::DataFile expected = test::DataFileOf(sample.expected);
+        for (const char* section : OwnSections) test::ExpectSectionAsIn(file, expected, section, true);
     }
 }
 
@@ -87,9 +73,9 @@ TEST(OrganisationSamples, TaxPaymentRowsAddUpToTheTaxesPaid)
         {"ITR6-2010.xml", "ddtp_Tot_1", "SCHEDULE-MAT", "ddt_7"},
     };
     for (const auto& c : cases) {
-        const test::DataFile file = PrintSample(SampleOf(c.file));
-        ASSERT_NE(file.Find("PART-A-GEN", c.total), nullptr) << c.file << " " << c.total;
-        EXPECT_EQ(*file.Find("PART-A-GEN", c.total), *file.Find(c.section, c.paid)) << c.file << " " << c.total;
+        const test::FillRun file = Print(SampleOf(c.file));
+        ASSERT_NE(file.Value("PART-A-GEN", c.total), "<absent>") << c.file << " " << c.total;
+        EXPECT_EQ(file.Value("PART-A-GEN", c.total), file.Value(c.section, c.paid)) << c.file << " " << c.total;
     }
 }
 

@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -8,30 +8,34 @@
 namespace pelmora {
 namespace {
 
-using test::El;
-using test::Nested;
+using test::Element;
+using test::ElementsAt;
+using test::ReturnOf;
 using test::RunFills;
 
 constexpr const char* Section = "PART-A-OI";
 
-test::FillRun Fill(int formNo, const std::string& body) { return RunFills(formNo, 2009, body, {FillPartAOtherInfo}); }
-
-std::string Info(const std::vector<test::Leaf>& leaves)
+test::FillRun Fill(int formNo, const std::string& body)
 {
-    std::vector<test::Leaf> below;
-    for (const test::Leaf& leaf : leaves) below.push_back({"PARTA_OI/" + leaf.path, leaf.text});
-    return Nested(below);
+    return RunFills(ReturnOf(formNo, body), formNo, 2009, {FillPartAOtherInfo});
+}
+
+std::string Info(const test::PathTexts& texts)
+{
+    test::PathTexts below;
+    for (const test::PathText& t : texts) below.push_back({"PARTA_OI/" + t.path, t.text});
+    return ElementsAt(below);
 }
 
 TEST(OtherInformation, NothingIsWrittenWithoutTheElement)
 {
-    EXPECT_FALSE(Fill(4, El("PARTA_QD", "")).Has(Section));
+    EXPECT_FALSE(Fill(4, Element("PARTA_QD", "")).Has(Section));
 }
 
 TEST(OtherInformation, AnEmptyElementWritesEveryKeyWithItsEmptyValue)
 {
     for (int formNo : {4, 5, 6}) {
-        const test::FillRun run = Fill(formNo, El("PARTA_OI", ""));
+        const test::FillRun run = Fill(formNo, Element("PARTA_OI", ""));
         const std::vector<std::string> keys = run.Keys(Section);
         ASSERT_EQ(keys.size(), 75u) << "ITR-" << formNo;
         const std::vector<std::string> start(keys.begin(), keys.begin() + 8);

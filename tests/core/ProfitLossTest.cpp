@@ -1,5 +1,5 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,19 @@
 namespace pelmora {
 namespace {
 
-using test::El;
-using test::Nested;
+using test::Element;
+using test::ElementsAt;
+using test::ReturnOf;
 using test::RunFills;
 
 constexpr const char* Section = "PART-A-PNL";
 
 const char* AccountOf(int formNo) { return formNo == 6 ? "PARTA_PLFor6" : "PARTA_PL"; }
 
-test::FillRun Fill(int formNo, const std::string& body) { return RunFills(formNo, 2010, body, {FillPartAProfitLoss}); }
+test::FillRun Fill(int formNo, const std::string& body)
+{
+    return RunFills(ReturnOf(formNo, body), formNo, 2010, {FillPartAProfitLoss});
+}
 
 TEST(ProfitLoss, EachLayoutWritesExactlyItsKeys)
 {
@@ -31,7 +35,7 @@ TEST(ProfitLoss, EachLayoutWritesExactlyItsKeys)
         {6, 96, "pl51", {"pl50", "pl51a", "pl52a"}},
     };
     for (const auto& c : cases) {
-        const test::FillRun run = Fill(c.formNo, El(AccountOf(c.formNo), ""));
+        const test::FillRun run = Fill(c.formNo, Element(AccountOf(c.formNo), ""));
         const std::vector<std::string> keys = run.Keys(Section);
         ASSERT_EQ(keys.size(), c.keys) << "ITR-" << c.formNo;
         EXPECT_EQ(keys.front(), "pl1");
@@ -44,8 +48,8 @@ TEST(ProfitLoss, EachLayoutWritesExactlyItsKeys)
 
 TEST(ProfitLoss, WithoutItsOwnAccountElementAFormWritesNothing)
 {
-    const std::string plain = Nested({{"PARTA_PL/CreditsToPL/BusinessReceipts", "5000"}});
-    const std::string company = Nested({{"PARTA_PLFor6/CreditsToPL/BusinessReceipts", "6000"}});
+    const std::string plain = ElementsAt({{"PARTA_PL/CreditsToPL/BusinessReceipts", "5000"}});
+    const std::string company = ElementsAt({{"PARTA_PLFor6/CreditsToPL/BusinessReceipts", "6000"}});
     const struct {
         int formNo;
         std::string body;
@@ -94,7 +98,8 @@ TEST(ProfitLoss, EachLayoutReadsItsOwnFormsNesting)
     for (const auto& c : cases) {
         for (int formNo : {4, 5, 6}) {
             const bool reads = std::find(c.readBy.begin(), c.readBy.end(), formNo) != c.readBy.end();
-            const test::FillRun run = Fill(formNo, Nested({{std::string(AccountOf(formNo)) + "/" + c.path, "0.00"}}));
+            const test::FillRun run =
+                Fill(formNo, ElementsAt({{std::string(AccountOf(formNo)) + "/" + c.path, "0.00"}}));
             EXPECT_EQ(run.Value(Section, c.key) == "0.00", reads) << "ITR-" << formNo << " " << c.key << " " << c.path;
         }
     }

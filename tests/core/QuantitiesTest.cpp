@@ -1,24 +1,28 @@
 #include "extraction/ITRFillUnit.h"
-#include "tests/core/FillFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::El;
+using test::Element;
+using test::ReturnOf;
 using test::RunFills;
 
 constexpr const char* Section = "PART-A-QD";
 
-test::FillRun Fill(const std::string& body, int formNo = 4) { return RunFills(formNo, 2009, body, {FillPartAQuantities}); }
+test::FillRun Fill(const std::string& body, int formNo = 4)
+{
+    return RunFills(ReturnOf(formNo, body), formNo, 2009, {FillPartAQuantities});
+}
 
 // One quantity item holding the given leaves.
 std::string Item(const std::vector<std::pair<const char*, const char*>>& leaves)
 {
     std::string xml;
-    for (const auto& [leaf, text] : leaves) xml += El(leaf, text);
-    return El("QuantitDet", xml);
+    for (const auto& [leaf, text] : leaves) xml += Element(leaf, text);
+    return Element("QuantitDet", xml);
 }
 
 TEST(Quantities, AllNineteenTotalsAreWrittenNilWhenThereIsNothingToAdd)
@@ -26,7 +30,8 @@ TEST(Quantities, AllNineteenTotalsAreWrittenNilWhenThereIsNothingToAdd)
     const std::vector<std::string> keys = {"qd_1",  "qd_2",  "qd_3",  "qd_4",  "qd_5",  "qd_6a", "qd_6b",
                                            "qd_6c", "qd_6d", "qd_6e", "qd_6f", "qd_6g", "qd_6h", "qd_7a",
                                            "qd_7b", "qd_7c", "qd_7d", "qd_7e", "qd_7f"};
-    for (const std::string& body : {std::string(), El("PARTA_QD", ""), El("PARTA_QD", El("ManfactrConcern", ""))}) {
+    for (const std::string& body :
+         {std::string(), Element("PARTA_QD", ""), Element("PARTA_QD", Element("ManfactrConcern", ""))}) {
         const test::FillRun run = Fill(body);
         EXPECT_EQ(run.Keys(Section), keys) << body;
         for (const std::string& key : keys) EXPECT_EQ(run.Value(Section, key), "Nil") << key;
@@ -35,19 +40,19 @@ TEST(Quantities, AllNineteenTotalsAreWrittenNilWhenThereIsNothingToAdd)
 
 TEST(Quantities, EachColumnAddsItsLeafOverTheItemsOfItsGroup)
 {
-    const std::string trading = El("TradingConcern", Item({{"OpeningStock", "100"}, {"SaleQty", "40"}}) +
-                                                         El("Unit", "KG") +
-                                                         Item({{"OpeningStock", "250"}, {"SaleQty", "-40"}}) +
-                                                         Item({{"ClgStock", "2147483647"}}) +
-                                                         Item({{"ClgStock", "1"}, {"AnyShortExces", "-20"}}));
-    const std::string raw = El("RawMaterial", Item({{"PrevYrConsum", "75"}, {"PercentYld", "97"}}) +
-                                                  Item({{"PrevYrConsum", "25"}, {"PercentYld", "95"}}) +
-                                                  Item({{"PrevyrManfact", "999"}}));
-    const std::string finished = El("FinishrByProd", Item({{"PrevyrManfact", "310"}, {"PrevYrConsum", "999"}}));
+    const std::string trading = Element("TradingConcern", Item({{"OpeningStock", "100"}, {"SaleQty", "40"}}) +
+                                                              Element("Unit", "KG") +
+                                                              Item({{"OpeningStock", "250"}, {"SaleQty", "-40"}}) +
+                                                              Item({{"ClgStock", "2147483647"}}) +
+                                                              Item({{"ClgStock", "1"}, {"AnyShortExces", "-20"}}));
+    const std::string raw = Element("RawMaterial", Item({{"PrevYrConsum", "75"}, {"PercentYld", "97"}}) +
+                                                       Item({{"PrevYrConsum", "25"}, {"PercentYld", "95"}}) +
+                                                       Item({{"PrevyrManfact", "999"}}));
+    const std::string finished = Element("FinishrByProd", Item({{"PrevyrManfact", "310"}, {"PrevYrConsum", "999"}}));
     // An item straight below the manufacturing group belongs to no column.
     const std::string stray = Item({{"OpeningStock", "999"}, {"PrevyrManfact", "999"}});
     const test::FillRun run =
-        Fill(El("PARTA_QD", trading + El("ManfactrConcern", stray + raw + finished)), 6);
+        Fill(Element("PARTA_QD", trading + Element("ManfactrConcern", stray + raw + finished)), 6);
     const struct {
         const char* key;
         const char* value;
@@ -60,9 +65,10 @@ TEST(Quantities, EachColumnAddsItsLeafOverTheItemsOfItsGroup)
 
 TEST(Quantities, AQuantityThatIsNotAWholeNumberEndsTheRunBeforeAnyTotalIsWritten)
 {
-    const std::string raw = El("RawMaterial", Item({{"PercentYld", "97"}}) + Item({{"PercentYld", "97.5"}}));
-    const test::FillRun run =
-        Fill(El("PARTA_QD", El("TradingConcern", Item({{"OpeningStock", "5"}})) + El("ManfactrConcern", raw)));
+    const std::string raw = Element("RawMaterial", Item({{"PercentYld", "97"}}) + Item({{"PercentYld", "97.5"}}));
+    const std::string trading = Element("TradingConcern", Item({{"OpeningStock", "5"}}));
+    const test::FillRun run = test::RunFailingFills(
+        ReturnOf(4, Element("PARTA_QD", trading + Element("ManfactrConcern", raw))), 4, 2009, {FillPartAQuantities});
     EXPECT_EQ(run.error, "'97.5' is not a valid integer value");
     EXPECT_FALSE(run.Has(Section));
 }

@@ -1,22 +1,14 @@
 #include "extraction/ITRFillUnit.h"
-#include "store/PelmoraError.h"
-#include "tests/support/ExtractionFixture.h"
+#include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
 
 namespace pelmora {
 namespace {
 
-using test::ExtractionRun;
-using test::KeysOf;
-using test::SectionNames;
+using test::ReturnOf;
+using test::RunFills;
 using Strings = std::vector<std::string>;
-
-// A return of the given form whose form element holds the given lists.
-std::string FormWith(const std::string& formElement, const std::string& lists)
-{
-    return "<ITRETURN:ITR><" + formElement + ">" + lists + "</" + formElement + "></ITRETURN:ITR>";
-}
 
 std::string Tds2Item(const std::string& tan, const std::string& address, const std::string& city,
                      const std::string& amount)
@@ -31,17 +23,14 @@ std::string Tds2Item(const std::string& tan, const std::string& address, const s
 
 TEST(RowTables, ItemContinuationAndSerialNumbersThatSkipContinuations)
 {
-    ExtractionRun run(FormWith("ITR2FORM:ITR2",
-                               "<ITRForm:ScheduleTDS2>" + Tds2Item("T1", "Fort", "MUMBAI", "100") +
-                                   "<!-- a comment takes no row -->" + Tds2Item("T2", "", "PUNE", "0") +
-                                   Tds2Item("T3", " ", "\t", "") + "<ITRForm:Total>5</ITRForm:Total>"
-                                   "</ITRForm:ScheduleTDS2>"),
-                      2, 2009);
-    run.Fill(FillScheduleTDS2);
+    const std::string lists = "<ITRForm:ScheduleTDS2>" + Tds2Item("T1", "Fort", "MUMBAI", "100") +
+                              "<!-- a comment takes no row -->" + Tds2Item("T2", "", "PUNE", "0") +
+                              Tds2Item("T3", " ", "\t", "") + "<ITRForm:Total>5</ITRForm:Total></ITRForm:ScheduleTDS2>";
+    const test::FillRun run = RunFills(ReturnOf(2, lists), 2, 2009, {FillScheduleTDS2});
 
-    EXPECT_EQ(SectionNames(run.Text()),
+    EXPECT_EQ(run.Sections(),
               (Strings{"SCHEDULE-TDS2-1", "SCHEDULE-TDS2-2", "SCHEDULE-TDS2-3", "SCHEDULE-TDS2-4", "SCHEDULE-TDS2-5"}));
-    EXPECT_EQ(KeysOf(run.Text(), "SCHEDULE-TDS2-1"),
+    EXPECT_EQ(run.Keys("SCHEDULE-TDS2-1"),
               (Strings{"SrNo", "TAN", "UTN", "Name", "AmountPaid", "Date", "TaxDeposited", "Balance"}));
     const struct {
         const char* section;
@@ -57,8 +46,8 @@ TEST(RowTables, ItemContinuationAndSerialNumbersThatSkipContinuations)
         {"SCHEDULE-TDS2-5", "SrNo", "5"},     {"SCHEDULE-TDS2-5", "TAN", "T3"},
     };
     for (const auto& c : cells) EXPECT_EQ(run.Value(c.section, c.key), c.value) << c.section << " " << c.key;
-    EXPECT_EQ(KeysOf(run.Text(), "SCHEDULE-TDS2-2"), (Strings{"SrNo", "Name"}));
-    EXPECT_EQ(run.RunningTotals()[5], 100);
+    EXPECT_EQ(run.Keys("SCHEDULE-TDS2-2"), (Strings{"SrNo", "Name"}));
+    EXPECT_EQ(run.totals[5], 100);
 }
 
 TEST(RowTables, PlaceholderRules)
@@ -87,61 +76,53 @@ TEST(RowTables, PlaceholderRules)
          FillScheduleTDS1, {"SCHEDULE-TDS1-1"}},
     };
     for (const auto& c : cases) {
-        ExtractionRun run(FormWith("F", c.lists), c.form, 2009);
-        run.Fill(c.fill);
-        EXPECT_EQ(SectionNames(run.Text()), c.sections) << c.what;
+        const test::FillRun run = RunFills(ReturnOf(c.form, c.lists), c.form, 2009, {c.fill});
+        EXPECT_EQ(run.Sections(), c.sections) << c.what;
         for (const std::string& section : c.sections) EXPECT_EQ(run.Value(section, "SrNo"), ".") << c.what;
     }
 }
 
 TEST(RowTables, ListElementAndRowNamesByForm)
 {
-    const char* tcsRow = "<ITRForm:TCSDetails><ITRForm:AmtDebited>40</ITRForm:AmtDebited></ITRForm:TCSDetails>"
-                         "<ITRForm:TCS><ITRForm:AmtDebited>7</ITRForm:AmtDebited></ITRForm:TCS>";
+    const char* tcs = "<ITRForm:ScheduleTCS>"
+                      "<ITRForm:TCSDetails><ITRForm:AmtDebited>40</ITRForm:AmtDebited></ITRForm:TCSDetails>"
+                      "<ITRForm:TCS><ITRForm:AmtDebited>7</ITRForm:AmtDebited></ITRForm:TCS></ITRForm:ScheduleTCS>";
     for (int form : {4, 5, 6}) {
-        ExtractionRun run(FormWith("F", std::string("<ITRForm:ScheduleTCS>") + tcsRow + "</ITRForm:ScheduleTCS>"), form,
-                          2009);
-        run.Fill(FillScheduleTCS);
+        const test::FillRun run = RunFills(ReturnOf(form, tcs), form, 2009, {FillScheduleTCS});
         EXPECT_EQ(run.Value("SCHEDULE-TCS-1", "Received"), form == 4 ? "7" : "40") << form;
-        EXPECT_EQ(run.RunningTotals()[17], form == 4 ? 7 : 40) << form;
+        EXPECT_EQ(run.totals[17], form == 4 ? 7 : 40) << form;
     }
-    ExtractionRun itr1(FormWith("ITR1FORM:ITR1", "<ITRForm:TDSonSalaries><ITRForm:TDSonSalary><ITRForm:IncChrgSal>9"
-                                                 "</ITRForm:IncChrgSal></ITRForm:TDSonSalary></ITRForm:TDSonSalaries>"
-                                                 "<ITRForm:ScheduleTDS1><ITRForm:TDSonSalary/></ITRForm:ScheduleTDS1>"),
-                       1, 2009);
-    itr1.Fill(FillScheduleTDS1);
+    const char* salaries = "<ITRForm:TDSonSalaries><ITRForm:TDSonSalary><ITRForm:IncChrgSal>9</ITRForm:IncChrgSal>"
+                           "</ITRForm:TDSonSalary></ITRForm:TDSonSalaries>"
+                           "<ITRForm:ScheduleTDS1><ITRForm:TDSonSalary/></ITRForm:ScheduleTDS1>";
+    const test::FillRun itr1 = RunFills(ReturnOf(1, salaries), 1, 2009, {FillScheduleTDS1});
     EXPECT_EQ(itr1.Value("SCHEDULE-TDS1-1", "Income"), "9");
     EXPECT_EQ(itr1.Value("SCHEDULE-TDS1-2", "SrNo"), "<absent>");
 }
 
 TEST(RowTables, BranchAndCityContinuationsKeepTheTextAsRead)
 {
-    ExtractionRun payments(
-        FormWith("F", "<ITRForm:ScheduleFBT><ITRForm:TaxPayment><ITRForm:NameOfBankAndBranch><ITRForm:NameOfBank>SBI"
+    const char* fbt = "<ITRForm:ScheduleFBT><ITRForm:TaxPayment><ITRForm:NameOfBankAndBranch><ITRForm:NameOfBank>SBI"
                       "</ITRForm:NameOfBank><ITRForm:NameOfBranch> Fort </ITRForm:NameOfBranch>"
                       "</ITRForm:NameOfBankAndBranch><ITRForm:BSRCode>051</ITRForm:BSRCode>"
-                      "<ITRForm:Amt>12</ITRForm:Amt></ITRForm:TaxPayment></ITRForm:ScheduleFBT>"),
-        5, 2009);
-    payments.Fill(FillScheduleFBT);
+                      "<ITRForm:Amt>12</ITRForm:Amt></ITRForm:TaxPayment></ITRForm:ScheduleFBT>";
+    const test::FillRun payments = RunFills(ReturnOf(5, fbt), 5, 2009, {FillScheduleFBT});
     EXPECT_EQ(payments.Value("SCHEDULE-FBT-1", "BsrCode"), "051");
     EXPECT_EQ(payments.Value("SCHEDULE-FBT-2", "Bank"), " Fort ");
-    EXPECT_EQ(payments.RunningTotals()[20], 12);
+    EXPECT_EQ(payments.totals[20], 12);
 
-    ExtractionRun partners(
-        FormWith("F", "<ITRForm:PartA_GEN2><ITRForm:PartnerOrMemberInfo><ITRForm:PartnerOrMemberName>A</ITRForm:"
-                      "PartnerOrMemberName><ITRForm:AddressDetail><ITRForm:AddrDetail>Road</ITRForm:AddrDetail>"
-                      "<ITRForm:CityOrTownOrDistrict>AGRA</ITRForm:CityOrTownOrDistrict></ITRForm:AddressDetail>"
-                      "</ITRForm:PartnerOrMemberInfo></ITRForm:PartA_GEN2>"),
-        5, 2009);
-    partners.Fill(FillPartAPartners);
+    const char* partnerInfo =
+        "<ITRForm:PartA_GEN2><ITRForm:PartnerOrMemberInfo><ITRForm:PartnerOrMemberName>A</ITRForm:"
+        "PartnerOrMemberName><ITRForm:AddressDetail><ITRForm:AddrDetail>Road</ITRForm:AddrDetail>"
+        "<ITRForm:CityOrTownOrDistrict>AGRA</ITRForm:CityOrTownOrDistrict></ITRForm:AddressDetail>"
+        "</ITRForm:PartnerOrMemberInfo></ITRForm:PartA_GEN2>";
+    const test::FillRun partners = RunFills(ReturnOf(5, partnerInfo), 5, 2009, {FillPartAPartners});
     EXPECT_EQ(partners.Value("PART-A-PARTNERS-1", "Address"), "Road");
     EXPECT_EQ(partners.Value("PART-A-PARTNERS-2", "Address"), "AGRA");
 
-    ExtractionRun keyPersons(
-        FormWith("F", "<ITRForm:PartA_GEN2For6><ITRForm:KeyPersons><ITRForm:PersonName>B</ITRForm:PersonName>"
-                      "</ITRForm:KeyPersons></ITRForm:PartA_GEN2For6>"),
-        6, 2009);
-    keyPersons.Fill(FillPartAKeyPersons);
+    const char* keyPersonInfo = "<ITRForm:PartA_GEN2For6><ITRForm:KeyPersons><ITRForm:PersonName>B</ITRForm:PersonName>"
+                                "</ITRForm:KeyPersons></ITRForm:PartA_GEN2For6>";
+    const test::FillRun keyPersons = RunFills(ReturnOf(6, keyPersonInfo), 6, 2009, {FillPartAKeyPersons});
     EXPECT_EQ(keyPersons.Value("PART-A-KEYPERSON-1", "Address"), " ") << "address and city joined by a blank";
     EXPECT_EQ(keyPersons.Value("PART-A-KEYPERSON-2", "SrNo"), "<absent>") << "no continuation rows";
 }
@@ -165,15 +146,13 @@ TEST(RowTables, SummedColumnsRejectTextsThatAreNotWholeNumbers)
          FillScheduleIT, "SCHEDULE-IT-1", "Amount", "<absent>"},
     };
     for (const auto& c : cases) {
-        ExtractionRun run(FormWith("F", c.lists), c.form, 2009);
-        EXPECT_THROW(run.Fill(c.fill), PelmoraError);
+        const test::FillRun run = test::RunFailingFills(ReturnOf(c.form, c.lists), c.form, 2009, {c.fill});
         // The data file keeps what was written before the error.
         EXPECT_EQ(run.Value(c.section, c.key), c.left);
     }
-    ExtractionRun unsummed(FormWith("F", "<ITRForm:ScheduleSI><ITRForm:SplCodeRateTax><ITRForm:SplRatePercent>0.00"
-                                         "</ITRForm:SplRatePercent></ITRForm:SplCodeRateTax></ITRForm:ScheduleSI>"),
-                           2, 2009);
-    unsummed.Fill(FillScheduleSI);
+    const char* rate = "<ITRForm:ScheduleSI><ITRForm:SplCodeRateTax><ITRForm:SplRatePercent>0.00"
+                       "</ITRForm:SplRatePercent></ITRForm:SplCodeRateTax></ITRForm:ScheduleSI>";
+    const test::FillRun unsummed = RunFills(ReturnOf(2, rate), 2, 2009, {FillScheduleSI});
     EXPECT_EQ(unsummed.Value("SCHEDULE-SI-1", "SpecialRate"), "0.00");
 }
 
@@ -185,13 +164,12 @@ TEST(RowTables, FirmIncomesOfITR3AreNumberedOnTheirOwn)
                               "<ITRForm:ScheduleBPA><ITRForm:PartnerFirmIncomes><ITRForm:NetIncome>30"
                               "</ITRForm:NetIncome></ITRForm:PartnerFirmIncomes></ITRForm:ScheduleBPA>";
     for (int form : {3, 4}) {
-        ExtractionRun run(FormWith("F", firms), form, 2010);
-        run.Fill(FillScheduleIF);
+        const test::FillRun run = RunFills(ReturnOf(form, firms), form, 2010, {FillScheduleIF});
         EXPECT_EQ(run.Value("SCHEDULE-IF-2", "SrNo"), "2");
         EXPECT_EQ(run.Value("SCHEDULE-BP-1", "NetIncome"), form == 3 ? "30" : "<absent>");
-        EXPECT_EQ(run.RunningTotals()[10], 10);
-        EXPECT_EQ(run.RunningTotals()[11], 20);
-        EXPECT_EQ(run.RunningTotals()[16], form == 3 ? 30 : 0);
+        EXPECT_EQ(run.totals[10], 10);
+        EXPECT_EQ(run.totals[11], 20);
+        EXPECT_EQ(run.totals[16], form == 3 ? 30 : 0);
     }
 }
 

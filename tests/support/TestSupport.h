@@ -1,13 +1,8 @@
 #pragma once
 
-#include "app/core/LoadedReturn.h"
-#include "store/IniFile.h"
 #include "store/TIniControlUnit.h"
 
-#include <pugixml.hpp>
-
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,16 +26,11 @@ private:
     std::filesystem::path path_;
 };
 
-// A return parsed from text, recognised the way Browse recognises it.
-struct ParsedReturn {
-    std::shared_ptr<pugi::xml_document> document;
-    LoadedReturn ret;
-};
-
-ParsedReturn ParseReturn(const std::string& xml, int formNo, int assessYear);
-
 // The path of a sample return under samples/.
 std::string SamplePath(const std::string& name);
+
+// The path of expected data under tests/expected/.
+std::string ExpectedPath(const std::string& name);
 
 // Everything a report shower was asked to show.
 struct ShownReports {
@@ -48,14 +38,7 @@ struct ShownReports {
     ReportShower Shower();
 };
 
-IniFile LoadIni(const std::string& path);
-
-// The section names of an INI text in file order.
-std::vector<std::string> SectionNames(const std::string& iniText);
-
-// The keys of one section in file order.
-std::vector<std::string> KeysOf(const std::string& iniText, const std::string& section);
-
+// A file's whole text; empty for a file that cannot be read.
 std::string ReadText(const std::string& path);
 
 } // namespace pelmora::test
