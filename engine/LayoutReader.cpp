@@ -186,7 +186,10 @@ DataBand ReadDataBand(const Element& e, const Context& outer)
     DataBand band;
     static_cast<Band&>(band) = ReadBand(e, c, {"header", "footer", "group"}, &c);
     band.dataSet = c.dataSet;
-    band.rowCount = e.Integer("rows", band.dataSet.empty() ? 1 : 0);
+    // A single record never ends, so a band bound to a data set says how many
+    // records it prints: 1 for a single record, 0 for a whole list.
+    if (!band.dataSet.empty() && !e.Has("rows")) e.Fail("a data band bound to a data set needs \"rows\"");
+    band.rowCount = e.Integer("rows", 1);
     if (band.rowCount < 0) e.Fail("\"rows\" must not be below 0");
     band.keepHeader = e.Flag("keepHeader", false);
     band.rowStyleHook = e.Text("rowStyle");
