@@ -24,6 +24,9 @@ QFont FontOf(const TextStyle& style)
     // The same glyph widths on screen, paper and PDF, so that a text that
     // fits its box in the preview fits it everywhere.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // A hair of letter spacing turns the ligatures off, so that "fi" in a
+    // PDF stays two letters that copy, search and extract as written.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     return font;
 }
 

@@ -147,7 +147,7 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         out.emplace_back(ReadSubreport(e, c));
     } else if (kind == "items") {
         ReadItems(Element(source, node,
-                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align"}
+                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold"}
                               + StyleAttributes()),
                   c, out);
     } else if (kind == "grid") {

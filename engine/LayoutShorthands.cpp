@@ -13,7 +13,7 @@ namespace {
 const Frame AllSides{true, true, true, true, 1};
 
 const Names ItemAttributes =
-    Names{"no", "label", "box", "key", "dataSet", "col", "indent", "rows", "align"} + StyleAttributes();
+    Names{"no", "label", "box", "key", "dataSet", "col", "indent", "rows", "align", "valueBold"} + StyleAttributes();
 
 TextObject Cell(QRectF box, std::string text, const TextStyle& style, HAlign align, bool framed)
 {
@@ -68,6 +68,7 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
     const double valueWidth = e.Number("value", 35);
     const std::string dataSet = e.Text("dataSet", context.dataSet);
     const HAlign valueAlign = ReadHAlign(e, HAlign::Right);
+    const bool valueBold = e.Flag("valueBold", style.bold);
     const std::string frame = e.Text("frame", "values");
     if (frame != "cells" && frame != "values" && frame != "none")
         e.Fail("\"frame\" of <items> is cells, values or none");
@@ -96,7 +97,9 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
         const double h = rowHeight * item.Number("rows", 1);
         const bool hasValue = item.Has("key");
         const bool hasBox = item.Has("box");
-        const double labelRight = (hasValue || hasBox || cells) ? valueLeft(cells ? columns : line.col) - boxWidth : x + w;
+        // A line without value and box number is a heading: its label takes the whole line.
+        const bool heading = !hasValue && !hasBox;
+        const double labelRight = heading ? x + w : valueLeft(cells ? columns : line.col) - boxWidth;
         const double indent = item.Number("indent", 0);
 
         out.emplace_back(Cell(QRectF(x, y, noWidth, h), item.Text("no"), itemStyle, HAlign::Center, cells));
@@ -106,10 +109,9 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
         out.emplace_back(std::move(label));
         if (cells) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
 
-        for (int col = 1; col <= columns; ++col) {
+        for (int col = 1; col <= columns && !heading; ++col) {
             const bool mine = col == line.col;
             if (!mine && !cells) continue;
-            if (!mine && !hasValue && !hasBox) continue; // a heading line is one cell
             const double left = valueLeft(col);
             const bool frameIt = cells || (mine && hasValue);
             if (boxWidth > 0)
@@ -117,8 +119,10 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
                                       itemStyle, HAlign::Center, frameIt || (mine && hasBox)));
             const QRectF valueBox(left, y, valueWidth, h);
             if (mine && hasValue) {
-                FieldRef field = ReadFieldRef(item, "key", dataSet);
-                out.emplace_back(FieldCell(valueBox, std::move(field), itemStyle, ReadHAlign(item, valueAlign), true));
+                TextStyle valueStyle = itemStyle;
+                valueStyle.bold = item.Flag("valueBold", valueBold);
+                out.emplace_back(FieldCell(valueBox, ReadFieldRef(item, "key", dataSet), valueStyle,
+                                           ReadHAlign(item, valueAlign), true));
             } else if (frameIt) {
                 out.emplace_back(RectObject{valueBox, 1});
             }

@@ -56,6 +56,18 @@ std::optional<std::string> TFormNewAcknowledgement::dsMainGetValue(const std::st
     return std::nullopt;
 }
 
+const std::array<std::string_view, 42>& TFormNewAcknowledgement::dsMainFields()
+{
+    static constexpr std::array<std::string_view, 42> fields{
+        "Heading", "FormNo", "AsstYear", "FileNo", "Name",  "Pan",   "Add1", "Add2",       "Add3",
+        "Add4",    "City",   "State",    "StatusCode", "FormType", "Ward", "User", "ti1", "ti2",
+        "ti3",     "ti3a",   "ti4",      "ti5",    "ti6",   "ti7a",  "ti7b", "ti7c",       "ti7d",
+        "ti7e",    "ti8",    "ti9",      "ti10",   "ti11",  "ti12",  "ti13", "ti14a",      "ti14b",
+        "ti14c",   "ti15",   "ti16",     "Last1",  "Last2", "SoftwareBy",
+    };
+    return fields;
+}
+
 engine::DataSetRegistry TFormNewAcknowledgement::DataSets()
 {
     return {{"dsMain",

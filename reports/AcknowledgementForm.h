@@ -3,9 +3,11 @@
 #include "engine/DataSets.h"
 #include "store/IniFile.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pelmora::reports {
 
@@ -29,6 +31,10 @@ public:
     std::optional<std::string> dsMainGetValue(const std::string& varName) const;
 
     std::int32_t RowNo() const { return RowNo_; }
+
+    // The field names dsMain declares for its layouts; the value handler does
+    // not consult them.
+    static const std::array<std::string_view, 42>& dsMainFields();
 
     engine::DataSetRegistry DataSets();
 
