@@ -11,13 +11,31 @@ QString PreparationErrorText(const std::string& error)
     return QString::fromUtf8(PreparationErrorHeading) + QLatin1Char('\n') + QString::fromStdString(error);
 }
 
+namespace {
+
+// [ds."Field"]
+const std::regex& Reference()
+{
+    static const std::regex reference(R"re(\[([A-Za-z_][A-Za-z0-9_]*)\."([^"\]]*)"\])re");
+    return reference;
+}
+
+} // namespace
+
+std::vector<FieldRef> FieldReferences(const std::string& text)
+{
+    std::vector<FieldRef> fields;
+    for (std::sregex_iterator it(text.begin(), text.end(), Reference()), end; it != end; ++it)
+        fields.push_back({(*it)[1].str(), (*it)[2].str()});
+    return fields;
+}
+
 std::string ExpandFields(const std::string& text, const ValueLookup& lookup)
 {
     if (text.find("[") == std::string::npos) return text;
-    static const std::regex reference(R"re(\[([A-Za-z_][A-Za-z0-9_]*)\."([^"\]]*)"\])re");
     std::string result;
     auto from = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+    for (std::sregex_iterator it(text.begin(), text.end(), Reference()), end; it != end; ++it) {
         result.append(from, (*it)[0].first);
         result += lookup(FieldRef{(*it)[1].str(), (*it)[2].str()}).value_or(std::string{});
         from = (*it)[0].second;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pelmora::engine {
 
@@ -29,6 +30,9 @@ using ValueLookup = std::function<std::optional<std::string>(const FieldRef&)>;
 // for a null value). [PAGE#] and [TOTALPAGES#] are left for the page
 // numbering; any other bracketed text is printed as it stands.
 std::string ExpandFields(const std::string& text, const ValueLookup& lookup);
+
+// The fields a fixed text names in [ds."Field"] expressions, in order.
+std::vector<FieldRef> FieldReferences(const std::string& text);
 
 bool HasPageNumbers(const QString& text);
 QString FillPageNumbers(QString text, int page, int totalPages);
