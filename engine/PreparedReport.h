@@ -3,10 +3,12 @@
 #include "engine/LayoutModel.h"
 
 #include <QImage>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -58,9 +60,39 @@ struct Sheet {
     std::vector<PreparedItem> items;
 };
 
+// Paper and margins in millimetres, as a page setup chooses them.
+struct PageSetup {
+    QSizeF paper{210, 297};
+    QMarginsF margins{10, 10, 10, 10};
+};
+
+// How the preview opens a report: at zoom 1.0 fitted to the page width, or
+// at zoom 1.0 without a zoom mode; and whether the user may change the texts
+// of the prepared pages for one printout.
+enum class ZoomMode { PageWidth, None };
+
+struct PreviewOptions {
+    ZoomMode zoom = ZoomMode::PageWidth;
+    bool editingAllowed = true;
+};
+
 struct PreparedReport {
     std::string name;
     std::vector<Sheet> sheets;
+    PageSetup setup; // paper and margins of the first design page, or those the preparation was given
 };
+
+// Where a text matches: the sheet and the item's place in it.
+struct TextMatch {
+    std::size_t sheet;
+    std::size_t item;
+    bool operator==(const TextMatch&) const = default;
+};
+
+// The texts that contain the query, ignoring letter case, in sheet order.
+std::vector<TextMatch> FindMatches(const PreparedReport& report, const QString& query);
+
+// The text item under a point (millimetres) of a sheet, the last drawn first.
+std::optional<std::size_t> TextItemAt(const Sheet& sheet, QPointF pointMm);
 
 } // namespace pelmora::engine

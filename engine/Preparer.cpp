@@ -80,6 +80,8 @@ public:
         FinishSheet();
         NumberSheets();
         result_.name = report_.name;
+        const Page& first = *report_.pages.front();
+        result_.setup = PageSetup{Paper(first), Margins(first)};
         return std::move(result_);
     }
 

@@ -1,22 +1,19 @@
 #pragma once
 
+#include "engine/PreparedReport.h"
+
 #include <array>
 #include <span>
 #include <string_view>
 
 namespace pelmora::reports {
 
-// How the preview opens a report: at zoom 1.0 fitted to the page width, or
-// at zoom 1.0 without a zoom mode.
-enum class ZoomMode { PageWidth, None };
-
 // One report of a report form: its layout file in the layouts folder and its
 // preview settings.
 struct ReportEntry {
     std::string_view report; // "frxReport1", "frxReport_2009_2010" ...
     std::string_view layoutFile;
-    ZoomMode zoom;
-    bool editingAllowed; // editing of prepared pages in the preview
+    engine::PreviewOptions preview;
 };
 
 // One report form: the data file it reads and its reports. A return's form

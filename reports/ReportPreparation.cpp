@@ -22,7 +22,7 @@ PreparedChoice PrepareReport(const ReportChoice& choice, const QString& layoutsF
     const engine::Report layout =
         engine::LoadLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report->layoutFile.data(), report->layoutFile.size())));
     const engine::Hooks hooks = ReportHooks();
-    PreparedChoice prepared{{}, report->zoom, report->editingAllowed};
+    PreparedChoice prepared{{}, report->preview};
     if (form->formNo == 0) {
         TFormNewAcknowledgement ack(choice.dataFile);
         ack.ReadDataFile();

@@ -14,8 +14,7 @@ namespace pelmora::reports {
 // A prepared report with the preview settings of its report.
 struct PreparedChoice {
     engine::PreparedReport report;
-    ZoomMode zoom = ZoomMode::PageWidth;
-    bool editingAllowed = true;
+    engine::PreviewOptions preview;
 };
 
 // The layouts folder beside the running executable.

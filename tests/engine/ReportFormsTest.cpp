@@ -37,6 +37,35 @@ TEST(ReportForms, EveryReportTheStoreChoosesIsAFormAndReportOfTheTable)
         }
 }
 
+struct PreviewCase {
+    const char* formClass;
+    const char* report;
+    engine::ZoomMode zoom;
+    bool editing;
+};
+
+TEST(ReportForms, OpenTheirPreviewInTheModeOfTheReport)
+{
+    using engine::ZoomMode;
+    const std::vector<PreviewCase> cases = {
+        {"TFormITR1", "frxReport1", ZoomMode::PageWidth, true},
+        {"TFormITR4", "frxReport", ZoomMode::PageWidth, true},
+        {"TFormITR4", "frxReport_2009_2010", ZoomMode::None, false},
+        {"TFormITR6", "frxReport", ZoomMode::PageWidth, false},
+        {"TFormITR8", "frxReport8", ZoomMode::PageWidth, true},
+        {"TFormITR3_2010", "frxReport1", ZoomMode::PageWidth, true},
+        {"TFormITR5_2010", "frxReport1", ZoomMode::None, false},
+        {"TFormNewAcknowledgement", "frxReport2", ZoomMode::PageWidth, true},
+    };
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(std::string(c.formClass) + " " + c.report);
+        const reports::ReportEntry* report = reports::FindReport(*FindReportForm(c.formClass), c.report);
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->preview.zoom, c.zoom);
+        EXPECT_EQ(report->preview.editingAllowed, c.editing);
+    }
+}
+
 struct FormDataSets {
     const char* formClass;
     std::set<std::string> dataSets;
