@@ -1,5 +1,6 @@
 #include "extraction/ITRFillUnit.h"
 #include "extraction/KeyTable.h"
+#include "extraction/VerificationKeys.h"
 
 // PART-B of ITR-1: income, deductions, tax, taxes paid, refund and the
 // verification, read below the ITR1FORM:ITR1 element of the return.
@@ -7,14 +8,6 @@
 namespace pelmora {
 
 namespace {
-
-constexpr KeyRow Verification[] = {
-    {"veri_signby", "Verification/Declaration/AssesseeVerName", text},
-    {"veri_father", "Verification/Declaration/FatherName", text},
-    {"veri_PAN", "Verification/Declaration/AssesseeVerPAN", text},
-    {"veri_place", "Verification/Place", text},
-    {"veri_date", "Verification/Date", date},
-};
 
 // Assessment year 2010 (SARAL-II).
 constexpr KeyRow PartB2010[] = {
@@ -116,7 +109,7 @@ void WriteITR1PartB(Extraction& x)
     // The layout follows the recognised year, not the elements found.
     const XmlNode itr1 = FindChildNode(x.ReturnNode(), "ITR1FORM:ITR1");
     WriteKeys(x, "PART-B", itr1, x.AssessYear() == 2010 ? KeyTable(PartB2010) : KeyTable(PartBEarlier));
-    WriteKeys(x, "PART-B", itr1, Verification);
+    WriteKeys(x, "PART-B", FindChildNode(itr1, "ITRForm:Verification"), VerificationKeys);
 }
 
 } // namespace pelmora

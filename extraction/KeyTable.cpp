@@ -25,6 +25,17 @@ std::string ReadPath(XmlNode node, std::string_view path)
     }
 }
 
+XmlNode FindPath(XmlNode node, std::string_view path)
+{
+    XmlNode current = node;
+    while (current && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        current = FindChildNode(current, QualifiedName(path.substr(0, slash)));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current;
+}
+
 std::string ReadSource(XmlNode node, std::string_view source, RuleKind kind)
 {
     if (kind == RuleKind::Const) return {};

@@ -89,6 +89,10 @@ std::string QualifiedName(std::string_view name);
 // child of that name, the last name is the leaf. Empty when a step is missing.
 std::string ReadPath(XmlNode node, std::string_view path);
 
+// The element at a "/"-joined element path below node, every step the first
+// child of that name; empty when a step is missing.
+XmlNode FindPath(XmlNode node, std::string_view path);
+
 // The raw text a row's rule works on: nothing for a constant, the paths'
 // texts joined with blanks for a joined rule, else the one path's text.
 std::string ReadSource(XmlNode node, std::string_view source, RuleKind kind = RuleKind::Text);

@@ -1,0 +1,268 @@
+#include "app/core/WebAddress.h"
+#include "extraction/ITRFillUnit.h"
+#include "tests/support/ExtractionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace pelmora {
+namespace {
+
+using test::ExtractionRun;
+using test::KeysOf;
+using Strings = std::vector<std::string>;
+
+constexpr const char* Gen = "PART-A-GEN";
+
+// A return of the form with its general parts where that form keeps them.
+std::string ReturnOfForm(int form, const std::string& gen1, const std::string& gen2)
+{
+    switch (form) {
+    case 1:
+        return "<R><ITR1FORM:ITR1>" + gen1 + gen2 + "</ITR1FORM:ITR1></R>";
+    case 6:
+        return "<R><F><ITRForm:PartA_GEN1>" + gen1 + "</ITRForm:PartA_GEN1><ITRForm:PartA_GEN2For6>" + gen2 +
+               "</ITRForm:PartA_GEN2For6></F></R>";
+    case 8:
+        return "<R><F><ITRForm:PartA_GEN1>" + gen1 + "</ITRForm:PartA_GEN1></F><ITR8FORM:ITR8>" + gen2 +
+               "</ITR8FORM:ITR8></R>";
+    default:
+        return "<R><F><ITRForm:PartA_GEN1>" + gen1 + "</ITRForm:PartA_GEN1><ITRForm:PartA_GEN2>" + gen2 +
+               "</ITRForm:PartA_GEN2></F></R>";
+    }
+}
+
+std::string Info(int form, const std::string& content)
+{
+    const char* element = form <= 4 ? "ITRForm:PersonalInfo" : "ITRForm:OrgFirmInfo";
+    return std::string("<") + element + ">" + content + "</" + element + ">";
+}
+
+TEST(GeneralPart, KeysWrittenByForm)
+{
+    const struct {
+        const char* key;
+        std::vector<int> forms;
+    } cases[] = {
+        {"FinancialYear", {4, 5, 6}},
+        {"pi_FirstName", {1, 2, 3, 4}},
+        {"pi_Name", {5, 6, 8}},
+        {"pi_Domestic", {6, 8}},
+        {"pi_Section2", {5, 6}},
+        {"pi_Section1", {5, 6, 8}},
+        {"fs_AreaCode", {5, 6, 8}},
+        {"fs_Section", {1, 2, 3, 4}},
+        {"fs_RepAssessee1", {2, 3, 4, 5, 6, 8}},
+        {"ai_44AB2", {1, 2, 3, 4, 5, 6, 8}},
+        {"ai_PartnerChange1", {5}},
+        {"hs_noc", {6}},
+        {"noc_7b", {6}},
+        {"tds1_Tot_1", {1, 2, 3, 4}},
+        {"it_Tot_1", {1, 2, 3, 4, 5, 6}},
+        {"si_Tot_1", {2, 3, 4, 5, 6}},
+        {"if_Tot_2", {3, 4}},
+        {"bp_Tot_5", {3}},
+        {"tcs_Tot_1", {4, 5, 6}},
+        {"fbt_Tot_1", {5, 6, 8}},
+        {"ddtp_Tot_1", {6}},
+        {"IsVerification", {1, 2, 3, 4, 5, 6, 8}},
+    };
+    for (int form : {1, 2, 3, 4, 5, 6, 8}) {
+        ExtractionRun run(ReturnOfForm(form, Info(form, "") + "<ITRForm:FilingStatus/>", ""), form, 2009);
+        run.Fill(FillPartAGeneral);
+        const IniFile ini = run.Ini();
+        for (const auto& c : cases) {
+            const bool expected = std::find(c.forms.begin(), c.forms.end(), form) != c.forms.end();
+            EXPECT_EQ(ini.Find(Gen, c.key) != nullptr, expected) << c.key << " on ITR-" << form;
+        }
+    }
+}
+
+TEST(GeneralPart, YearLabelsTotalsAndClosingKeysAreWrittenWithoutGeneralParts)
+{
+    ExtractionRun run("<R><F/></R>", 4, 2009);
+    run.Fill(FillPartAGeneral);
+    EXPECT_EQ(KeysOf(run.Text(), Gen),
+              (Strings{"AssessmentYear", "FinancialYear", "tds1_Tot_1", "tds1_Tot_2", "tds1_Tot_3", "tds1_Tot_4",
+                       "tds1_Tot_5", "tds2_Tot_1", "tds2_Tot_2", "tds2_Tot_3", "it_Tot_1", "si_Tot_1", "if_Tot_1",
+                       "if_Tot_2", "tcs_Tot_1", "tcs_Tot_2", "tcs_Tot_3", "User", "SoftwareBy", "IsVerification"}));
+    EXPECT_EQ(run.Value(Gen, "AssessmentYear"), "2009-2010");
+    EXPECT_EQ(run.Value(Gen, "FinancialYear"), "2008-2009");
+    EXPECT_EQ(run.Value(Gen, "tds1_Tot_1"), "0");
+    EXPECT_EQ(run.Value(Gen, "User"), CourtesyLine);
+    EXPECT_EQ(run.Value(Gen, "SoftwareBy"), CourtesyLine);
+    EXPECT_EQ(run.Value(Gen, "IsVerification"), "0");
+}
+
+TEST(GeneralPart, RunningTotalsAreWrittenAsWholeNumbers)
+{
+    ExtractionRun run("<R><F/></R>", 6, 2010);
+    run.Fill([](Extraction& x) {
+        x.AddTo(9, "-250");
+        x.AddTo(22, "3000000000");
+        FillPartAGeneral(x);
+    });
+    EXPECT_EQ(run.Value(Gen, "it_Tot_1"), "-250");
+    EXPECT_EQ(run.Value(Gen, "ddtp_Tot_1"), "3000000000");
+    EXPECT_EQ(run.Value(Gen, "tds2_Tot_1"), "0");
+}
+
+TEST(GeneralPart, FilingStatus)
+{
+    const struct {
+        const char* filing;
+        const char* original;
+        const char* revised;
+        const char* receipt;
+        const char* residence; // the three status flags
+    } cases[] = {
+        {"<ITRForm:ReturnType>O</ITRForm:ReturnType><ITRForm:ReceiptNo>77</ITRForm:ReceiptNo>", "1", "0", "<absent>",
+         "000"},
+        {"<ITRForm:ReturnType>R</ITRForm:ReturnType><ITRForm:ReceiptNo>77</ITRForm:ReceiptNo>"
+         "<ITRForm:OrigRetFiledDate>2009-07-14</ITRForm:OrigRetFiledDate>"
+         "<ITRForm:ResidentialStatus>Resident</ITRForm:ResidentialStatus>",
+         "0", "1", "77, 14-07-2009", "100"},
+        {"<ITRForm:ReturnType>R</ITRForm:ReturnType><ITRForm:ReceiptNo>78</ITRForm:ReceiptNo>"
+         "<ITRForm:ResidentialStatus>nor</ITRForm:ResidentialStatus>",
+         "0", "1", "78, --", "001"},
+        {"<ITRForm:ReturnType>r</ITRForm:ReturnType><ITRForm:ResidentialStatus>NRI</ITRForm:ResidentialStatus>", "0",
+         "0", "<absent>", "010"},
+    };
+    for (const auto& c : cases) {
+        ExtractionRun run(ReturnOfForm(2, "<ITRForm:FilingStatus>" + std::string(c.filing) + "</ITRForm:FilingStatus>",
+                                       ""),
+                          2, 2009);
+        run.Fill(FillPartAGeneral);
+        EXPECT_EQ(run.Value(Gen, "fs_Original"), c.original) << c.filing;
+        EXPECT_EQ(run.Value(Gen, "fs_Revised"), c.revised) << c.filing;
+        EXPECT_EQ(run.Value(Gen, "fs_OriginalReceipt"), c.receipt) << c.filing;
+        EXPECT_EQ(run.Value(Gen, "fs_RStatus1") + run.Value(Gen, "fs_RStatus2") + run.Value(Gen, "fs_RStatus3"),
+                  c.residence)
+            << c.filing;
+    }
+}
+
+TEST(GeneralPart, AuditDetailsOnlyForAnAuditedAssessee)
+{
+    const std::string auditor = "<ITRForm:AuditorName>K. RAO</ITRForm:AuditorName>"
+                                "<ITRForm:AuditDate>2009-09-30</ITRForm:AuditDate>";
+    const struct {
+        int form;
+        std::string gen2;
+        const char* flags; // 44AA yes/no, 44AB yes/no
+        const char* auditorName;
+    } cases[] = {
+        {2, "<ITRForm:LiableSec44AAflg>N</ITRForm:LiableSec44AAflg><ITRForm:LiableSec44ABflg>Y</ITRForm:LiableSec44ABflg>" +
+                auditor,
+         "0110", "K. RAO"},
+        {2, "<ITRForm:LiableSec44ABflg>y</ITRForm:LiableSec44ABflg>" + auditor, "0000", "<absent>"},
+        {4, "<ITRForm:AuditInfo><ITRForm:LiableSec44ABflg>Y</ITRForm:LiableSec44ABflg>" + auditor +
+                "</ITRForm:AuditInfo>",
+         "0010", "K. RAO"},
+        {4, "<ITRForm:LiableSec44ABflg>Y</ITRForm:LiableSec44ABflg>" + auditor, "0000", "<absent>"},
+        {5, "<ITRForm:LiableSec44ABflg>Y</ITRForm:LiableSec44ABflg><ITRForm:AuditInfo>" + auditor +
+                "</ITRForm:AuditInfo>",
+         "0010", "K. RAO"},
+        {8, "<ITR8FORM:LiableSec44AAflg>Y</ITR8FORM:LiableSec44AAflg><ITR8FORM:LiableSec44ABflg>Y</ITR8FORM:"
+            "LiableSec44ABflg><ITRForm:AuditInfo>" + auditor + "</ITRForm:AuditInfo>",
+         "1010", "K. RAO"},
+        {1, "", "0000", "<absent>"},
+    };
+    for (const auto& c : cases) {
+        ExtractionRun run(ReturnOfForm(c.form, "", c.gen2), c.form, 2009);
+        run.Fill(FillPartAGeneral);
+        EXPECT_EQ(run.Value(Gen, "ai_44AA1") + run.Value(Gen, "ai_44AA2") + run.Value(Gen, "ai_44AB1") +
+                      run.Value(Gen, "ai_44AB2"),
+                  c.flags)
+            << "ITR-" << c.form << " " << c.gen2;
+        EXPECT_EQ(run.Value(Gen, "ai_AuditorName"), c.auditorName) << "ITR-" << c.form << " " << c.gen2;
+        if (std::string(c.auditorName) != "<absent>") {
+            EXPECT_EQ(run.Value(Gen, "ai_AuditDate"), "30-09-2009");
+        }
+    }
+}
+
+TEST(GeneralPart, CompanyDetailsOfITR6)
+{
+    const struct {
+        const char* noc;
+        bool subsidiaryOf;
+        bool holdingOf;
+    } cases[] = {{"1", true, false}, {"2", false, true}, {"3", true, true}, {"4", false, false}};
+    for (const auto& c : cases) {
+        const std::string gen2 =
+            "<ITRForm:HoldingStatus><ITRForm:NatOfCompFlg>" + std::string(c.noc) +
+            "</ITRForm:NatOfCompFlg><ITRForm:HoldingCompDetail><ITRForm:CompDetails><ITRForm:CompName>PARENT"
+            "</ITRForm:CompName></ITRForm:CompDetails></ITRForm:HoldingCompDetail></ITRForm:HoldingStatus>"
+            "<ITRForm:BusOrganisation><ITRForm:BusOrgType>DEMERGED</ITRForm:BusOrgType><ITRForm:CompName>FIRST"
+            "</ITRForm:CompName></ITRForm:BusOrganisation>"
+            "<ITRForm:BusOrganisation><ITRForm:BusOrgType>RESULTING</ITRForm:BusOrgType><ITRForm:CompName>R"
+            "</ITRForm:CompName></ITRForm:BusOrganisation>"
+            "<ITRForm:BusOrganisation><ITRForm:BusOrgType>DEMERGED</ITRForm:BusOrgType><ITRForm:CompName>SECOND"
+            "</ITRForm:CompName></ITRForm:BusOrganisation>"
+            "<ITRForm:BusOrganisation><ITRForm:BusOrgType>demerged</ITRForm:BusOrgType><ITRForm:CompName>NOT"
+            "</ITRForm:CompName></ITRForm:BusOrganisation>"
+            "<ITRForm:NatureOfComp><ITRForm:RBICompFlg>N</ITRForm:RBICompFlg></ITRForm:NatureOfComp>";
+        ExtractionRun run(ReturnOfForm(6, "", gen2), 6, 2010);
+        run.Fill(FillPartAGeneral);
+        EXPECT_EQ(run.Value(Gen, "hs_noc"), c.noc);
+        EXPECT_EQ(run.Value(Gen, "hs_scom1"), c.subsidiaryOf ? "PARENT" : "<absent>") << c.noc;
+        EXPECT_EQ(run.Value(Gen, "hs_hcom1"), c.holdingOf ? "" : "<absent>") << c.noc;
+        EXPECT_EQ(run.Value(Gen, "bo_4"), "SECOND");
+        EXPECT_EQ(run.Value(Gen, "bo_3"), "R");
+        EXPECT_EQ(run.Value(Gen, "bo_1"), "<absent>");
+        EXPECT_EQ(run.Value(Gen, "noc_2a") + run.Value(Gen, "noc_2b") + run.Value(Gen, "noc_1a"), "010");
+    }
+}
+
+TEST(GeneralPart, NatureOfBusinessNumbersEveryBusiness)
+{
+    std::string businesses;
+    for (int i = 1; i <= 5; ++i)
+        businesses += "<ITRForm:Business><ITRForm:Code>0" + std::to_string(i) + "</ITRForm:Code><ITRForm:Trade>"
+                      "<ITRForm:TradeName>Trade " + std::to_string(i) + "</ITRForm:TradeName>"
+                      "<ITRForm:TradeNameOrDescription>Description " + std::to_string(i) +
+                      "</ITRForm:TradeNameOrDescription></ITRForm:Trade></ITRForm:Business>";
+    for (int form : {4, 5, 6}) {
+        ExtractionRun run(ReturnOfForm(form, "", "<ITRForm:NatOfBus><!-- --><ITRForm:Other/>" + businesses +
+                                                     "</ITRForm:NatOfBus>"),
+                          form, 2009);
+        run.Fill(FillPartAGeneral);
+        const std::string name = form == 4 ? "Trade 5" : "Description 5";
+        EXPECT_EQ(run.Value(Gen, "nob_TradeCode5"), "05") << form;
+        EXPECT_EQ(run.Value(Gen, "nob_TradeName5"), name) << form;
+        EXPECT_EQ(run.Value(Gen, "nob_Description5"), name) << form;
+        EXPECT_EQ(run.Value(Gen, "nob_TradeCode6"), "<absent>") << form;
+    }
+    ExtractionRun itr2(ReturnOfForm(2, "", "<ITRForm:NatOfBus>" + businesses + "</ITRForm:NatOfBus>"), 2, 2009);
+    itr2.Fill(FillPartAGeneral);
+    EXPECT_EQ(itr2.Value(Gen, "nob_TradeCode1"), "<absent>");
+}
+
+TEST(GeneralPart, AssesseeByForm)
+{
+    const std::string person =
+        "<ITRForm:AssesseeName><ITRForm:FirstName>ASHA</ITRForm:FirstName><ITRForm:SurNameOrOrgName>PATIL"
+        "</ITRForm:SurNameOrOrgName></ITRForm:AssesseeName><ITRForm:Address><ITRForm:StateCode>09"
+        "</ITRForm:StateCode><ITRForm:Phone><ITRForm:PhoneNo>2345</ITRForm:PhoneNo></ITRForm:Phone></ITRForm:Address>"
+        "<ITRForm:DOB>1970-01-31</ITRForm:DOB><ITRForm:DateOFFormOrIncorp>1999-12-01</ITRForm:DateOFFormOrIncorp>"
+        "<ITRForm:Gender>F</ITRForm:Gender><ITRForm:EmployerCategory>OTH</ITRForm:EmployerCategory>";
+    for (int form : {1, 5}) {
+        ExtractionRun run(ReturnOfForm(form, Info(form, person), ""), form, 2009);
+        run.Fill(FillPartAGeneral);
+        EXPECT_EQ(run.Value(Gen, "pi_State"), "DELHI");
+        EXPECT_EQ(run.Value(Gen, "pi_Phone"), "2345");
+        if (form == 1) {
+            EXPECT_EQ(run.Value(Gen, "pi_LastName"), "PATIL");
+            EXPECT_EQ(run.Value(Gen, "pi_MiddleName"), "");
+            EXPECT_EQ(run.Value(Gen, "pi_DOB"), "31-01-1970");
+            EXPECT_EQ(run.Value(Gen, "pi_Sex1") + run.Value(Gen, "pi_Sex2"), "01");
+            EXPECT_EQ(run.Value(Gen, "pi_Category3"), "1");
+        } else {
+            EXPECT_EQ(run.Value(Gen, "pi_Name"), "PATIL");
+            EXPECT_EQ(run.Value(Gen, "pi_DOB"), "01-12-1999");
+        }
+    }
+}
+
+} // namespace
+} // namespace pelmora

@@ -1,0 +1,158 @@
+#include "app/MainForm.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace pelmora {
+namespace {
+
+using test::SamplePath;
+using test::TempFolder;
+
+// The window with its dialogs replaced: the open dialog answers from a queue,
+// warnings and errors are recorded.
+struct WindowUnderTest {
+    TempFolder folder;
+    std::deque<std::optional<QString>> answers;
+    std::vector<QString> startFiles;
+    std::vector<QString> warnings;
+    std::vector<QString> errors;
+    std::vector<ReportChoice> shown;
+    TFormPelmora window{
+        {folder.WithSeparator(), [this](const ReportChoice& c) { shown.push_back(c); }},
+        {[this](QWidget*, const QString& start) {
+             startFiles.push_back(start);
+             auto answer = answers.front();
+             answers.pop_front();
+             return answer;
+         },
+         [this](QWidget*, const QString& text) { warnings.push_back(text); },
+         [this](QWidget*, const QString& text) { errors.push_back(ErrorBoxText(text)); }}};
+
+    void Browse(std::optional<QString> answer)
+    {
+        answers.push_back(std::move(answer));
+        window.BtnOpen()->click();
+    }
+};
+
+TEST(MainWindow, LooksAsDesigned)
+{
+    WindowUnderTest w;
+    EXPECT_EQ(w.window.windowTitle(), "Pelmora ( Release v.2.4)");
+    EXPECT_EQ(w.window.size(), QSize(531, 122));
+    EXPECT_FALSE(w.window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    const struct {
+        const char* name;
+        QRect geometry;
+        const char* text;
+    } controls[] = {
+        {"bsSkinStdLabel1", {10, 15, 65, 16}, "XML File :"},
+        {"EditXmlPath", {78, 14, 348, 20}, nullptr},
+        {"btnOpen", {431, 10, 94, 26}, "&Browse"},
+        {"btnForm", {78, 38, 94, 26}, "&Form"},
+        {"btnAck", {190, 38, 169, 26}, "&Acknowledgement"},
+        {"bsSkinTextLabel1", {6, 95, 204, 32}, "With Best Compliments From : "},
+        {"bsSkinLinkLabel1", {209, 95, 85, 16}, nullptr},
+        {"Image1", {404, 47, 123, 71}, nullptr},
+    };
+    for (const auto& c : controls) {
+        QWidget* widget = w.window.findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+        if (!c.text) continue;
+        QString text;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+    EXPECT_EQ(w.window.EditXmlPath()->text(), "");
+    EXPECT_FALSE(w.window.EditXmlPath()->isEnabled());
+    EXPECT_FALSE(w.window.BtnForm()->icon().isNull());
+    EXPECT_EQ(w.window.BtnOpen()->nextInFocusChain(), w.window.BtnForm());
+    EXPECT_EQ(w.window.BtnForm()->nextInFocusChain(), w.window.BtnAck());
+}
+
+TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
+{
+    WindowUnderTest w;
+    const QString sample = QString::fromStdString(SamplePath("ITR1-2009.xml"));
+    w.Browse(sample);
+    EXPECT_TRUE(w.warnings.empty());
+    EXPECT_EQ(w.window.EditXmlPath()->text(), sample.toUpper());
+    EXPECT_EQ(w.startFiles.back(), "") << "the dialog first opens in the program's folder";
+
+    w.window.BtnForm()->click();
+    w.window.BtnAck()->click();
+    EXPECT_TRUE(w.warnings.empty());
+    ASSERT_EQ(w.shown.size(), 2u);
+    EXPECT_EQ(w.shown[0].formClass, "TFormITR1");
+    EXPECT_EQ(w.shown[1].formClass, "TFormNewAcknowledgement");
+
+    w.Browse(std::nullopt);
+    EXPECT_EQ(w.startFiles.back(), sample) << "the dialog opens where the last file was";
+    EXPECT_EQ(w.window.EditXmlPath()->text(), sample.toUpper());
+}
+
+TEST(MainWindow, WarningsInTheWarningBox)
+{
+    WindowUnderTest w;
+    w.window.BtnForm()->click();
+    w.window.BtnAck()->click();
+    w.Browse(QString::fromStdString(SamplePath("ITR7-2009.xml")));
+    w.Browse(QString::fromStdString(SamplePath("not-a-return.xml")));
+    w.Browse(QString::fromStdString(SamplePath("broken.xml")));
+    ASSERT_EQ(w.warnings.size(), 5u);
+    EXPECT_EQ(w.warnings[0], "File not found !");
+    EXPECT_EQ(w.warnings[1], "File not found !");
+    EXPECT_EQ(w.warnings[2], "ITR No. Missing ?");
+    EXPECT_EQ(w.warnings[3], "Assessment Year Valid only [2008,2009,2010]");
+    EXPECT_TRUE(w.warnings[4].startsWith("Start-end tags mismatch\nLine: 6\n"));
+    EXPECT_EQ(w.window.EditXmlPath()->text(), "");
+    EXPECT_TRUE(w.shown.empty());
+}
+
+TEST(MainWindow, AnErrorEndsTheRequestAndTheWindowGoesOn)
+{
+    WindowUnderTest w;
+    w.Browse(QString::fromStdString(SamplePath("decimal-tds.xml")));
+    w.window.BtnForm()->click();
+    ASSERT_EQ(w.errors.size(), 1u);
+    EXPECT_EQ(w.errors[0], "'150000.50' is not a valid integer value.");
+    EXPECT_TRUE(w.shown.empty());
+    w.window.BtnAck()->click();
+    EXPECT_EQ(w.shown.size(), 1u);
+}
+
+TEST(MainWindow, ErrorBoxAddsAFullStopAfterLettersAndDigitsOnly)
+{
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Unable to write to /x/ITR1.WIN", "Unable to write to /x/ITR1.WIN."},
+        {"Element does not contain a single text node", "Element does not contain a single text node."},
+        {"Ends with a stop.", "Ends with a stop."},
+        {"Ends with a comma,", "Ends with a comma,"},
+        {"'12.50' is not a valid integer value", "'12.50' is not a valid integer value."},
+        {"Closing bracket)", "Closing bracket)"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+} // namespace
+} // namespace pelmora
