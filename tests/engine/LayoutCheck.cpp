@@ -20,13 +20,24 @@ namespace {
 using engine::FieldRef;
 
 // Sample returns whose extraction shows which keys a form's data file holds.
-struct FormSample {
+struct FormSamples {
     const char* formClass;
-    const char* sample;
+    std::vector<const char*> samples;
 };
-const FormSample Samples[] = {
-    {"TFormITR1", "ITR1-2009.xml"},
-    {"TFormITR1_2010", "ITR1-2010.xml"},
+const std::vector<FormSamples> Samples = {
+    {"TFormITR1", {"ITR1-2009.xml"}},
+    {"TFormITR1_2010", {"ITR1-2010.xml"}},
+    {"TFormITR2", {"ITR2-2009.xml"}},
+    {"TFormITR2_2010", {"ITR2-2010.xml"}},
+    {"TFormITR3", {"ITR3-2009.xml"}},
+    {"TFormITR3_2010", {"ITR3-2010.xml"}},
+    {"TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml"}},
+    {"TFormITR4_2010", {"ITR4-2010.xml"}},
+    {"TFormITR5", {"ITR5-2009.xml"}},
+    {"TFormITR5_2010", {"ITR5-2010.xml"}},
+    {"TFormITR6", {"ITR6-2009.xml"}},
+    {"TFormITR6_2010", {"ITR6-2010.xml"}},
+    {"TFormITR8", {"ITR8-2009.xml"}},
 };
 
 // Keys that layouts bind and that no writer writes; they print empty.
@@ -156,17 +167,20 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
         return problems;
     }
 
-    const auto sample = std::find_if(std::begin(Samples), std::end(Samples),
-                                     [&](const FormSample& s) { return formClass == s.formClass; });
-    if (sample == std::end(Samples)) return problems;
-    TempFolder folder;
-    ReturnSession session(StoreSettings{folder.WithSeparator(), [](const ReportChoice&) {}});
-    if (!session.Browse(SamplePath(sample->sample)).empty() || !session.PrintForm().empty())
-        return {"the sample " + std::string(sample->sample) + " did not print"};
-    const std::string dataPath = (folder.Path() / std::string(form->dataFile)).string();
-    const std::string dataText = ReadText(dataPath);
-    const IniFile data = IniFile::Parse(dataText);
-    std::map<std::string, std::set<std::string>> known = WrittenKeys(*form, dataText);
+    const auto samples = std::find_if(Samples.begin(), Samples.end(),
+                                      [&](const FormSamples& s) { return formClass == s.formClass; });
+    if (samples == Samples.end()) return problems;
+    std::map<std::string, std::set<std::string>> known;
+    std::vector<IniFile> dataFiles;
+    for (const char* sample : samples->samples) {
+        TempFolder folder;
+        ReturnSession session(StoreSettings{folder.WithSeparator(), [](const ReportChoice&) {}});
+        if (!session.Browse(SamplePath(sample)).empty() || !session.PrintForm().empty())
+            return {"the sample " + std::string(sample) + " did not print"};
+        const std::string dataText = ReadText((folder.Path() / std::string(form->dataFile)).string());
+        for (auto& [dataSet, keys] : WrittenKeys(*form, dataText)) known[dataSet].merge(keys);
+        dataFiles.push_back(IniFile::Parse(dataText));
+    }
     for (const NeverWritten& n : NeverWrittenKeys)
         if (formClass == n.formClass)
             for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
@@ -178,8 +192,11 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
         const reports::DataSetRow* row = nullptr;
         for (const reports::DataSetRow& r : reports::DataSetTable())
             if (r.name == c.dataSet && r.kind == reports::DataSetKind::Single) row = &r;
-        const std::string value = row ? data.Read(std::string(row->section), c.field) : std::string{};
-        if (value != "1" && value != "0")
+        const bool writtenAsBoolean = row && std::all_of(dataFiles.begin(), dataFiles.end(), [&](const IniFile& data) {
+            const std::string value = data.Read(std::string(row->section), c.field);
+            return value == "1" || value == "0";
+        });
+        if (!writtenAsBoolean)
             problems.push_back("the check box " + c.dataSet + ".\"" + c.field + "\" is bound to a key not written 1 or 0");
     }
     return problems;
