@@ -23,6 +23,15 @@ const Names& StyleAttributes()
 
 namespace {
 
+// "<name>" of an element.
+std::string Tag(pugi::xml_node node)
+{
+    std::string tag = "<";
+    tag += node.name();
+    tag += '>';
+    return tag;
+}
+
 int LineOf(std::string_view text, std::ptrdiff_t offset)
 {
     if (offset < 0) return 0;
@@ -45,7 +54,7 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
 {
     for (pugi::xml_attribute a : node.attributes())
         if (std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
-            Fail("<" + std::string(node.name()) + "> has no attribute \"" + a.name() + "\"");
+            Fail(Tag(node) + " has no attribute \"" + a.name() + "\"");
 }
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
@@ -112,7 +121,7 @@ std::vector<std::string> Element::Words(const char* name) const
 std::string Element::Content() const
 {
     for (pugi::xml_node child : node.children())
-        if (child.type() == pugi::node_element) reading::Fail(source, child, "<" + std::string(node.name()) + "> holds text only");
+        if (child.type() == pugi::node_element) reading::Fail(source, child, Tag(node) + " holds text only");
     return node.text().get();
 }
 

@@ -119,8 +119,8 @@ TEST(RowStyleHook, StylesEachSalaryDetailLineByItsLineId)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i].lineId);
         const StyledLine& l = lines[i];
-        const PreparedText* d = FindText(report.sheets.at(0), "line " + std::to_string(i + 1));
-        const PreparedText* a = FindText(report.sheets.at(0), "a" + std::to_string(i + 1));
+        const PreparedText* d = FindText(report.sheets.at(0), std::string("line ") + std::to_string(i + 1));
+        const PreparedText* a = FindText(report.sheets.at(0), std::string("a") + std::to_string(i + 1));
         ASSERT_TRUE(d && a);
         EXPECT_EQ(d->style.bold, l.bold);
         EXPECT_EQ(d->style.italic, l.italic);

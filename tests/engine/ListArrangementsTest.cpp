@@ -21,9 +21,10 @@ const std::string General = "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\nAsOn
 
 PreparedReport Prepare(const std::string& rows) { return PrepareTestLayout("arrangements.xml", "TFormITR1", General + rows); }
 
+// The printed texts of every sheet, each on a line of its own, after a line break.
 std::string AllText(const PreparedReport& report)
 {
-    std::string all;
+    std::string all = "\n";
     for (const engine::Sheet& sheet : report.sheets) all += TextOf(sheet);
     return all;
 }
@@ -56,7 +57,7 @@ TEST(SingleRecords, PrintOnceWithTheirFieldsExpressionsAndCheckBoxes)
     const std::vector<std::string> texts = Texts(report.sheets.at(0));
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "ARRANGEMENTS"); // the title band comes first
-    const std::string all = "\n" + AllText(report);
+    const std::string all = AllText(report);
     EXPECT_EQ(Count(all, "[For Individuals] as on 2009 of the year"), 1u);
     EXPECT_EQ(Count(all, "ABCDE1234F"), 1u);
     const auto check = std::find_if(report.sheets[0].items.begin(), report.sheets[0].items.end(),
@@ -67,7 +68,7 @@ TEST(SingleRecords, PrintOnceWithTheirFieldsExpressionsAndCheckBoxes)
 
 TEST(BandsWithoutDataSet, PrintTheirRowCountOfEmptyRecords)
 {
-    const std::string all = "\n" + AllText(Prepare(""));
+    const std::string all = AllText(Prepare(""));
     EXPECT_EQ(Count(all, "empty record"), 2u);
     EXPECT_EQ(Count(all, "never printed"), 0u);
 }
@@ -99,7 +100,7 @@ TEST(ListOnPage, PrintsItsRowsUntilTheFirstMissingSerialNumber)
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string all = "\n" + AllText(Prepare(c.rows));
+        const std::string all = AllText(Prepare(c.rows));
         const bool rows = !c.printed.empty();
         EXPECT_EQ(Count(all, "IT table"), rows ? 1u : 0u);
         EXPECT_EQ(Count(all, "300") > 0, rows); // the footer's total
@@ -126,7 +127,7 @@ TEST(ContainerOfItsOwnList, PrintsTheTableOnceWhenRowOneExists)
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string all = "\n" + AllText(Prepare(c.rows));
+        const std::string all = AllText(Prepare(c.rows));
         EXPECT_EQ(Count(all, "TDS1 table"), c.printed.empty() ? 0u : 1u);
         EXPECT_EQ(Count(all, "77"), c.printed.empty() ? 0u : 1u);
         if (!c.printed.empty()) {
@@ -149,7 +150,7 @@ TEST(ContainerOfItsOwnList, StopsWithAnErrorWhereAGapWouldRepeatItForEver)
 // its own rows, one after the other.
 TEST(ContainerOfSeveralLists, PrintsEachListWithItsRows)
 {
-    const std::string both = "\n" + AllText(Prepare("[SCHEDULE-TDS2-1]\r\nSrNo=1\r\nName=Bank A\r\nBalance=5\r\n"
+    const std::string both = AllText(Prepare("[SCHEDULE-TDS2-1]\r\nSrNo=1\r\nName=Bank A\r\nBalance=5\r\n"
                                                      "[SCHEDULE-S-1]\r\nSrNo=1\r\nemp_nm1=Employer A\r\n"));
     EXPECT_EQ(Count(both, "TDS2 table"), 1u);
     EXPECT_EQ(Count(both, "S table"), 1u);
@@ -157,7 +158,7 @@ TEST(ContainerOfSeveralLists, PrintsEachListWithItsRows)
     EXPECT_LT(both.find("S table"), both.find("Employer A"));
     EXPECT_LT(both.find("Employer A"), both.find("closing line"));
 
-    const std::string one = "\n" + AllText(Prepare("[SCHEDULE-TDS2-1]\r\nSrNo=1\r\nName=Bank A\r\n"));
+    const std::string one = AllText(Prepare("[SCHEDULE-TDS2-1]\r\nSrNo=1\r\nName=Bank A\r\n"));
     EXPECT_EQ(Count(one, "TDS2 table"), 1u);
     EXPECT_EQ(Count(one, "S table"), 0u);
 }
@@ -177,7 +178,7 @@ TEST(Flow, BandsThatDoNotFitGoToANewSheetWithTheFooterOnEverySheet)
     const PreparedReport report = Prepare(ManyPayments(60));
     ASSERT_EQ(report.sheets.size(), 3u);
     const std::string first = TextOf(report.sheets[0]);
-    const std::string second = "\n" + TextOf(report.sheets[1]);
+    const std::string second = std::string("\n") + TextOf(report.sheets[1]);
     EXPECT_NE(first.find("Bank 1\n"), std::string::npos);
     EXPECT_NE(first.find("1 of 3\n"), std::string::npos);
     EXPECT_NE(first.find("Courtesy : example.org\n"), std::string::npos);
