@@ -125,9 +125,10 @@ struct DataBand : Band {
     std::vector<GroupBands> groups; // outermost first
 };
 
+// A design page. The page of a subreport uses only its data bands; it prints
+// where its subreport object places it.
 struct Page {
     std::string name;
-    bool subreport = false;
     bool printOnPreviousPage = false;
     QSizeF paper{210, 297};
     QMarginsF margins{10, 10, 10, 10};

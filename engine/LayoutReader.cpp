@@ -99,7 +99,6 @@ SubreportObject ReadSubreport(const Element& e, const Context& c)
     s.pos = QPointF(e.Number("x", 0), e.Number("y", 0));
     s.page = std::make_shared<Page>();
     s.page->name = e.Text("name");
-    s.page->subreport = true;
     Context inner = c;
     inner.style = ReadStyle(e, c.style);
     inner.width = c.width - s.pos.x();

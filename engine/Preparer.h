@@ -6,9 +6,6 @@
 #include "engine/LayoutModel.h"
 #include "engine/PreparedReport.h"
 
-#include <QMarginsF>
-#include <QSizeF>
-
 #include <optional>
 
 namespace pelmora::engine {
