@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
+#include "app/ReportPreview.h"
 #include "engine/FontMap.h"
+#include "reports/ReportPreparation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,8 +17,12 @@ int main(int argc, char* argv[])
     QFile skin(QStringLiteral(":/iMetal.qss"));
     if (skin.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(skin.readAll()));
 
-    pelmora::StoreSettings settings{QDir(QApplication::applicationDirPath()).absolutePath().toStdString() + "/", {}};
+    QWidget* previewOwner = nullptr;
+    pelmora::StoreSettings settings{QDir(QApplication::applicationDirPath()).absolutePath().toStdString() + "/",
+                                    pelmora::PreviewShower([&previewOwner] { return previewOwner; },
+                                                           pelmora::reports::LayoutsFolder())};
     pelmora::TFormPelmora window(settings);
+    previewOwner = &window;
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "engine/LayoutModel.h"
+
+#include <QFont>
+
 namespace pelmora::engine {
 
 // The one place where the typefaces that the window and the layouts name are
 // mapped to faces this platform has: Book Antiqua is drawn with P052 (a
 // Palatino with the same metrics), Verdana and Lucida Sans Unicode with
-// DejaVu Sans. Call once after the application object exists.
+// DejaVu Sans. Call once after the application object exists; the engine
+// calls it itself before it measures or draws text.
 void InstallFontSubstitutions();
+
+// The font that draws a text style; its pixel size is in pixels at 96 dots
+// per inch.
+QFont FontOf(const TextStyle& style);
 
 } // namespace pelmora::engine

@@ -4,10 +4,18 @@
 //
 // Runs Browse on the file, then the Form and the Acknowledgement requests as
 // the window does, and copies each request's data file into the output
-// folder. Any warning or error the window would show is printed to standard
-// error and makes the exit status non-zero.
+// folder. Each request's report is prepared as the preview would show it and
+// written beside its data file as a PDF and as one PNG per sheet (ITR1.pdf,
+// ITR1-1.png, ITR1-2.png ...), drawn by the preview's painter. Any warning or
+// error the window would show is printed to standard error and makes the
+// exit status non-zero.
 
 #include "app/core/ReturnSession.h"
+#include "engine/Expressions.h"
+#include "engine/ReportFiles.h"
+#include "reports/ReportPreparation.h"
+
+#include <QGuiApplication>
 
 #include <filesystem>
 #include <iostream>
@@ -18,12 +26,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int PngDotsPerInch = 150;
+
 std::string ExecutableFolder(const char* argv0)
 {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) self = fs::absolute(argv0);
     return self.parent_path().string() + "/";
+}
+
+// Prepares the report of a request and writes its PDF and PNGs.
+void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output)
+{
+    const pelmora::reports::PreparedChoice prepared =
+        pelmora::reports::PrepareReport(choice, pelmora::reports::LayoutsFolder());
+    const std::string stem = fs::path(choice.dataFile).stem().string();
+    const fs::path pdf = output / (stem + ".pdf");
+    if (!pelmora::engine::WritePdf(prepared.report, QString::fromStdString(pdf.string())))
+        throw std::runtime_error("Unable to write to " + pdf.string());
+    std::cout << pdf.string() << "\n";
+    const QStringList pngs = pelmora::engine::WritePngs(prepared.report, QString::fromStdString(output.string()),
+                                                        QString::fromStdString(stem), PngDotsPerInch);
+    if (pngs.size() != int(prepared.report.sheets.size()))
+        throw std::runtime_error("Unable to write the pages to " + output.string());
+    for (const QString& png : pngs) std::cout << png.toStdString() << "\n";
 }
 
 } // namespace
@@ -34,11 +61,17 @@ int main(int argc, char* argv[])
         std::cerr << "usage: pelmora-check RETURN.xml OUTPUT-FOLDER\n";
         return 2;
     }
-    const fs::path output = argv[2];
+    // Text is measured and drawn without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const fs::path output = fs::absolute(argv[2]);
     fs::create_directories(output);
 
     std::vector<pelmora::ReportChoice> shown;
-    pelmora::ReturnSession session({ExecutableFolder(argv[0]), [&](const pelmora::ReportChoice& c) { shown.push_back(c); }});
+    pelmora::ReturnSession session({ExecutableFolder(argv[0]), [&](const pelmora::ReportChoice& c) {
+                                        shown.push_back(c);
+                                        WriteReport(c, output);
+                                    }});
 
     bool failed = false;
     auto report = [&](const std::string& what, const std::string& text) {
@@ -58,6 +91,8 @@ int main(int argc, char* argv[])
     for (const auto& request : requests) {
         try {
             if (std::string warning = (session.*request.run)(); !warning.empty()) report(request.name, warning);
+        } catch (const pelmora::engine::PreparationError& error) {
+            report(request.name, pelmora::engine::PreparationErrorText(error.what()).toStdString());
         } catch (const std::exception& error) {
             report(request.name, error.what());
         }

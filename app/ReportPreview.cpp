@@ -1,0 +1,40 @@
+#include "app/ReportPreview.h"
+
+#include "engine/Expressions.h"
+#include "engine/LayoutReader.h"
+#include "engine/preview/PreviewWindow.h"
+#include "reports/ReportPreparation.h"
+
+#include <QMessageBox>
+
+namespace pelmora {
+
+void ShowPreparationError(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pelmora"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+ReportShower PreviewShower(std::function<QWidget*()> parent, QString layoutsFolder, ErrorBox errorBox)
+{
+    return [parent = std::move(parent), folder = std::move(layoutsFolder),
+            errorBox = std::move(errorBox)](const ReportChoice& choice) {
+        QWidget* owner = parent();
+        reports::PreparedChoice prepared;
+        try {
+            prepared = reports::PrepareReport(choice, folder);
+        } catch (const engine::PreparationError& error) {
+            errorBox(owner, engine::PreparationErrorText(error.what()));
+            return;
+        } catch (const engine::LayoutError& error) {
+            errorBox(owner, engine::PreparationErrorText(error.what()));
+            return;
+        }
+        engine::preview::ShowPreview(
+            std::move(prepared.report), prepared.preview,
+            [choice, folder](const engine::PageSetup& setup) { return reports::PrepareReport(choice, folder, setup).report; },
+            owner);
+    };
+}
+
+} // namespace pelmora

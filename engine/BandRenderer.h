@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Expressions.h"
+#include "engine/LayoutModel.h"
+#include "engine/PreparedReport.h"
+
+#include <QHash>
+#include <QImage>
+
+#include <vector>
+
+namespace pelmora::engine {
+
+// One printed pass of a band: its items with positions relative to the
+// band's top left corner, and its height once growing texts have grown.
+struct RenderedBand {
+    std::vector<PreparedItem> items;
+    std::vector<std::size_t> pageNumberItems; // texts that show [PAGE#] or [TOTALPAGES#]
+    double height = 0;
+};
+
+class PictureCache {
+public:
+    const QImage& Get(const QString& path);
+
+private:
+    QHash<QString, QImage> images_;
+};
+
+// Fetches the band's values and lays its objects out. A growing text makes
+// its box and the band taller; objects below it move down by as much, and
+// objects that reach the foot of the band stretch to the new foot.
+RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
+                        PictureCache& pictures);
+
+} // namespace pelmora::engine

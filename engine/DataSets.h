@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace pelmora::engine {
+
+// A data set whose records come from the report form's handlers: the engine
+// calls first before a band's first record, asks eof before every record
+// (the first included), fetches values through getValue and calls next after
+// each record. A value of nullopt is a null value: it prints empty and a
+// check box bound to it is clear.
+struct UserDataSet {
+    std::function<void()> first;
+    std::function<void()> next;
+    std::function<bool()> eof;
+    std::function<std::optional<std::string>(const std::string& field)> getValue;
+};
+
+// The data sets of a report form by name.
+using DataSetRegistry = std::map<std::string, UserDataSet>;
+
+} // namespace pelmora::engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/LayoutModel.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pelmora::engine {
+
+// An error that stops the preparation of a report. The preview shows it
+// below PreparationErrorHeading.
+class PreparationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* PreparationErrorHeading = "The following error(s) have occured:";
+
+// The text of the error box for an error that stopped a preparation.
+QString PreparationErrorText(const std::string& error);
+
+using ValueLookup = std::function<std::optional<std::string>(const FieldRef&)>;
+
+// Replaces every [ds."Field"] of a fixed text with the field's text (empty
+// for a null value). [PAGE#] and [TOTALPAGES#] are left for the page
+// numbering; any other bracketed text is printed as it stands.
+std::string ExpandFields(const std::string& text, const ValueLookup& lookup);
+
+// The fields a fixed text names in [ds."Field"] expressions, in order.
+std::vector<FieldRef> FieldReferences(const std::string& text);
+
+bool HasPageNumbers(const QString& text);
+QString FillPageNumbers(QString text, int page, int totalPages);
+
+// Whether a check box bound to a value is ticked: a number is true unless it
+// is 0, "True" and "False" are accepted in any letter case, a null value is
+// false. Any other text, the empty text included, throws PreparationError
+// naming the field.
+bool CheckBoxValue(const std::optional<std::string>& value, const FieldRef& field);
+
+} // namespace pelmora::engine

@@ -1,0 +1,332 @@
+#include "engine/LayoutReader.h"
+
+#include "engine/LayoutReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pelmora::engine {
+
+using namespace reading;
+
+namespace {
+
+const Names BandAttributes = Names{"name", "height", "newSheet"} + StyleAttributes();
+const Names TextAttributes =
+    Names{"name", "x", "y", "w", "h", "align", "valign", "frame", "frameWidth", "wrap", "grow", "rotate", "href"}
+    + StyleAttributes();
+
+QSizeF PaperSize(const Element& e)
+{
+    const std::string paper = e.Text("paper", "A4");
+    struct Named {
+        const char* name;
+        QSizeF size;
+    };
+    static const Named papers[] = {
+        {"A3", {297, 420}}, {"A4", {210, 297}}, {"A5", {148, 210}}, {"Letter", {215.9, 279.4}}, {"Legal", {215.9, 355.6}},
+    };
+    QSizeF size;
+    for (const Named& p : papers)
+        if (paper == p.name) size = p.size;
+    if (size.isEmpty()) e.Fail("unknown paper \"" + paper + "\" (A3, A4, A5, Letter, Legal)");
+    const std::string orientation = e.Text("orientation", "portrait");
+    if (orientation == "landscape") return size.transposed();
+    if (orientation != "portrait") e.Fail("\"orientation\" is portrait or landscape");
+    return size;
+}
+
+QMarginsF PageMargins(const Element& e)
+{
+    QMarginsF m(10, 10, 10, 10);
+    const std::vector<std::string> words = e.Words("margins");
+    if (words.size() == 1) {
+        const double all = e.Number("margins", 10);
+        m = QMarginsF(all, all, all, all);
+    } else if (words.size() == 4) {
+        double v[4];
+        for (int i = 0; i < 4; ++i) {
+            try {
+                std::size_t used = 0;
+                v[i] = std::stod(words[i], &used);
+                if (used != words[i].size()) throw std::invalid_argument("");
+            } catch (const std::exception&) {
+                e.Fail("\"margins\" holds one number or four: left top right bottom");
+            }
+        }
+        m = QMarginsF(v[0], v[1], v[2], v[3]);
+    } else if (!words.empty()) {
+        e.Fail("\"margins\" holds one number or four: left top right bottom");
+    }
+    m.setLeft(e.Number("left", m.left()));
+    m.setTop(e.Number("top", m.top()));
+    m.setRight(e.Number("right", m.right()));
+    m.setBottom(e.Number("bottom", m.bottom()));
+    return m;
+}
+
+QRectF Box(const Element& e)
+{
+    return QRectF(e.RequiredNumber("x"), e.RequiredNumber("y"), e.RequiredNumber("w"), e.RequiredNumber("h"));
+}
+
+TextObject ReadText(const Element& e, const Context& c)
+{
+    TextObject t;
+    t.name = e.Text("name");
+    t.box = Box(e);
+    t.style = ReadStyle(e, c.style);
+    t.hAlign = ReadHAlign(e, HAlign::Left);
+    const std::string v = e.Text("valign", "center");
+    if (v == "top") t.vAlign = VAlign::Top;
+    else if (v == "center") t.vAlign = VAlign::Center;
+    else if (v == "bottom") t.vAlign = VAlign::Bottom;
+    else e.Fail("\"valign\" is top, center or bottom");
+    t.frame = ReadFrame(e, Frame{});
+    t.wrap = e.Flag("wrap", false);
+    t.grow = e.Flag("grow", false);
+    if (t.grow) t.wrap = true;
+    t.rotation = e.Integer("rotate", 0);
+    if (t.rotation != 0 && t.rotation != 90) e.Fail("\"rotate\" is 0 or 90");
+    t.href = e.Text("href");
+    return t;
+}
+
+SubreportObject ReadSubreport(const Element& e, const Context& c)
+{
+    SubreportObject s;
+    s.pos = QPointF(e.Number("x", 0), e.Number("y", 0));
+    s.page = std::make_shared<Page>();
+    s.page->name = e.Text("name");
+    Context inner = c;
+    inner.style = ReadStyle(e, c.style);
+    inner.width = c.width - s.pos.x();
+    inner.dataSet.clear();
+    ReadDataBands(e.source, e.node, inner, {}, s.page->dataBands);
+    return s;
+}
+
+void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std::vector<LayoutObject>& out)
+{
+    const std::string_view kind = node.name();
+    if (kind == "text") {
+        const Element e(source, node, TextAttributes);
+        TextObject t = ReadText(e, c);
+        t.text = e.Content();
+        out.emplace_back(std::move(t));
+    } else if (kind == "field") {
+        const Element e(source, node, TextAttributes + Names{"dataSet", "key"});
+        TextObject t = ReadText(e, c);
+        t.field = ReadFieldRef(e, "key", c.dataSet);
+        if (t.name.empty()) t.name = t.field->field;
+        e.Content();
+        out.emplace_back(std::move(t));
+    } else if (kind == "check") {
+        const Element e(source, node, {"name", "x", "y", "size", "dataSet", "key", "lineWidth"});
+        const double size = e.Number("size", 3.5);
+        out.emplace_back(CheckObject{e.Text("name"), QRectF(e.RequiredNumber("x"), e.RequiredNumber("y"), size, size),
+                                     ReadFieldRef(e, "key", c.dataSet), e.Number("lineWidth", 1)});
+    } else if (kind == "line") {
+        const Element e(source, node, {"x", "y", "w", "h", "width"});
+        const QPointF from(e.RequiredNumber("x"), e.RequiredNumber("y"));
+        if (e.Has("w") == e.Has("h")) e.Fail("<line> takes w (across) or h (down)");
+        const QPointF to = from + QPointF(e.Number("w", 0), e.Number("h", 0));
+        out.emplace_back(LineObject{from, to, e.Number("width", 1)});
+    } else if (kind == "rect") {
+        const Element e(source, node, {"x", "y", "w", "h", "width"});
+        out.emplace_back(RectObject{Box(e), e.Number("width", 1)});
+    } else if (kind == "picture") {
+        const Element e(source, node, {"x", "y", "w", "h", "file"});
+        const QString path = QDir(source.folder).filePath(QString::fromStdString(e.RequiredText("file")));
+        if (!QFileInfo::exists(path)) e.Fail("the picture \"" + e.Text("file") + "\" is not in the layouts folder");
+        out.emplace_back(PictureObject{Box(e), path});
+    } else if (kind == "subreport") {
+        const Element e(source, node, Names{"name", "x", "y"} + StyleAttributes());
+        out.emplace_back(ReadSubreport(e, c));
+    } else if (kind == "items") {
+        ReadItems(Element(source, node,
+                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold"}
+                              + StyleAttributes()),
+                  c, out);
+    } else if (kind == "grid") {
+        ReadGrid(Element(source, node,
+                         Names{"x", "y", "cellWidth", "cellHeight", "rows", "cols", "key", "dataSet", "labels",
+                               "labelWidth", "heads", "headHeight", "align"}
+                             + StyleAttributes()),
+                 c, out);
+    } else {
+        Fail(source, node, "unknown element <" + std::string(kind) + ">");
+    }
+}
+
+Band ReadBand(const Element& e, const Context& outer, const Names& skip, Context* inner = nullptr)
+{
+    Band band;
+    band.name = e.Text("name");
+    band.height = e.Number("height", 0);
+    band.startNewSheet = e.Flag("newSheet", false);
+    Context c = outer;
+    c.style = ReadStyle(e, outer.style);
+    ReadObjects(e.source, e.node, c, skip, band.objects);
+    if (inner) *inner = c;
+    return band;
+}
+
+Band ReadPlainBand(const Source& source, pugi::xml_node node, const Context& c)
+{
+    return ReadBand(Element(source, node, BandAttributes), c, {});
+}
+
+DataBand ReadDataBand(const Element& e, const Context& outer)
+{
+    Context c = outer;
+    c.dataSet = e.Text("dataSet");
+    DataBand band;
+    static_cast<Band&>(band) = ReadBand(e, c, {"header", "footer", "group"}, &c);
+    band.dataSet = c.dataSet;
+    // A single record never ends, so a band bound to a data set says how many
+    // records it prints: 1 for a single record, 0 for a whole list.
+    if (!band.dataSet.empty() && !e.Has("rows")) e.Fail("a data band bound to a data set needs \"rows\"");
+    band.rowCount = e.Integer("rows", 1);
+    if (band.rowCount < 0) e.Fail("\"rows\" must not be below 0");
+    band.keepHeader = e.Flag("keepHeader", false);
+    band.rowStyleHook = e.Text("rowStyle");
+    for (pugi::xml_node child : e.node.children()) {
+        const std::string_view kind = child.name();
+        if (kind == "header" || kind == "footer") {
+            std::optional<Band>& slot = kind == "header" ? band.header : band.footer;
+            if (slot) Fail(e.source, child, "a data band has one <" + std::string(kind) + ">");
+            slot = ReadPlainBand(e.source, child, c);
+        } else if (kind == "group") {
+            const Element g(e.source, child, {"field"});
+            GroupBands group;
+            group.condition = ReadFieldRef(g, "field", c.dataSet);
+            for (pugi::xml_node gc : child.children()) {
+                const std::string_view gk = gc.name();
+                if (gk == "header" && !group.header) group.header = ReadPlainBand(e.source, gc, c);
+                else if (gk == "footer" && !group.footer) group.footer = ReadPlainBand(e.source, gc, c);
+                else Fail(e.source, gc, "a <group> holds one <header> and one <footer>");
+            }
+            band.groups.push_back(std::move(group));
+        }
+    }
+    return band;
+}
+
+std::shared_ptr<Page> ReadPage(const Element& e, const Context& outer)
+{
+    auto page = std::make_shared<Page>();
+    page->name = e.Text("name");
+    page->paper = PaperSize(e);
+    page->margins = PageMargins(e);
+    page->printOnPreviousPage = e.Flag("continue", false);
+    page->afterPrintHook = e.Text("afterPrint");
+    Context c = outer;
+    c.style = ReadStyle(e, outer.style);
+    c.width = page->paper.width() - page->margins.left() - page->margins.right();
+    for (pugi::xml_node child : e.node.children()) {
+        const std::string_view kind = child.name();
+        if (kind == "title" || kind == "pageFooter") {
+            std::optional<Band>& slot = kind == "title" ? page->title : page->pageFooter;
+            if (slot) Fail(e.source, child, "a page has one <" + std::string(kind) + ">");
+            slot = ReadPlainBand(e.source, child, c);
+        }
+    }
+    ReadDataBands(e.source, e.node, c, {"title", "pageFooter"}, page->dataBands);
+    return page;
+}
+
+} // namespace
+
+namespace reading {
+
+void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
+                 std::vector<LayoutObject>& out)
+{
+    for (pugi::xml_node child : band.children()) {
+        if (child.type() != pugi::node_element) {
+            if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
+            continue;
+        }
+        if (std::find(skip.begin(), skip.end(), std::string_view(child.name())) != skip.end()) continue;
+        ReadObject(source, child, context, out);
+    }
+}
+
+void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& context, const Names& skip,
+                   std::vector<DataBand>& out)
+{
+    for (pugi::xml_node child : parent.children()) {
+        if (child.type() != pugi::node_element) {
+            if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
+            continue;
+        }
+        const std::string_view kind = child.name();
+        if (std::find(skip.begin(), skip.end(), kind) != skip.end()) continue;
+        if (kind == "data")
+            out.push_back(ReadDataBand(
+                Element(source, child,
+                        BandAttributes + Names{"dataSet", "rows", "keepHeader", "rowStyle"}),
+                context));
+        else if (kind == "table")
+            out.push_back(ReadTable(
+                Element(source, child,
+                        Names{"name", "dataSet", "rows", "x", "w", "rowHeight", "captionHeight", "captionSize",
+                              "numbersHeight", "footerHeight", "totalsDataSet", "note", "totalLabel", "keepHeader",
+                              "newSheet"}
+                            + StyleAttributes()),
+                context));
+        else
+            Fail(source, child, "unknown element <" + std::string(kind) + "> where bands stand");
+    }
+}
+
+} // namespace reading
+
+Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName)
+{
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    const Source source{fileName, xml, folder};
+    if (!parsed) {
+        const pugi::xml_node none;
+        std::string message = fileName + ": " + parsed.description();
+        const auto line = 1 + std::count(xml.begin(), xml.begin() + std::min<std::ptrdiff_t>(parsed.offset, xml.size()), '\n');
+        throw LayoutError(message + " (line " + std::to_string(line) + ")");
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "report") Fail(source, root, "a layout starts with <report>");
+    const Element e(source, root, Names{"name"} + StyleAttributes());
+    Report report;
+    report.name = e.Text("name");
+    Context c;
+    c.style = ReadStyle(e, TextStyle{});
+    for (pugi::xml_node child : root.children()) {
+        if (child.type() != pugi::node_element) {
+            if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
+            continue;
+        }
+        if (std::string_view(child.name()) != "page") Fail(source, child, "a <report> holds <page> elements only");
+        report.pages.push_back(ReadPage(
+            Element(source, child,
+                    Names{"name", "paper", "orientation", "margins", "left", "top", "right", "bottom", "continue",
+                          "afterPrint"}
+                        + StyleAttributes()),
+            c));
+    }
+    if (report.pages.empty()) Fail(source, root, "a report has at least one <page>");
+    return report;
+}
+
+Report LoadLayout(const QString& path)
+{
+    QFile file(path);
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    if (!file.open(QIODevice::ReadOnly))
+        throw LayoutError("The report layout " + name + " is missing from " + QFileInfo(path).absolutePath().toStdString() + ".");
+    const QByteArray bytes = file.readAll();
+    return ParseLayout(std::string_view(bytes.constData(), bytes.size()), QFileInfo(path).absolutePath(), name);
+}
+
+} // namespace pelmora::engine

@@ -1,0 +1,189 @@
+#include "engine/LayoutReading.h"
+
+#include "engine/LayoutReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <sstream>
+
+namespace pelmora::engine::reading {
+
+Names operator+(Names a, const Names& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Names& StyleAttributes()
+{
+    static const Names names{"font", "size", "bold", "italic", "underline", "color"};
+    return names;
+}
+
+namespace {
+
+// "<name>" of an element.
+std::string Tag(pugi::xml_node node)
+{
+    std::string tag = "<";
+    tag += node.name();
+    tag += '>';
+    return tag;
+}
+
+int LineOf(std::string_view text, std::ptrdiff_t offset)
+{
+    if (offset < 0) return 0;
+    const auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
+    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+}
+
+} // namespace
+
+void Fail(const Source& source, pugi::xml_node node, const std::string& message)
+{
+    std::ostringstream text;
+    text << source.fileName;
+    if (const int line = LineOf(source.text, node.offset_debug()); line > 0) text << ", line " << line;
+    text << ": " << message;
+    throw LayoutError(text.str());
+}
+
+Element::Element(const Source& source, pugi::xml_node node, const Names& allowed) : source(source), node(node)
+{
+    for (pugi::xml_attribute a : node.attributes())
+        if (std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
+            Fail(Tag(node) + " has no attribute \"" + a.name() + "\"");
+}
+
+void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
+
+bool Element::Has(const char* name) const { return node.attribute(name); }
+
+std::string Element::Text(const char* name, const std::string& fallback) const
+{
+    const pugi::xml_attribute a = node.attribute(name);
+    return a ? std::string(a.value()) : fallback;
+}
+
+std::string Element::RequiredText(const char* name) const
+{
+    if (!Has(name)) Fail("<" + std::string(node.name()) + "> needs the attribute \"" + name + "\"");
+    return Text(name);
+}
+
+double Element::Number(const char* name, double fallback) const
+{
+    if (!Has(name)) return fallback;
+    const std::string text = Text(name);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        Fail("\"" + std::string(name) + "\" must be a number, not \"" + text + "\"");
+    return value;
+}
+
+double Element::RequiredNumber(const char* name) const
+{
+    if (!Has(name)) Fail("<" + std::string(node.name()) + "> needs the attribute \"" + name + "\"");
+    return Number(name, 0);
+}
+
+int Element::Integer(const char* name, int fallback) const
+{
+    if (!Has(name)) return fallback;
+    const std::string text = Text(name);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        Fail("\"" + std::string(name) + "\" must be a whole number, not \"" + text + "\"");
+    return value;
+}
+
+bool Element::Flag(const char* name, bool fallback) const
+{
+    if (!Has(name)) return fallback;
+    const std::string text = Text(name);
+    if (text == "true") return true;
+    if (text == "false") return false;
+    Fail("\"" + std::string(name) + "\" must be true or false, not \"" + text + "\"");
+}
+
+std::vector<std::string> Element::Words(const char* name) const
+{
+    std::vector<std::string> words;
+    std::istringstream in(Text(name));
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string Element::Content() const
+{
+    for (pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_element) reading::Fail(source, child, Tag(node) + " holds text only");
+    return node.text().get();
+}
+
+TextStyle ReadStyle(const Element& e, const TextStyle& inherited)
+{
+    TextStyle style = inherited;
+    if (e.Has("font")) style.family = QString::fromStdString(e.Text("font"));
+    style.pixelSize = e.Integer("size", style.pixelSize);
+    if (style.pixelSize <= 0) e.Fail("\"size\" must be above 0");
+    style.bold = e.Flag("bold", style.bold);
+    style.italic = e.Flag("italic", style.italic);
+    style.underline = e.Flag("underline", style.underline);
+    if (e.Has("color")) {
+        const QString name = QString::fromStdString(e.Text("color"));
+        const QColor color = QColor::fromString(name);
+        if (!color.isValid()) e.Fail("unknown colour \"" + e.Text("color") + "\"");
+        style.color = color;
+    }
+    return style;
+}
+
+HAlign ReadHAlign(const Element& e, HAlign fallback)
+{
+    if (!e.Has("align")) return fallback;
+    const std::string a = e.Text("align");
+    if (a == "left") return HAlign::Left;
+    if (a == "center") return HAlign::Center;
+    if (a == "right") return HAlign::Right;
+    if (a == "justify") return HAlign::Justify;
+    e.Fail("\"align\" is left, center, right or justify, not \"" + a + "\"");
+}
+
+Frame ReadFrame(const Element& e, Frame fallback)
+{
+    Frame frame = fallback;
+    if (e.Has("frame")) {
+        frame = Frame{};
+        frame.width = fallback.width;
+        for (const std::string& side : e.Words("frame")) {
+            if (side == "all") frame.left = frame.top = frame.right = frame.bottom = true;
+            else if (side == "left") frame.left = true;
+            else if (side == "top") frame.top = true;
+            else if (side == "right") frame.right = true;
+            else if (side == "bottom") frame.bottom = true;
+            else if (side != "none") e.Fail("\"frame\" names sides: all, none, left, top, right, bottom; not \"" + side + "\"");
+        }
+    }
+    frame.width = e.Number("frameWidth", frame.width);
+    return frame;
+}
+
+FieldRef ReadFieldRef(const Element& e, const char* attribute, const std::string& defaultDataSet)
+{
+    const std::string text = e.RequiredText(attribute);
+    // ds."Field"
+    if (const std::size_t dot = text.find(".\""); dot != std::string::npos) {
+        if (text.size() < dot + 3 || text.back() != '"') e.Fail("\"" + text + "\" is not written as ds.\"Field\"");
+        return {text.substr(0, dot), text.substr(dot + 2, text.size() - dot - 3)};
+    }
+    const std::string dataSet = e.Text("dataSet", defaultDataSet);
+    if (dataSet.empty()) e.Fail("the field \"" + text + "\" needs a data set: set dataSet here or on its band");
+    return {dataSet, text};
+}
+
+} // namespace pelmora::engine::reading

@@ -1,0 +1,85 @@
+#pragma once
+
+// The pieces the layout reader and its shorthands share: checked access to
+// an element's attributes and what enclosing elements hand down to the
+// elements inside them.
+
+#include "engine/LayoutModel.h"
+
+#include <pugixml.hpp>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelmora::engine::reading {
+
+struct Source {
+    std::string fileName;
+    std::string_view text;
+    QString folder;
+};
+
+using Names = std::vector<std::string_view>;
+
+Names operator+(Names a, const Names& b);
+
+// The attributes every element that sets a text style may carry.
+const Names& StyleAttributes();
+
+// An element whose attributes are all among the names it may carry; the
+// getters convert and report a wrong value with the file and line.
+class Element {
+public:
+    Element(const Source& source, pugi::xml_node node, const Names& allowed);
+
+    bool Has(const char* name) const;
+    std::string Text(const char* name, const std::string& fallback = {}) const;
+    std::string RequiredText(const char* name) const;
+    double Number(const char* name, double fallback) const;
+    double RequiredNumber(const char* name) const;
+    int Integer(const char* name, int fallback) const;
+    bool Flag(const char* name, bool fallback) const;
+    std::vector<std::string> Words(const char* name) const;
+    // The element's own text; an element inside it is an error.
+    std::string Content() const;
+
+    [[noreturn]] void Fail(const std::string& message) const;
+
+    const Source& source;
+    pugi::xml_node node;
+};
+
+[[noreturn]] void Fail(const Source& source, pugi::xml_node node, const std::string& message);
+
+// What an enclosing element hands down.
+struct Context {
+    TextStyle style;
+    std::string dataSet; // the data set of the enclosing data band, if any
+    double width = 190;  // the printable width below the enclosing page
+};
+
+TextStyle ReadStyle(const Element& e, const TextStyle& inherited);
+HAlign ReadHAlign(const Element& e, HAlign fallback);
+Frame ReadFrame(const Element& e, Frame fallback);
+
+// A field reference written as a plain field name (of the enclosing data
+// band's data set) or as ds."Field".
+FieldRef ReadFieldRef(const Element& e, const char* attribute, const std::string& defaultDataSet);
+
+// The objects of a band; band-level children named in `skip` are left to the
+// caller.
+void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
+                 std::vector<LayoutObject>& out);
+
+// Bands below a page or a subreport: data bands and tables.
+void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& context, const Names& skip,
+                   std::vector<DataBand>& out);
+
+// The shorthands: a run of printed form lines, a grid of boxes, a list table.
+void ReadItems(const Element& e, const Context& context, std::vector<LayoutObject>& out);
+void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject>& out);
+DataBand ReadTable(const Element& e, const Context& context);
+
+} // namespace pelmora::engine::reading

@@ -1,0 +1,312 @@
+// The shorthands of the layout format. Each one expands into the plain
+// objects and bands that a layout could also write out one by one.
+
+#include "engine/LayoutReading.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace pelmora::engine::reading {
+
+namespace {
+
+const Frame AllSides{true, true, true, true, 1};
+
+const Names ItemAttributes =
+    Names{"no", "label", "box", "key", "dataSet", "col", "indent", "rows", "align", "valueBold"} + StyleAttributes();
+
+TextObject Cell(QRectF box, std::string text, const TextStyle& style, HAlign align, bool framed)
+{
+    TextObject t;
+    t.box = box;
+    t.text = std::move(text);
+    t.style = style;
+    t.hAlign = align;
+    if (framed) t.frame = AllSides;
+    return t;
+}
+
+TextObject FieldCell(QRectF box, FieldRef field, const TextStyle& style, HAlign align, bool framed)
+{
+    TextObject t = Cell(box, {}, style, align, framed);
+    t.name = field.field;
+    t.field = std::move(field);
+    return t;
+}
+
+std::vector<std::string> SplitBars(const std::string& text)
+{
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    std::size_t start = 0;
+    for (std::size_t bar; (bar = text.find('|', start)) != std::string::npos; start = bar + 1)
+        parts.push_back(text.substr(start, bar - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string Replace(std::string text, const std::string& what, const std::string& with)
+{
+    for (std::size_t at; (at = text.find(what)) != std::string::npos;) text.replace(at, what.size(), with);
+    return text;
+}
+
+} // namespace
+
+// A run of printed form lines, one <item> per line:
+//   item number | label ............ | box number | value
+// Values stand in columns counted from the right edge (col 1 the outermost).
+void ReadItems(const Element& e, const Context& context, std::vector<LayoutObject>& out)
+{
+    const TextStyle style = ReadStyle(e, context.style);
+    const double x = e.Number("x", 0);
+    double y = e.RequiredNumber("y");
+    const double w = e.Number("w", context.width - x);
+    const double rowHeight = e.Number("rowHeight", 5);
+    const double noWidth = e.Number("no", 8);
+    const double boxWidth = e.Number("box", 0);
+    const double valueWidth = e.Number("value", 35);
+    const std::string dataSet = e.Text("dataSet", context.dataSet);
+    const HAlign valueAlign = ReadHAlign(e, HAlign::Right);
+    const bool valueBold = e.Flag("valueBold", style.bold);
+    const std::string frame = e.Text("frame", "values");
+    if (frame != "cells" && frame != "values" && frame != "none")
+        e.Fail("\"frame\" of <items> is cells, values or none");
+    const bool cells = frame == "cells";
+
+    struct Line {
+        Element item;
+        int col;
+    };
+    std::vector<Line> lines;
+    int columns = 1;
+    for (pugi::xml_node child : e.node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) != "item") Fail(e.source, child, "<items> holds <item> elements only");
+        const Element item(e.source, child, ItemAttributes);
+        const int col = item.Integer("col", 1);
+        if (col < 1) item.Fail("\"col\" counts value columns from the right, starting at 1");
+        columns = std::max(columns, col);
+        lines.push_back({item, col});
+    }
+
+    auto valueLeft = [&](int col) { return x + w - col * valueWidth - (col - 1) * boxWidth; };
+    for (const Line& line : lines) {
+        const Element& item = line.item;
+        const TextStyle itemStyle = ReadStyle(item, style);
+        const double h = rowHeight * item.Number("rows", 1);
+        const bool hasValue = item.Has("key");
+        const bool hasBox = item.Has("box");
+        // A line without value and box number is a heading: its label takes the whole line.
+        const bool heading = !hasValue && !hasBox;
+        const double labelRight = heading ? x + w : valueLeft(cells ? columns : line.col) - boxWidth;
+        const double indent = item.Number("indent", 0);
+
+        out.emplace_back(Cell(QRectF(x, y, noWidth, h), item.Text("no"), itemStyle, HAlign::Center, cells));
+        TextObject label = Cell(QRectF(x + noWidth + indent, y, labelRight - x - noWidth - indent, h),
+                                item.Text("label"), itemStyle, HAlign::Left, false);
+        label.wrap = h > rowHeight;
+        out.emplace_back(std::move(label));
+        if (cells) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
+
+        for (int col = 1; col <= columns && !heading; ++col) {
+            const bool mine = col == line.col;
+            if (!mine && !cells) continue;
+            const double left = valueLeft(col);
+            const bool frameIt = cells || (mine && hasValue);
+            if (boxWidth > 0)
+                out.emplace_back(Cell(QRectF(left - boxWidth, y, boxWidth, h), mine ? item.Text("box") : std::string{},
+                                      itemStyle, HAlign::Center, frameIt || (mine && hasBox)));
+            const QRectF valueBox(left, y, valueWidth, h);
+            if (mine && hasValue) {
+                TextStyle valueStyle = itemStyle;
+                valueStyle.bold = item.Flag("valueBold", valueBold);
+                out.emplace_back(FieldCell(valueBox, ReadFieldRef(item, "key", dataSet), valueStyle,
+                                           ReadHAlign(item, valueAlign), true));
+            } else if (frameIt) {
+                out.emplace_back(RectObject{valueBox, 1});
+            }
+        }
+        y += h;
+    }
+}
+
+// A grid of value boxes bound to keys made from a pattern, with optional
+// column heads above and row labels at the left.
+void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject>& out)
+{
+    const TextStyle style = ReadStyle(e, context.style);
+    const double x = e.Number("x", 0);
+    double y = e.RequiredNumber("y");
+    const double cellWidth = e.Number("cellWidth", 30);
+    const double cellHeight = e.Number("cellHeight", 5);
+    const std::vector<std::string> rows = e.Words("rows");
+    const std::vector<std::string> cols = e.Words("cols");
+    if (rows.empty() || cols.empty()) e.Fail("<grid> needs rows and cols");
+    const std::string pattern = e.RequiredText("key");
+    const std::string dataSet = e.Text("dataSet", context.dataSet);
+    if (dataSet.empty()) e.Fail("<grid> needs a data set: set dataSet here or on its band");
+    const std::vector<std::string> labels = SplitBars(e.Text("labels"));
+    const std::vector<std::string> heads = SplitBars(e.Text("heads"));
+    if (!labels.empty() && labels.size() != rows.size()) e.Fail("<grid> has one label per row");
+    if (!heads.empty() && heads.size() != cols.size()) e.Fail("<grid> has one head per column");
+    const double labelWidth = labels.empty() ? 0 : e.Number("labelWidth", 40);
+    const HAlign align = ReadHAlign(e, HAlign::Right);
+
+    if (!heads.empty()) {
+        const double headHeight = e.Number("headHeight", cellHeight);
+        for (std::size_t c = 0; c < cols.size(); ++c) {
+            TextObject head = Cell(QRectF(x + labelWidth + c * cellWidth, y, cellWidth, headHeight), heads[c], style,
+                                   HAlign::Center, true);
+            head.wrap = true;
+            out.emplace_back(std::move(head));
+        }
+        y += headHeight;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!labels.empty()) out.emplace_back(Cell(QRectF(x, y, labelWidth, cellHeight), labels[r], style, HAlign::Left, true));
+        for (std::size_t c = 0; c < cols.size(); ++c) {
+            const std::string key = Replace(Replace(pattern, "{row}", rows[r]), "{col}", cols[c]);
+            out.emplace_back(FieldCell(QRectF(x + labelWidth + c * cellWidth, y, cellWidth, cellHeight),
+                                       FieldRef{dataSet, key}, style, align, true));
+        }
+        y += cellHeight;
+    }
+}
+
+// A list table: a header band (heading lines, column captions, column
+// numbers), a data band of framed cells, and a footer band with the totals
+// of another data set under their columns.
+DataBand ReadTable(const Element& e, const Context& context)
+{
+    const TextStyle style = ReadStyle(e, context.style);
+    const std::string dataSet = e.RequiredText("dataSet");
+    const double x = e.Number("x", 0);
+    const double rowHeight = e.Number("rowHeight", 5);
+    const std::string totalsDataSet = e.Text("totalsDataSet", "dsPartA_Gen");
+
+    struct Column {
+        double w = -1;
+        std::string key, caption, no, total;
+        HAlign align = HAlign::Left;
+        TextStyle style;
+        bool grow = false;
+    };
+    std::vector<Column> columns;
+    struct Heading {
+        std::string text;
+        TextStyle style;
+        HAlign align;
+        double h;
+    };
+    std::vector<Heading> headings;
+    for (pugi::xml_node child : e.node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string_view kind = child.name();
+        if (kind == "heading") {
+            const Element h(e.source, child, Names{"h", "align"} + StyleAttributes());
+            TextStyle hs = style;
+            hs.bold = true;
+            headings.push_back({h.Content(), ReadStyle(h, hs), ReadHAlign(h, HAlign::Left), h.Number("h", rowHeight)});
+        } else if (kind == "column") {
+            const Element c(e.source, child, Names{"key", "w", "align", "no", "total", "grow"} + StyleAttributes());
+            Column col;
+            col.w = c.Number("w", -1);
+            col.key = c.RequiredText("key");
+            col.caption = c.Content();
+            col.no = c.Text("no");
+            col.total = c.Text("total");
+            col.align = ReadHAlign(c, HAlign::Left);
+            col.style = ReadStyle(c, style);
+            col.grow = c.Flag("grow", false);
+            columns.push_back(std::move(col));
+        } else {
+            Fail(e.source, child, "a <table> holds <heading> and <column> elements only");
+        }
+    }
+    if (columns.empty()) e.Fail("a <table> has at least one <column>");
+
+    // Columns without a width share what the table's width leaves.
+    double fixed = 0;
+    int open = 0;
+    for (const Column& c : columns) (c.w < 0 ? ++open : (fixed += c.w, 0));
+    if (open > 0) {
+        const double w = e.Number("w", context.width - x);
+        const double share = (w - fixed) / open;
+        if (share <= 0) e.Fail("the table's columns leave no width for those without \"w\"");
+        for (Column& c : columns)
+            if (c.w < 0) c.w = share;
+    }
+    double width = 0;
+    for (const Column& c : columns) width += c.w;
+
+    DataBand band;
+    band.name = e.Text("name");
+    band.dataSet = dataSet;
+    band.rowCount = e.Integer("rows", 0);
+    band.keepHeader = e.Flag("keepHeader", false);
+    band.height = rowHeight;
+
+    Band header;
+    header.startNewSheet = e.Flag("newSheet", false);
+    double y = 0;
+    for (const Heading& h : headings) {
+        TextObject t = Cell(QRectF(x, y, width, h.h), h.text, h.style, h.align, false);
+        t.wrap = true;
+        header.objects.emplace_back(std::move(t));
+        y += h.h;
+    }
+    const double captionHeight = e.Number("captionHeight", 2 * rowHeight);
+    TextStyle captionStyle = style;
+    captionStyle.pixelSize = e.Integer("captionSize", style.pixelSize);
+    const bool numbered = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.no.empty(); });
+    const double numbersHeight = numbered ? e.Number("numbersHeight", rowHeight) : 0;
+    double left = x;
+    for (const Column& c : columns) {
+        TextObject caption = Cell(QRectF(left, y, c.w, captionHeight), c.caption, captionStyle, HAlign::Center, true);
+        caption.wrap = true;
+        header.objects.emplace_back(std::move(caption));
+        if (numbered)
+            header.objects.emplace_back(
+                Cell(QRectF(left, y + captionHeight, c.w, numbersHeight), c.no, captionStyle, HAlign::Center, true));
+        TextObject cell = FieldCell(QRectF(left, 0, c.w, rowHeight), FieldRef{dataSet, c.key}, c.style, c.align, true);
+        cell.grow = c.grow;
+        cell.wrap = c.grow;
+        band.objects.emplace_back(std::move(cell));
+        left += c.w;
+    }
+    header.height = y + captionHeight + numbersHeight;
+    band.header = std::move(header);
+
+    const bool totals = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.total.empty(); });
+    if (totals || e.Has("note") || e.Has("totalLabel")) {
+        Band footer;
+        const double h = e.Number("footerHeight", rowHeight);
+        footer.height = h;
+        // The note (or the total's label) fills the cells before the first total.
+        std::size_t firstTotal = 0;
+        while (firstTotal < columns.size() && columns[firstTotal].total.empty()) ++firstTotal;
+        double noteWidth = 0;
+        for (std::size_t i = 0; i < firstTotal; ++i) noteWidth += columns[i].w;
+        std::string note = e.Text("note", e.Text("totalLabel"));
+        if (noteWidth > 0) {
+            TextObject t = Cell(QRectF(x, 0, noteWidth, h), note, style, HAlign::Left, true);
+            t.wrap = true;
+            footer.objects.emplace_back(std::move(t));
+        }
+        left = x + noteWidth;
+        for (std::size_t i = firstTotal; i < columns.size(); ++i) {
+            const Column& c = columns[i];
+            if (c.total.empty())
+                footer.objects.emplace_back(RectObject{QRectF(left, 0, c.w, h), 1});
+            else
+                footer.objects.emplace_back(
+                    FieldCell(QRectF(left, 0, c.w, h), FieldRef{totalsDataSet, c.total}, c.style, c.align, true));
+            left += c.w;
+        }
+        band.footer = std::move(footer);
+    }
+    return band;
+}
+
+} // namespace pelmora::engine::reading

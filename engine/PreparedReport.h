@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/LayoutModel.h"
+
+#include <QImage>
+#include <QMarginsF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A prepared report: sheets of positioned items, ready to be drawn at any
+// scale or walked by an exporter. Positions are millimetres from the top left
+// corner of the paper.
+
+namespace pelmora::engine {
+
+struct PreparedText {
+    QRectF box;
+    QString text;
+    TextStyle style;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Center;
+    Frame frame;
+    bool wrap = false;
+    int rotation = 0;
+    QString href;
+};
+
+struct PreparedLine {
+    QPointF from;
+    QPointF to;
+    double width = 1;
+};
+
+struct PreparedRect {
+    QRectF box;
+    double width = 1;
+};
+
+struct PreparedCheck {
+    QRectF box;
+    bool checked = false;
+    double width = 1;
+};
+
+struct PreparedPicture {
+    QRectF box;
+    QImage image;
+};
+
+using PreparedItem = std::variant<PreparedText, PreparedLine, PreparedRect, PreparedCheck, PreparedPicture>;
+
+struct Sheet {
+    QSizeF paper{210, 297};
+    std::vector<PreparedItem> items;
+};
+
+// Paper and margins in millimetres, as a page setup chooses them.
+struct PageSetup {
+    QSizeF paper{210, 297};
+    QMarginsF margins{10, 10, 10, 10};
+};
+
+// How the preview opens a report: at zoom 1.0 fitted to the page width, or
+// at zoom 1.0 without a zoom mode; and whether the user may change the texts
+// of the prepared pages for one printout.
+enum class ZoomMode { PageWidth, None };
+
+struct PreviewOptions {
+    ZoomMode zoom = ZoomMode::PageWidth;
+    bool editingAllowed = true;
+};
+
+struct PreparedReport {
+    std::string name;
+    std::vector<Sheet> sheets;
+    PageSetup setup; // paper and margins of the first design page, or those the preparation was given
+};
+
+// Where a text matches: the sheet and the item's place in it.
+struct TextMatch {
+    std::size_t sheet;
+    std::size_t item;
+    bool operator==(const TextMatch&) const = default;
+};
+
+// The texts that contain the query, ignoring letter case, in sheet order.
+std::vector<TextMatch> FindMatches(const PreparedReport& report, const QString& query);
+
+// The text item under a point (millimetres) of a sheet, the last drawn first.
+std::optional<std::size_t> TextItemAt(const Sheet& sheet, QPointF pointMm);
+
+} // namespace pelmora::engine

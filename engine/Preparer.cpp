@@ -1,0 +1,366 @@
+#include "engine/Preparer.h"
+
+#include "engine/BandRenderer.h"
+#include "engine/FontMap.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace pelmora::engine {
+
+namespace {
+
+constexpr double Epsilon = 0.01;
+// A list whose end test never says so (a gap in the rows below a container
+// of its own data set) would print for ever; preparation stops instead.
+constexpr long MaxRecords = 20000;
+
+void ForEachSubreport(const std::vector<LayoutObject>& objects, const std::function<void(const Page&)>& visit);
+
+void ForEachPage(const Page& page, const std::function<void(const Page&)>& visit)
+{
+    visit(page);
+    auto bandObjects = [&](const Band& b) { ForEachSubreport(b.objects, [&](const Page& p) { ForEachPage(p, visit); }); };
+    if (page.title) bandObjects(*page.title);
+    if (page.pageFooter) bandObjects(*page.pageFooter);
+    for (const DataBand& d : page.dataBands) {
+        bandObjects(d);
+        if (d.header) bandObjects(*d.header);
+        if (d.footer) bandObjects(*d.footer);
+        for (const GroupBands& g : d.groups) {
+            if (g.header) bandObjects(*g.header);
+            if (g.footer) bandObjects(*g.footer);
+        }
+    }
+}
+
+void ForEachSubreport(const std::vector<LayoutObject>& objects, const std::function<void(const Page&)>& visit)
+{
+    for (const LayoutObject& o : objects)
+        if (const auto* s = std::get_if<SubreportObject>(&o)) visit(*s->page);
+}
+
+// The records a data band walks: those of its data set, or, for a band that
+// had no data set when preparation began, as many empty records as its row
+// count asks for.
+struct BandSource {
+    UserDataSet* dataSet = nullptr;
+    int emptyRecords = 0;
+    int emptyIndex = 0;
+    bool removed = false;
+    std::vector<LayoutObject> liveObjects; // the band's objects as its row-style hook leaves them
+
+    bool Active() const { return !removed && (dataSet || emptyRecords > 0); }
+    void First() { dataSet ? dataSet->first() : void(emptyIndex = 0); }
+    void Next() { dataSet ? dataSet->next() : void(++emptyIndex); }
+    bool Eof() const { return dataSet ? dataSet->eof() : emptyIndex >= emptyRecords; }
+};
+
+class Preparation final : public PageHookContext {
+public:
+    Preparation(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks, const std::optional<PageSetup>& setup)
+        : report_(report), dataSets_(dataSets), hooks_(hooks), setup_(setup)
+    {
+        InstallFontSubstitutions();
+        for (const auto& page : report.pages) ForEachPage(*page, [&](const Page& p) { Attach(p); });
+    }
+
+    PreparedReport Run()
+    {
+        for (const auto& page : report_.pages) {
+            page_ = page.get();
+            if (!page->printOnPreviousPage || result_.sheets.empty()) NewSheet();
+            xBase_ = Margins(*page).left();
+            if (page->title) Print(*page->title, page->title->objects);
+            for (const DataBand& band : page->dataBands) PrintDataBand(band);
+            if (!page->afterPrintHook.empty()) hooks_.page.at(page->afterPrintHook)(*this);
+        }
+        FinishSheet();
+        NumberSheets();
+        result_.name = report_.name;
+        const Page& first = *report_.pages.front();
+        result_.setup = PageSetup{Paper(first), Margins(first)};
+        return std::move(result_);
+    }
+
+    // PageHookContext
+    std::optional<std::string> Value(const std::string& dataSet, const std::string& field) override
+    {
+        return Lookup(FieldRef{dataSet, field});
+    }
+
+    void RemoveDataSet(const std::string& bandName) override
+    {
+        const auto it = bandsByName_.find(bandName);
+        if (it == bandsByName_.end()) throw PreparationError("The layout has no data band named " + bandName);
+        sources_[it->second].removed = true;
+    }
+
+    void SuppressPage(const std::string& pageName) override
+    {
+        const auto it = pagesByName_.find(pageName);
+        if (it == pagesByName_.end()) throw PreparationError("The layout has no page named " + pageName);
+        for (const DataBand& band : it->second->dataBands) sources_[&band].removed = true;
+        hiddenFooters_.insert(it->second);
+    }
+
+    std::vector<std::string> PageNames() const override
+    {
+        std::vector<std::string> names;
+        for (const auto& page : report_.pages) names.push_back(page->name);
+        return names;
+    }
+
+private:
+    struct Pending {
+        const Band* band;
+        const std::vector<LayoutObject>* objects;
+        RenderedBand rendered;
+    };
+
+    class RowStyle final : public RowStyleContext {
+    public:
+        RowStyle(Preparation& p, const DataBand& band) : p_(p), band_(band) {}
+        std::optional<std::string> Value(const std::string& field) override
+        {
+            return p_.Lookup(FieldRef{band_.dataSet, field});
+        }
+        TextObject& Text(const std::string& name) override
+        {
+            for (LayoutObject& o : p_.sources_[&band_].liveObjects)
+                if (auto* t = std::get_if<TextObject>(&o); t && t->name == name) return *t;
+            throw PreparationError("The data band " + band_.name + " has no text named " + name);
+        }
+
+    private:
+        Preparation& p_;
+        const DataBand& band_;
+    };
+
+    void Attach(const Page& page)
+    {
+        if (!page.name.empty()) pagesByName_.emplace(page.name, &page);
+        if (!page.afterPrintHook.empty() && !hooks_.page.count(page.afterPrintHook))
+            throw PreparationError("The report form has no page hook named " + page.afterPrintHook);
+        for (const DataBand& band : page.dataBands) {
+            BandSource& source = sources_[&band];
+            if (!band.name.empty()) bandsByName_.emplace(band.name, &band);
+            if (band.dataSet.empty()) {
+                source.emptyRecords = band.rowCount;
+            } else {
+                const auto it = dataSets_.find(band.dataSet);
+                if (it == dataSets_.end()) throw PreparationError("The report form has no data set named " + band.dataSet);
+                source.dataSet = &it->second;
+            }
+            if (!band.rowStyleHook.empty()) {
+                if (!hooks_.rowStyle.count(band.rowStyleHook))
+                    throw PreparationError("The report form has no row-style hook named " + band.rowStyleHook);
+                source.liveObjects = band.objects;
+            }
+        }
+    }
+
+    std::optional<std::string> Lookup(const FieldRef& field)
+    {
+        const auto it = dataSets_.find(field.dataSet);
+        if (it == dataSets_.end()) throw PreparationError("The report form has no data set named " + field.dataSet);
+        return it->second.getValue(field.field);
+    }
+
+    QSizeF Paper(const Page& page) const { return setup_ ? setup_->paper : page.paper; }
+    QMarginsF Margins(const Page& page) const { return setup_ ? setup_->margins : page.margins; }
+
+    // Sheets ------------------------------------------------------------
+
+    void NewSheet()
+    {
+        FinishSheet();
+        result_.sheets.push_back(Sheet{Paper(*page_), {}});
+        sheetOwners_.push_back(page_);
+        const QMarginsF m = Margins(*page_);
+        y_ = m.top();
+        limit_ = Paper(*page_).height() - m.bottom() - (page_->pageFooter ? page_->pageFooter->height : 0);
+        bodyEmpty_ = true;
+    }
+
+    // The page footer of the design page that started the sheet stands at its foot.
+    void FinishSheet()
+    {
+        if (result_.sheets.empty() || sheetFinished_ == result_.sheets.size()) return;
+        sheetFinished_ = result_.sheets.size();
+        const Page* owner = sheetOwners_.back();
+        if (!owner->pageFooter || hiddenFooters_.count(owner)) return;
+        const Band& footer = *owner->pageFooter;
+        const QMarginsF m = Margins(*owner);
+        RenderedBand rendered = Render(footer.objects, footer.height);
+        Put(rendered, m.left(), Paper(*owner).height() - m.bottom() - footer.height);
+    }
+
+    void NumberSheets()
+    {
+        const int total = static_cast<int>(result_.sheets.size());
+        for (const auto& [sheet, item] : pageNumberItems_) {
+            auto& text = std::get<PreparedText>(result_.sheets[sheet].items[item]);
+            text.text = FillPageNumbers(text.text, static_cast<int>(sheet) + 1, total);
+        }
+    }
+
+    // Bands -------------------------------------------------------------
+
+    RenderedBand Render(const std::vector<LayoutObject>& objects, double height)
+    {
+        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, pictures_);
+    }
+
+    void Put(const RenderedBand& rendered, double x, double y)
+    {
+        Sheet& sheet = result_.sheets.back();
+        const QPointF offset(x, y);
+        for (std::size_t i = 0; i < rendered.items.size(); ++i) {
+            if (std::find(rendered.pageNumberItems.begin(), rendered.pageNumberItems.end(), i)
+                != rendered.pageNumberItems.end())
+                pageNumberItems_.emplace_back(result_.sheets.size() - 1, sheet.items.size());
+            sheet.items.push_back(std::visit(
+                [&](auto item) -> PreparedItem {
+                    using T = std::decay_t<decltype(item)>;
+                    if constexpr (std::is_same_v<T, PreparedLine>) {
+                        item.from += offset;
+                        item.to += offset;
+                    } else {
+                        item.box.translate(offset);
+                    }
+                    return item;
+                },
+                rendered.items[i]));
+        }
+    }
+
+    // Places a rendered band below what the sheet holds, on a new sheet when
+    // it asks for one or does not fit; then prints its subreports.
+    void Place(const Pending& p)
+    {
+        if (p.band->startNewSheet && !bodyEmpty_) NewSheet();
+        if (y_ + p.rendered.height > limit_ + Epsilon && !bodyEmpty_) NewSheet();
+        const double top = y_;
+        const std::size_t sheet = result_.sheets.size();
+        Put(p.rendered, xBase_, top);
+        y_ += p.rendered.height;
+        if (p.rendered.height > 0 || !p.rendered.items.empty()) bodyEmpty_ = false;
+
+        std::vector<const SubreportObject*> subreports;
+        for (const LayoutObject& o : *p.objects)
+            if (const auto* s = std::get_if<SubreportObject>(&o)) subreports.push_back(s);
+        if (subreports.empty()) return;
+        std::stable_sort(subreports.begin(), subreports.end(),
+                         [](const SubreportObject* a, const SubreportObject* b) { return a->pos.y() < b->pos.y(); });
+        bool first = true;
+        for (const SubreportObject* s : subreports) {
+            if (result_.sheets.size() == sheet) y_ = first ? top + s->pos.y() : std::max(y_, top + s->pos.y());
+            first = false;
+            const double x = xBase_;
+            xBase_ += s->pos.x();
+            for (const DataBand& band : s->page->dataBands) PrintDataBand(band);
+            xBase_ = x;
+        }
+        if (result_.sheets.size() == sheet) y_ = std::max(y_, top + p.rendered.height);
+    }
+
+    void Print(const Band& band, const std::vector<LayoutObject>& objects)
+    {
+        Place(Pending{&band, &objects, Render(objects, band.height)});
+    }
+
+    const std::vector<LayoutObject>& ObjectsOf(const DataBand& band)
+    {
+        const BandSource& source = sources_[&band];
+        return band.rowStyleHook.empty() ? band.objects : source.liveObjects;
+    }
+
+    // The first group level whose condition value differs from the one
+    // remembered, or the number of levels when none does.
+    std::size_t ChangedGroup(const DataBand& band, const std::vector<std::optional<std::string>>& values)
+    {
+        for (std::size_t g = 0; g < band.groups.size(); ++g)
+            if (Lookup(band.groups[g].condition) != values[g]) return g;
+        return band.groups.size();
+    }
+
+    void PrintDataBand(const DataBand& band)
+    {
+        BandSource& source = sources_[&band];
+        if (!source.Active()) return;
+        source.First();
+        int printed = 0;
+        std::vector<std::optional<std::string>> groupValues(band.groups.size());
+        auto more = [&] { return !source.Eof() && (band.rowCount == 0 || printed < band.rowCount); };
+        while (more()) {
+            if (++records_ > MaxRecords)
+                throw PreparationError("A list of the report does not end: the preparation stopped after "
+                                       + std::to_string(MaxRecords) + " records");
+            std::vector<Pending> pending;
+            if (printed == 0 && band.header) pending.push_back({&*band.header, &band.header->objects, {}});
+            const std::size_t changed = printed == 0 ? 0 : ChangedGroup(band, groupValues);
+            for (std::size_t g = changed; g < band.groups.size(); ++g) {
+                groupValues[g] = Lookup(band.groups[g].condition);
+                if (const auto& h = band.groups[g].header) pending.push_back({&*h, &h->objects, {}});
+            }
+            if (!band.rowStyleHook.empty()) {
+                RowStyle context(*this, band);
+                hooks_.rowStyle.at(band.rowStyleHook)(context);
+            }
+            pending.push_back({&band, &ObjectsOf(band), {}});
+            double height = 0;
+            for (Pending& p : pending) {
+                p.rendered = Render(*p.objects, p.band->height);
+                height += p.rendered.height;
+            }
+            // A header that keeps with its band moves to the next sheet with it.
+            if (band.keepHeader && pending.size() > 1 && y_ + height > limit_ + Epsilon && !bodyEmpty_
+                && !pending.front().band->startNewSheet)
+                NewSheet();
+            for (const Pending& p : pending) Place(p);
+            ++printed;
+            source.Next();
+            if (!band.groups.empty()) {
+                const std::size_t ended = more() ? ChangedGroup(band, groupValues) : 0;
+                for (std::size_t g = band.groups.size(); g-- > ended;)
+                    if (const auto& f = band.groups[g].footer) Print(*f, f->objects);
+            }
+        }
+        if (printed > 0 && band.footer) Print(*band.footer, band.footer->objects);
+    }
+
+    const Report& report_;
+    DataSetRegistry& dataSets_;
+    const Hooks& hooks_;
+    const std::optional<PageSetup>& setup_;
+
+    std::map<const DataBand*, BandSource> sources_;
+    std::map<std::string, const DataBand*> bandsByName_;
+    std::map<std::string, const Page*> pagesByName_;
+    std::set<const Page*> hiddenFooters_;
+    PictureCache pictures_;
+
+    PreparedReport result_;
+    std::vector<const Page*> sheetOwners_;
+    std::vector<std::pair<std::size_t, std::size_t>> pageNumberItems_;
+    std::size_t sheetFinished_ = 0;
+    const Page* page_ = nullptr;
+    double xBase_ = 0;
+    double y_ = 0;
+    double limit_ = 0;
+    bool bodyEmpty_ = true;
+    long records_ = 0;
+};
+
+} // namespace
+
+PreparedReport Prepare(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks,
+                       const std::optional<PageSetup>& setup)
+{
+    return Preparation(report, dataSets, hooks, setup).Run();
+}
+
+} // namespace pelmora::engine

@@ -1,0 +1,36 @@
+#include "engine/TextBox.h"
+
+#include "engine/FontMap.h"
+
+#include <QFontMetricsF>
+
+namespace pelmora::engine {
+
+int TextFlags(HAlign h, VAlign v, bool wrap)
+{
+    int flags = 0;
+    switch (h) {
+    case HAlign::Left: flags |= Qt::AlignLeft; break;
+    case HAlign::Center: flags |= Qt::AlignHCenter; break;
+    case HAlign::Right: flags |= Qt::AlignRight; break;
+    case HAlign::Justify: flags |= Qt::AlignJustify; break;
+    }
+    switch (v) {
+    case VAlign::Top: flags |= Qt::AlignTop; break;
+    case VAlign::Center: flags |= Qt::AlignVCenter; break;
+    case VAlign::Bottom: flags |= Qt::AlignBottom; break;
+    }
+    if (wrap) flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+double WrappedHeightMm(const QString& text, const TextStyle& style, double widthMm)
+{
+    InstallFontSubstitutions();
+    const QFontMetricsF metrics(FontOf(style));
+    const double width = std::max(1.0, widthMm * PxPerMm - 2 * TextGapX);
+    const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return (needed.height() + 2 * TextGapY) / PxPerMm;
+}
+
+} // namespace pelmora::engine

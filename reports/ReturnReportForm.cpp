@@ -1,0 +1,76 @@
+#include "reports/ReturnReportForm.h"
+
+#include "reports/DataSetTable.h"
+
+namespace pelmora::reports {
+
+namespace {
+
+bool BlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+} // namespace
+
+TReturnReportForm::TReturnReportForm(const ReportFormEntry& entry, std::string dataFilePath)
+    : entry_(entry), dataFilePath_(std::move(dataFilePath))
+{
+}
+
+void TReturnReportForm::ReadDataFile() { dataFile_ = IniFile::Load(dataFilePath_); }
+
+std::string TReturnReportForm::ReadIniValue(const std::string& section, const std::string& key) const
+{
+    return dataFile_.Read(section, key);
+}
+
+bool TReturnReportForm::IsSectionEmpty(const std::string& section) const
+{
+    const std::string srNo = ReadIniValue(section, "SrNo");
+    for (char c : srNo)
+        if (!BlankOrControl(c)) return false;
+    return true;
+}
+
+std::int32_t TReturnReportForm::RowNo(const std::string& dataSet) const
+{
+    const auto it = rowNo_.find(dataSet);
+    return it == rowNo_.end() ? 0 : it->second;
+}
+
+// A single record never ends; every field is the key of that name in its section.
+engine::UserDataSet TReturnReportForm::SingleRecord(std::string section)
+{
+    return {
+        [] {},
+        [] {},
+        [] { return false; },
+        [this, section](const std::string& field) { return std::optional(ReadIniValue(section, field)); },
+    };
+}
+
+// A list walks the row sections prefix + RowNo until one has no serial number.
+engine::UserDataSet TReturnReportForm::List(const std::string& name, std::string prefix)
+{
+    std::int32_t& rowNo = rowNo_[name];
+    auto row = [&rowNo, prefix] { return prefix + std::to_string(rowNo); };
+    return {
+        [&rowNo] { rowNo = 1; },
+        [&rowNo] { rowNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(rowNo) + 1u); },
+        [this, row] { return IsSectionEmpty(row()); },
+        [this, row](const std::string& field) { return std::optional(ReadIniValue(row(), field)); },
+    };
+}
+
+engine::DataSetRegistry TReturnReportForm::DataSets()
+{
+    engine::DataSetRegistry sets;
+    for (const DataSetRow& row : DataSetTable()) {
+        const FormNumbers& forms = entry_.of2010 ? row.forms2010 : row.earlierForms;
+        if (!forms.Has(entry_.formNo)) continue;
+        const std::string name(row.name);
+        sets[name] = row.kind == DataSetKind::Single ? SingleRecord(std::string(row.section))
+                                                     : List(name, std::string(row.section));
+    }
+    return sets;
+}
+
+} // namespace pelmora::reports

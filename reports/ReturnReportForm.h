@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/DataSets.h"
+#include "reports/ReportForms.h"
+#include "store/IniFile.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace pelmora::reports {
+
+// The report form of a return, one class for all thirteen: the table entry
+// of the form class names its data file, its reports and, through the
+// data-set table, its data sets. The data sets read the data file through
+// ReadIniValue and IsSectionEmpty; each list data set keeps its own row
+// counter RowNo.
+class TReturnReportForm {
+public:
+    // dataFilePath: the form's data file, beside the executable.
+    TReturnReportForm(const ReportFormEntry& entry, std::string dataFilePath);
+    TReturnReportForm(const TReturnReportForm&) = delete;
+    TReturnReportForm& operator=(const TReturnReportForm&) = delete;
+
+    // Reads the data file afresh; the data sets then see what it holds.
+    void ReadDataFile();
+
+    // The value of Key in Section of the data file, empty when absent.
+    std::string ReadIniValue(const std::string& section, const std::string& key) const;
+    // Whether Section has no "SrNo" that is not blank.
+    bool IsSectionEmpty(const std::string& section) const;
+    std::int32_t RowNo(const std::string& dataSet) const;
+
+    // The form's data sets, their handlers bound to this form.
+    engine::DataSetRegistry DataSets();
+
+    const ReportFormEntry& Entry() const { return entry_; }
+
+private:
+    engine::UserDataSet SingleRecord(std::string section);
+    engine::UserDataSet List(const std::string& name, std::string prefix);
+
+    const ReportFormEntry& entry_;
+    std::string dataFilePath_;
+    IniFile dataFile_;
+    std::map<std::string, std::int32_t> rowNo_;
+};
+
+} // namespace pelmora::reports

@@ -1,0 +1,123 @@
+// Preparing reports from their data files and writing all their sheets to a
+// PDF: the acknowledgement and the ITR-1 report of the 2009 sample, and a
+// test layout with a long list that flows over several sheets.
+
+#include "app/core/ReturnSession.h"
+#include "engine/LayoutReader.h"
+#include "engine/ReportFiles.h"
+#include "reports/ReportHooks.h"
+#include "reports/ReportPreparation.h"
+#include "reports/ReturnReportForm.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace pelmora;
+
+// The data files of a sample's Form and Acknowledgement requests.
+struct SampleRequests {
+    test::TempFolder folder;
+    std::vector<ReportChoice> choices;
+
+    explicit SampleRequests(const char* sample)
+    {
+        ReturnSession session({folder.WithSeparator(), [this](const ReportChoice& c) { choices.push_back(c); }});
+        if (!session.Browse(test::SamplePath(sample)).empty()) throw std::runtime_error("sample not recognised");
+        session.PrintForm();
+        session.PrintAcknowledgement();
+    }
+    const ReportChoice& Of(const std::string& formClass) const
+    {
+        for (const ReportChoice& c : choices)
+            if (c.formClass == formClass) return c;
+        throw std::runtime_error("no request for " + formClass);
+    }
+};
+
+bool HasLayout(const char* file) { return QFile::exists(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file))); }
+
+void PrepareReport(benchmark::State& state, const char* formClass, const char* layoutFile)
+{
+    if (!HasLayout(layoutFile)) return state.SkipWithError("the layout is not written yet");
+    const SampleRequests requests("ITR1-2009.xml");
+    const ReportChoice& choice = requests.Of(formClass);
+    for (auto _ : state) benchmark::DoNotOptimize(reports::PrepareReport(choice, reports::LayoutsFolder()));
+}
+
+void WritePdf(benchmark::State& state, const char* formClass, const char* layoutFile)
+{
+    if (!HasLayout(layoutFile)) return state.SkipWithError("the layout is not written yet");
+    const SampleRequests requests("ITR1-2009.xml");
+    const engine::PreparedReport report = reports::PrepareReport(requests.Of(formClass), reports::LayoutsFolder()).report;
+    const QString pdf = QString::fromStdString((requests.folder.Path() / "report.pdf").string());
+    for (auto _ : state) engine::WritePdf(report, pdf);
+    state.counters["sheets"] = double(report.sheets.size());
+}
+
+BENCHMARK_CAPTURE(PrepareReport, Acknowledgement, "TFormNewAcknowledgement", "Acknowledgement.xml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, Acknowledgement, "TFormNewAcknowledgement", "Acknowledgement.xml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, ITR1_2009, "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, ITR1_2009, "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
+
+// A list of 300 tax payments on the test layout of the list arrangements.
+struct LongList {
+    test::TempFolder folder;
+    std::string dataFile;
+    engine::Report layout;
+
+    LongList()
+    {
+        std::string ini = "[PART-A-GEN]\r\nUser=Courtesy\r\npi_Sex1=1\r\nit_Tot_1=300\r\n";
+        for (int i = 1; i <= 300; ++i)
+            ini += "[SCHEDULE-IT-" + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nBank=State Bank of India "
+                   + std::to_string(i) + "\r\nBsrCode=0510308\r\nAmount=" + std::to_string(i * 100) + "\r\n";
+        dataFile = folder.Write("ITR1.WIN", ini);
+        layout = engine::LoadLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/arrangements.xml"));
+    }
+    engine::PreparedReport Prepare() const
+    {
+        reports::TReturnReportForm form(*reports::FindReportForm("TFormITR1"), dataFile);
+        form.ReadDataFile();
+        engine::DataSetRegistry sets = form.DataSets();
+        return engine::Prepare(layout, sets, reports::ReportHooks());
+    }
+};
+
+void PrepareLongList(benchmark::State& state)
+{
+    const LongList list;
+    for (auto _ : state) benchmark::DoNotOptimize(list.Prepare());
+}
+
+void WriteLongListPdf(benchmark::State& state)
+{
+    const LongList list;
+    const engine::PreparedReport report = list.Prepare();
+    const QString pdf = QString::fromStdString((list.folder.Path() / "list.pdf").string());
+    for (auto _ : state) engine::WritePdf(report, pdf);
+    state.counters["sheets"] = double(report.sheets.size());
+}
+
+BENCHMARK(PrepareLongList)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteLongListPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Text is measured and drawn on the offscreen platform.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,72 @@
+// The acknowledgement end to end: a sample return is browsed, its
+// acknowledgement extracted, prepared from the layout of its year and written
+// as a PDF, in which every value the layout prints is found.
+
+#include "app/core/ReturnSession.h"
+#include "engine/ReportFiles.h"
+#include "reports/ReportPreparation.h"
+#include "tests/engine/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace pelmora::test {
+namespace {
+
+struct AckCase {
+    const char* sample;
+    const char* report;
+    std::vector<std::string> computation; // the "TI" keys the layout prints
+    std::vector<const char*> sentence; // the fixed words of the sentence with the three fields
+};
+
+TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
+{
+    const std::vector<std::string> income = {"1", "2", "3", "3a", "4", "5", "6", "7a", "7b", "7c", "7d", "7e", "8", "9"};
+    std::vector<std::string> withFbt = income;
+    for (const char* k : {"10", "11", "12", "13", "14a", "14b", "14c", "15", "16"}) withFbt.push_back(k);
+    const std::vector<AckCase> cases = {
+        {"ITR1-2009.xml", "frxReport1", withFbt,
+         {"Receive with thanks from", "a return of income and/or", "return of fringe benefits in Form No. ITR-",
+          "for assessment year", ", having the following particulars."}},
+        {"ITR1-2010.xml", "frxReport2", income,
+         {"Receive with thanks from", "a return of income in", "Form No. ITR-", "for assessment year",
+          ", having the following particulars."}},
+    };
+    for (const AckCase& c : cases) {
+        SCOPED_TRACE(c.sample);
+        TempFolder folder;
+        std::string pdfText;
+        std::vector<std::string> shownReports;
+        StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+                                   shownReports.push_back(choice.report);
+                                   const reports::PreparedChoice prepared =
+                                       reports::PrepareReport(choice, reports::LayoutsFolder());
+                                   EXPECT_EQ(prepared.report.sheets.size(), 1u);
+                                   const std::string pdf = (folder.Path() / "ack.pdf").string();
+                                   ASSERT_TRUE(engine::WritePdf(prepared.report, QString::fromStdString(pdf)));
+                                   pdfText = PdfText(pdf);
+                               }};
+        ReturnSession session(settings);
+        ASSERT_EQ(session.Browse(SamplePath(c.sample)), "");
+        ASSERT_EQ(session.PrintAcknowledgement(), "");
+        ASSERT_EQ(shownReports, std::vector<std::string>{c.report});
+
+        const IniFile ack = LoadIni((folder.Path() / "ACK.WIN").string());
+        std::vector<std::pair<std::string, std::string>> printed;
+        for (const char* key : {"Name", "Pan", "Add1", "Add2", "Add3", "Add4", "City", "State", "Ward", "StatusCode",
+                                "FormType", "AsstYear", "User"})
+            printed.emplace_back(key, ack.Read("Personal", key));
+        for (const std::string& key : c.computation) printed.emplace_back("ti" + key, ack.Read("TI", key));
+        for (const auto& [field, value] : printed) {
+            EXPECT_FALSE(value.empty()) << field << " is empty in the sample";
+            EXPECT_NE(pdfText.find(value), std::string::npos) << field << " = \"" << value << "\" not in\n" << pdfText;
+        }
+        for (const char* words : c.sentence) EXPECT_NE(pdfText.find(words), std::string::npos) << words;
+        EXPECT_NE(pdfText.find(ack.Read("Personal", "FormNo")), std::string::npos);
+        EXPECT_NE(pdfText.find("INCOME-TAX DEPARTMENT"), std::string::npos);
+        EXPECT_EQ(pdfText.find("Value of Fringe Benefits") == std::string::npos, c.computation.size() == income.size());
+    }
+}
+
+} // namespace
+} // namespace pelmora::test

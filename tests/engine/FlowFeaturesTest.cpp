@@ -1,0 +1,172 @@
+// Group bands, a band that keeps its header, growing text and per-row
+// styling (test layout flow.xml on the data sets of the ITR-4 form of 2010),
+// and the verification switch of the 2010 returns (verification.xml), all
+// with rows written here: the extraction writes none of these lists.
+
+#include "engine/TextBox.h"
+#include "tests/engine/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace pelmora::test {
+namespace {
+
+using engine::PreparedReport;
+using engine::PreparedText;
+
+std::string Row(const std::string& prefix, int n, const std::string& keys)
+{
+    return "[" + prefix + std::to_string(n) + "]\r\nSrNo=" + std::to_string(n) + "\r\n" + keys;
+}
+
+std::string SpacerRows(int n)
+{
+    std::string rows;
+    for (int i = 1; i <= n; ++i) rows += Row("SCHEDULE-HP-", i, "hp_11=spacer " + std::to_string(i) + "\r\n");
+    return rows;
+}
+
+PreparedReport Flow(const std::string& rows) { return PrepareTestLayout("flow.xml", "TFormITR4_2010", rows); }
+
+std::vector<const PreparedText*> TextsNamed(const engine::Sheet& sheet, const std::vector<std::string>& values)
+{
+    std::vector<const PreparedText*> found;
+    for (const std::string& v : values) found.push_back(FindText(sheet, v));
+    return found;
+}
+
+TEST(GroupBands, FrameEachRunOfRowsWithTheSameGroupName)
+{
+    const PreparedReport report =
+        Flow(Row("PNLDTL-", 1, "GroupName=Income\r\nDescription=Sales\r\nAmount=100\r\n")
+             + Row("PNLDTL-", 2, "GroupName=Income\r\nDescription=Other\r\nAmount=5\r\n")
+             + Row("PNLDTL-", 3, "GroupName=Expenses\r\nDescription=Rent\r\nAmount=30\r\n"));
+    ASSERT_EQ(report.sheets.size(), 1u); // page 1 printed nothing, so the header needs no new sheet
+    const std::vector<std::string> expected = {
+        "Schedule-PNL (In Detail)", "Income", "Description", "Amount", "Sales", "100", "Other", "5",
+        "end of group", "Expenses", "Description", "Amount", "Rent", "30", "end of group", "Page: 1",
+    };
+    std::vector<std::string> texts = Texts(report.sheets[0]);
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(GroupBands, AHeaderThatStartsANewSheetDoesSoOnlyWhenItPrints)
+{
+    EXPECT_EQ(Flow(SpacerRows(2)).sheets.size(), 1u);
+    const PreparedReport report = Flow(SpacerRows(2) + Row("PNLDTL-", 1, "GroupName=G\r\nDescription=D\r\n"));
+    ASSERT_EQ(report.sheets.size(), 2u);
+    EXPECT_EQ(Texts(report.sheets[1]).at(0), "Schedule-PNL (In Detail)");
+}
+
+// 43 spacer rows leave room for the detail header but not for the header
+// and its first row together.
+TEST(KeepHeader, TheHeaderMovesToTheNextSheetWithTheFirstRow)
+{
+    const PreparedReport report = Flow(SpacerRows(43) + Row("DETAIL-", 1, "Description=Basic pay\r\nAmount1=1000\r\n"));
+    ASSERT_EQ(report.sheets.size(), 2u);
+    const std::vector<std::string> first = Texts(report.sheets[0]);
+    EXPECT_EQ(first.at(first.size() - 2), "spacer 43");
+    const std::vector<std::string> second = Texts(report.sheets[1]);
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second[0], "Schedule-S (In Detail)");
+    EXPECT_EQ(second[1], "Basic pay");
+    EXPECT_NEAR(FindText(report.sheets[1], "Schedule-S (In Detail)")->box.top(), 10, 0.01);
+}
+
+TEST(GrowingText, GrowsItsBandAndStretchesWhatReachesTheBandsFoot)
+{
+    const std::string longText =
+        "Allowances to the extent chargeable to tax, including house rent, conveyance, children education, "
+        "leave travel and the value of perquisites as given in the certificate of the employer";
+    const PreparedReport report = Flow(Row("DETAIL-", 1, "Description=" + longText + "\r\nAmount1=1\r\n")
+                                       + Row("DETAIL-", 2, "Description=Short\r\nAmount1=2\r\n"));
+    const auto [grown, amount, next] = [&] {
+        auto t = TextsNamed(report.sheets.at(0), {longText, "1", "Short"});
+        return std::tuple(t[0], t[1], t[2]);
+    }();
+    ASSERT_TRUE(grown && amount && next);
+    EXPECT_GT(grown->box.height(), 6 + 4); // at least three lines
+    EXPECT_DOUBLE_EQ(amount->box.height(), grown->box.height());
+    EXPECT_NEAR(next->box.top(), grown->box.bottom(), 0.01);
+    EXPECT_DOUBLE_EQ(next->box.height(), 6);
+}
+
+struct StyledLine {
+    const char* lineId;
+    bool bold, italic, underline;
+    QColor description;
+    double leftPx;
+    QColor amounts;
+};
+
+// The styles stay on the objects from row to row: "GF" keeps the colours of
+// the row before it.
+TEST(RowStyleHook, StylesEachSalaryDetailLineByItsLineId)
+{
+    const QColor blue(0, 0, 255), green(0, 128, 0), maroon(128, 0, 0), black(0, 0, 0);
+    const std::vector<StyledLine> lines = {
+        {"GH", true, false, true, blue, 2, black},        {"GF", true, false, false, blue, 2, black},
+        {"SGF", true, false, false, green, 2, green},     {"GF", true, false, false, green, 2, green},
+        {"SSGH", true, true, true, maroon, 20, black},    {"SSGF", true, false, false, green, 20, black},
+        {"SGH", true, false, true, green, 2, black},       {"other", false, false, false, black, 20, black},
+    };
+    std::string rows;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        rows += Row("DETAIL-", static_cast<int>(i) + 1,
+                    "Description=line " + std::to_string(i + 1) + "\r\nLineID=" + lines[i].lineId + "\r\nAmount2=a"
+                        + std::to_string(i + 1) + "\r\n");
+    const PreparedReport report = Flow(rows);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].lineId);
+        const StyledLine& l = lines[i];
+        const PreparedText* d = FindText(report.sheets.at(0), std::string("line ") + std::to_string(i + 1));
+        const PreparedText* a = FindText(report.sheets.at(0), std::string("a") + std::to_string(i + 1));
+        ASSERT_TRUE(d && a);
+        EXPECT_EQ(d->style.bold, l.bold);
+        EXPECT_EQ(d->style.italic, l.italic);
+        EXPECT_EQ(d->style.underline, l.underline);
+        EXPECT_EQ(d->style.color, l.description);
+        EXPECT_NEAR(d->box.left(), 10 + l.leftPx / engine::PxPerMm, 0.001);
+        EXPECT_EQ(a->style.color, l.amounts);
+    }
+}
+
+PreparedReport Verification(const std::string& isVerification)
+{
+    return PrepareTestLayout("verification.xml", "TFormITR1_2010",
+                             "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\nSoftwareBy=Courtesy : example.org\r\n"
+                             "IsVerification="
+                                 + isVerification + "\r\n");
+}
+
+TEST(VerificationSwitch, ZeroKeepsTheInPageBlockAndLeavesNothingOfTheSeparatePage)
+{
+    const PreparedReport report = Verification("0");
+    ASSERT_EQ(report.sheets.size(), 2u);
+    EXPECT_EQ(Texts(report.sheets[0]), (std::vector<std::string>{"page one", "Courtesy : example.org"}));
+    EXPECT_EQ(Texts(report.sheets[1]),
+              (std::vector<std::string>{"page three", "verification in page", "Courtesy : example.org"}));
+    const PreparedText* link = FindText(report.sheets[1], "Courtesy : example.org");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->href, QStringLiteral("https://example.org/"));
+}
+
+TEST(VerificationSwitch, OnePrintsTheSeparatePageOnASheetOfItsOwnWithItsFooter)
+{
+    const PreparedReport report = Verification("1");
+    ASSERT_EQ(report.sheets.size(), 3u);
+    EXPECT_EQ(Texts(report.sheets[1]), (std::vector<std::string>{"page three", "Courtesy : example.org"}));
+    EXPECT_EQ(Texts(report.sheets[2]),
+              (std::vector<std::string>{"verification on its own page", "separate footer"}));
+}
+
+TEST(VerificationSwitch, AValueThatIsNoNumberStopsThePreparation)
+{
+    for (const char* value : {"", "yes"}) {
+        SCOPED_TRACE(value);
+        EXPECT_THROW(Verification(value), engine::PreparationError);
+    }
+}
+
+} // namespace
+} // namespace pelmora::test

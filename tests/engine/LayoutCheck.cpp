@@ -1,0 +1,205 @@
+#include "tests/engine/LayoutCheck.h"
+
+#include "app/core/ReturnSession.h"
+#include "engine/Expressions.h"
+#include "engine/LayoutReader.h"
+#include "reports/AcknowledgementForm.h"
+#include "reports/DataSetTable.h"
+#include "reports/ReportHooks.h"
+#include "reports/ReturnReportForm.h"
+#include "tests/support/TestSupport.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace pelmora::test {
+
+namespace {
+
+using engine::FieldRef;
+
+// Sample returns whose extraction shows which keys a form's data file holds.
+struct FormSamples {
+    const char* formClass;
+    std::vector<const char*> samples;
+};
+const std::vector<FormSamples> Samples = {
+    {"TFormITR1", {"ITR1-2009.xml"}},
+    {"TFormITR1_2010", {"ITR1-2010.xml"}},
+    {"TFormITR2", {"ITR2-2009.xml"}},
+    {"TFormITR2_2010", {"ITR2-2010.xml"}},
+    {"TFormITR3", {"ITR3-2009.xml"}},
+    {"TFormITR3_2010", {"ITR3-2010.xml"}},
+    {"TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml"}},
+    {"TFormITR4_2010", {"ITR4-2010.xml"}},
+    {"TFormITR5", {"ITR5-2009.xml"}},
+    {"TFormITR5_2010", {"ITR5-2010.xml"}},
+    {"TFormITR6", {"ITR6-2009.xml"}},
+    {"TFormITR6_2010", {"ITR6-2010.xml"}},
+    {"TFormITR8", {"ITR8-2009.xml"}},
+};
+
+// Keys that layouts bind and that no writer writes; they print empty.
+struct NeverWritten {
+    const char* formClass;
+    const char* dataSet;
+    std::vector<std::string> keys;
+};
+const std::vector<NeverWritten> NeverWrittenKeys = {
+    {"TFormITR1", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR1", "dsSchedule_S",
+     {"SrNo", "emp_nm1", "emp_add1", "emp_city", "emp_state", "emp_pin", "emp_pan", "s1", "s2", "s3", "s4", "s5", "s6"}},
+    {"TFormITR1_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+struct Bindings {
+    std::set<std::string> dataSets;
+    std::vector<FieldRef> fields;
+    std::vector<FieldRef> checks;
+    std::set<std::string> pageHooks;
+    std::set<std::string> rowHooks;
+};
+
+void CollectBand(const engine::Band& band, Bindings& b);
+
+void CollectPage(const engine::Page& page, Bindings& b)
+{
+    if (!page.afterPrintHook.empty()) b.pageHooks.insert(page.afterPrintHook);
+    if (page.title) CollectBand(*page.title, b);
+    if (page.pageFooter) CollectBand(*page.pageFooter, b);
+    for (const engine::DataBand& d : page.dataBands) {
+        if (!d.dataSet.empty()) b.dataSets.insert(d.dataSet);
+        if (!d.rowStyleHook.empty()) b.rowHooks.insert(d.rowStyleHook);
+        CollectBand(d, b);
+        for (const auto* part : {&d.header, &d.footer})
+            if (*part) CollectBand(**part, b);
+        for (const engine::GroupBands& g : d.groups) {
+            b.fields.push_back(g.condition);
+            for (const auto* part : {&g.header, &g.footer})
+                if (*part) CollectBand(**part, b);
+        }
+    }
+}
+
+void CollectBand(const engine::Band& band, Bindings& b)
+{
+    for (const engine::LayoutObject& o : band.objects) {
+        if (const auto* t = std::get_if<engine::TextObject>(&o)) {
+            if (t->field) b.fields.push_back(*t->field);
+            for (const FieldRef& f : engine::FieldReferences(t->text)) b.fields.push_back(f);
+        } else if (const auto* c = std::get_if<engine::CheckObject>(&o)) {
+            b.checks.push_back(c->field);
+        } else if (const auto* s = std::get_if<engine::SubreportObject>(&o)) {
+            CollectPage(*s->page, b);
+        }
+    }
+}
+
+// The keys a sample's extraction writes, by data set, in small letters.
+std::map<std::string, std::set<std::string>> WrittenKeys(const reports::ReportFormEntry& form,
+                                                         const std::string& dataText)
+{
+    std::map<std::string, std::set<std::string>> keys;
+    const std::vector<std::string> sections = SectionNames(dataText);
+    for (const reports::DataSetRow& row : reports::DataSetTable()) {
+        if (!(form.of2010 ? row.forms2010 : row.earlierForms).Has(form.formNo)) continue;
+        std::set<std::string>& set = keys[std::string(row.name)];
+        for (const std::string& section : sections) {
+            const bool single = row.kind == reports::DataSetKind::Single && Lower(section) == Lower(std::string(row.section));
+            const bool listRow = row.kind == reports::DataSetKind::List
+                                 && Lower(section).starts_with(Lower(std::string(row.section)))
+                                 && section.size() > row.section.size()
+                                 && std::all_of(section.begin() + row.section.size(), section.end(), ::isdigit);
+            if (single || listRow)
+                for (const std::string& key : KeysOf(dataText, section)) set.insert(Lower(key));
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass)
+{
+    std::vector<std::string> problems;
+    const reports::ReportFormEntry* form = reports::FindReportForm(formClass);
+    if (!form) return {"no report form " + formClass};
+    engine::Report report;
+    try {
+        report = engine::LoadLayout(QString::fromStdString(layoutPath));
+    } catch (const engine::LayoutError& error) {
+        return {error.what()};
+    }
+    Bindings b;
+    for (const auto& page : report.pages) CollectPage(*page, b);
+    for (const FieldRef& f : b.fields) b.dataSets.insert(f.dataSet);
+    for (const FieldRef& f : b.checks) b.dataSets.insert(f.dataSet);
+
+    std::set<std::string> formDataSets;
+    if (form->formNo == 0) {
+        formDataSets.insert("dsMain");
+    } else {
+        reports::TReturnReportForm returnForm(*form, "");
+        for (const auto& [name, set] : returnForm.DataSets()) formDataSets.insert(name);
+    }
+    for (const std::string& ds : b.dataSets)
+        if (!formDataSets.count(ds)) problems.push_back("the data set " + ds + " is not one of " + formClass + "'s");
+
+    const engine::Hooks hooks = reports::ReportHooks();
+    for (const std::string& h : b.pageHooks)
+        if (!hooks.page.count(h)) problems.push_back("no page hook " + h);
+    for (const std::string& h : b.rowHooks)
+        if (!hooks.rowStyle.count(h)) problems.push_back("no row-style hook " + h);
+
+    if (form->formNo == 0) {
+        const auto& declared = reports::TFormNewAcknowledgement::dsMainFields();
+        for (const FieldRef& f : b.fields)
+            if (std::find(declared.begin(), declared.end(), f.field) == declared.end())
+                problems.push_back("dsMain declares no field " + f.field);
+        if (!b.checks.empty()) problems.push_back("the acknowledgement has no check boxes");
+        return problems;
+    }
+
+    const auto samples = std::find_if(Samples.begin(), Samples.end(),
+                                      [&](const FormSamples& s) { return formClass == s.formClass; });
+    if (samples == Samples.end()) return problems;
+    std::map<std::string, std::set<std::string>> known;
+    std::vector<IniFile> dataFiles;
+    for (const char* sample : samples->samples) {
+        TempFolder folder;
+        ReturnSession session(StoreSettings{folder.WithSeparator(), [](const ReportChoice&) {}});
+        if (!session.Browse(SamplePath(sample)).empty() || !session.PrintForm().empty())
+            return {"the sample " + std::string(sample) + " did not print"};
+        const std::string dataText = ReadText((folder.Path() / std::string(form->dataFile)).string());
+        for (auto& [dataSet, keys] : WrittenKeys(*form, dataText)) known[dataSet].merge(keys);
+        dataFiles.push_back(IniFile::Parse(dataText));
+    }
+    for (const NeverWritten& n : NeverWrittenKeys)
+        if (formClass == n.formClass)
+            for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
+
+    for (const FieldRef& f : b.fields)
+        if (!known[f.dataSet].count(Lower(f.field)))
+            problems.push_back(f.dataSet + ".\"" + f.field + "\" is written by no writer of " + formClass);
+    for (const FieldRef& c : b.checks) {
+        const reports::DataSetRow* row = nullptr;
+        for (const reports::DataSetRow& r : reports::DataSetTable())
+            if (r.name == c.dataSet && r.kind == reports::DataSetKind::Single) row = &r;
+        const bool writtenAsBoolean = row && std::all_of(dataFiles.begin(), dataFiles.end(), [&](const IniFile& data) {
+            const std::string value = data.Read(std::string(row->section), c.field);
+            return value == "1" || value == "0";
+        });
+        if (!writtenAsBoolean)
+            problems.push_back("the check box " + c.dataSet + ".\"" + c.field + "\" is bound to a key not written 1 or 0");
+    }
+    return problems;
+}
+
+} // namespace pelmora::test

@@ -1,0 +1,48 @@
+// Every layout file is checked against the report form that uses it.
+
+#include "reports/ReportForms.h"
+#include "tests/engine/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace pelmora::test {
+namespace {
+
+TEST(LayoutCheck, EveryLayoutFileBelongsToAReportAndBindsOnlyWhatItsFormHas)
+{
+    std::map<std::string, std::string> formOfLayout;
+    for (const reports::ReportFormEntry& form : reports::ReportFormTable())
+        for (const reports::ReportEntry& report : form.reports)
+            if (!report.report.empty()) formOfLayout[std::string(report.layoutFile)] = std::string(form.formClass);
+    int checked = 0;
+    for (const auto& file : std::filesystem::directory_iterator(PELMORA_LAYOUTS_SOURCE_DIR)) {
+        if (file.path().extension() != ".xml") continue;
+        const std::string name = file.path().filename().string();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(formOfLayout.count(name)) << "no report form uses " << name;
+        EXPECT_EQ(LayoutProblems(file.path().string(), formOfLayout[name]), std::vector<std::string>{});
+        ++checked;
+    }
+    EXPECT_GE(checked, 2); // the acknowledgement's two layouts at least
+}
+
+TEST(LayoutCheck, FindsUnknownFieldsDataSetsHooksAndCheckBoxesOnTextKeys)
+{
+    const std::vector<std::string> problems =
+        LayoutProblems(std::string(PELMORA_TEST_LAYOUTS_DIR) + "/flawed-itr1.xml", "TFormITR1");
+    const std::set<std::string> found(problems.begin(), problems.end());
+    const std::set<std::string> expected = {
+        "the data set dsPartA_BS is not one of TFormITR1's",
+        "no page hook NoSuchHook",
+        "dsPartA_Gen.\"pi_Nickname\" is written by no writer of TFormITR1",
+        "dsPartA_BS.\"AsOn\" is written by no writer of TFormITR1",
+        "the check box dsPartA_Gen.\"pi_FirstName\" is bound to a key not written 1 or 0",
+    };
+    EXPECT_EQ(found, expected);
+}
+
+} // namespace
+} // namespace pelmora::test

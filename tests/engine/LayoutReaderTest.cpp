@@ -1,0 +1,181 @@
+// Reading layout files: what the format refuses, and what its shorthands
+// expand into.
+
+#include "engine/LayoutReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace pelmora::test {
+namespace {
+
+using namespace engine;
+
+Report Parse(const std::string& xml) { return ParseLayout(xml, QStringLiteral(PELMORA_TEST_LAYOUTS_DIR), "test.xml"); }
+
+std::string OnePage(const std::string& bands) { return "<report>\n<page>\n" + bands + "\n</page>\n</report>"; }
+
+struct Refused {
+    const char* what;
+    std::string xml;
+    const char* message;
+};
+
+TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
+{
+    const std::vector<Refused> cases = {
+        {"unknown element", OnePage("<data rows=\"1\"><texte x=\"0\"/></data>"), "test.xml, line 3: unknown element <texte>"},
+        {"unknown attribute", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\" colour=\"red\">A</text></data>"),
+         "line 3: <text> has no attribute \"colour\""},
+        {"not a number", OnePage("<data rows=\"1\"><text x=\"ten\" y=\"0\" w=\"9\" h=\"5\">A</text></data>"),
+         "\"x\" must be a number, not \"ten\""},
+        {"missing position", OnePage("<data rows=\"1\"><rect x=\"0\" y=\"0\" w=\"9\"/></data>"), "<rect> needs the attribute \"h\""},
+        {"list without rows", OnePage("<data dataSet=\"dsPartB\"/>"), "needs \"rows\""},
+        {"field without data set", OnePage("<data rows=\"1\"><field x=\"0\" y=\"0\" w=\"9\" h=\"5\" key=\"ti_1\"/></data>"),
+         "the field \"ti_1\" needs a data set"},
+        {"missing picture", OnePage("<data rows=\"1\"><picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"none.png\"/></data>"),
+         "the picture \"none.png\" is not in the layouts folder"},
+        {"unknown colour", OnePage("<data rows=\"1\" color=\"bluish\"/>"), "unknown colour \"bluish\""},
+        {"text outside a text", OnePage("<data rows=\"1\">loose</data>"), "text belongs inside a <text> element"},
+        {"element inside a text", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\"><b/></text></data>"),
+         "<text> holds text only"},
+        {"band where objects stand", OnePage("<data rows=\"1\"><data rows=\"1\"/></data>"), "unknown element <data>"},
+        {"no page", "<report/>", "a report has at least one <page>"},
+        {"other root", "<layout/>", "a layout starts with <report>"},
+        {"not well-formed", "<report><page></report>", "test.xml: "},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Parse(c.xml);
+            ADD_FAILURE() << "accepted";
+        } catch (const LayoutError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(LayoutReader, NamesAMissingLayoutFileAndItsFolder)
+{
+    try {
+        LoadLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QStringLiteral("ITR9.xml")));
+        FAIL();
+    } catch (const LayoutError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  std::string("The report layout ITR9.xml is missing from ") + PELMORA_TEST_LAYOUTS_DIR + ".");
+    }
+}
+
+TEST(LayoutReader, ReadsPagesBandsAndInheritedStyles)
+{
+    const Report report = Parse(R"(<report name="R" font="Lucida Sans Unicode" size="12">
+      <page name="P1" margins="10 7.94 10 5.29" afterPrint="Hook" bold="true">
+        <title height="9"><text x="1" y="2" w="3" h="4" align="right" rotate="90">T</text></title>
+        <data name="D" dataSet="dsPartB" rows="1" height="5" keepHeader="true">
+          <header height="3" newSheet="true"/>
+          <field x="0" y="0" w="9" h="5" key="ti_1" italic="true"/>
+          <check x="20" y="1" key="dsPartA_Gen.&quot;pi_Sex1&quot;"/>
+          <group field="GroupName"/>
+        </data>
+      </page>
+      <page name="P2" continue="true" paper="A4" orientation="landscape"/>
+    </report>)");
+    ASSERT_EQ(report.pages.size(), 2u);
+    const Page& p1 = *report.pages[0];
+    EXPECT_EQ(p1.margins, QMarginsF(10, 7.94, 10, 5.29));
+    EXPECT_EQ(p1.afterPrintHook, "Hook");
+    ASSERT_TRUE(p1.title);
+    const auto& title = std::get<TextObject>(p1.title->objects.at(0));
+    EXPECT_EQ(title.style.family, QStringLiteral("Lucida Sans Unicode"));
+    EXPECT_EQ(title.style.pixelSize, 12);
+    EXPECT_TRUE(title.style.bold);
+    EXPECT_EQ(title.rotation, 90);
+    EXPECT_EQ(title.hAlign, HAlign::Right);
+    const DataBand& d = p1.dataBands.at(0);
+    EXPECT_EQ(d.dataSet, "dsPartB");
+    EXPECT_EQ(d.rowCount, 1);
+    EXPECT_TRUE(d.keepHeader);
+    ASSERT_TRUE(d.header);
+    EXPECT_TRUE(d.header->startNewSheet);
+    const auto& field = std::get<TextObject>(d.objects.at(0));
+    EXPECT_EQ(field.field->dataSet, "dsPartB");
+    EXPECT_EQ(field.field->field, "ti_1");
+    EXPECT_EQ(field.name, "ti_1");
+    EXPECT_TRUE(field.style.italic && field.style.bold);
+    const auto& check = std::get<CheckObject>(d.objects.at(1));
+    EXPECT_EQ(check.field.dataSet, "dsPartA_Gen");
+    EXPECT_EQ(check.field.field, "pi_Sex1");
+    EXPECT_EQ(d.groups.at(0).condition.field, "GroupName");
+    EXPECT_TRUE(report.pages[1]->printOnPreviousPage);
+    EXPECT_EQ(report.pages[1]->paper, QSizeF(297, 210));
+}
+
+std::vector<TextObject> TextsOf(const std::vector<LayoutObject>& objects)
+{
+    std::vector<TextObject> texts;
+    for (const LayoutObject& o : objects)
+        if (const auto* t = std::get_if<TextObject>(&o)) texts.push_back(*t);
+    return texts;
+}
+
+// One <item> is one printed line: number, label, box number, value.
+TEST(LayoutShorthands, AnItemIsOneLineOfTheForm)
+{
+    const Report report = Parse(OnePage(R"(<data dataSet="dsMain" rows="1">
+        <items x="5" y="20" w="185" rowHeight="6" no="10" box="8" value="30">
+          <item no="1" label="Gross Total Income" box="1" key="ti1"/>
+          <item no="" label="(a) Advance Tax" box="7a" key="ti7a" col="2" indent="4"/>
+        </items></data>)"));
+    const std::vector<TextObject> t = TextsOf(report.pages[0]->dataBands[0].objects);
+    auto find = [&](const std::string& text) {
+        for (const TextObject& o : t)
+            if (o.text == text || (o.field && o.field->field == text)) return o.box;
+        ADD_FAILURE() << text;
+        return QRectF();
+    };
+    EXPECT_EQ(find("1"), QRectF(5, 20, 10, 6));
+    EXPECT_EQ(find("Gross Total Income"), QRectF(15, 20, 190 - 30 - 8 - 15, 6));
+    EXPECT_EQ(find("ti1"), QRectF(160, 20, 30, 6));
+    EXPECT_EQ(find("7a"), QRectF(160 - 8 - 30 - 8, 26, 8, 6));
+    EXPECT_EQ(find("ti7a"), QRectF(160 - 8 - 30, 26, 30, 6));
+    EXPECT_EQ(find("(a) Advance Tax").left(), 19);
+}
+
+TEST(LayoutShorthands, AGridBindsItsCellsToKeysMadeFromThePattern)
+{
+    const Report report = Parse(OnePage(R"(<data dataSet="dsSchedule_CYLA" rows="1">
+        <grid x="50" y="10" cellWidth="25" cellHeight="5" rows="1 2" cols="a b c" key="cyla_{row}{col}"
+              labels="House property|Business" labelWidth="40" heads="i|ii|iii"/></data>)"));
+    std::vector<std::string> keys;
+    for (const TextObject& t : TextsOf(report.pages[0]->dataBands[0].objects))
+        if (t.field) keys.push_back(t.field->field);
+    EXPECT_EQ(keys, (std::vector<std::string>{"cyla_1a", "cyla_1b", "cyla_1c", "cyla_2a", "cyla_2b", "cyla_2c"}));
+}
+
+TEST(LayoutShorthands, ATableIsAHeaderADataBandOfCellsAndAFooterOfTotals)
+{
+    const Report report = Parse(OnePage(R"(<table dataSet="dsSchedule_IT" w="190" rowHeight="5" note="Total">
+        <heading>Schedule-IT</heading>
+        <column key="SrNo" w="10" no="01">SN</column>
+        <column key="Bank" no="02">Name of bank &amp; Branch</column>
+        <column key="Amount" w="40" no="03" total="it_Tot_1" align="right">Amount</column>
+      </table>)"));
+    const DataBand& band = report.pages[0]->dataBands.at(0);
+    EXPECT_EQ(band.dataSet, "dsSchedule_IT");
+    EXPECT_EQ(band.rowCount, 0);
+    std::vector<std::string> cells;
+    for (const TextObject& t : TextsOf(band.objects)) cells.push_back(t.field->field + "@" + std::to_string(t.box.width()));
+    EXPECT_EQ(cells, (std::vector<std::string>{"SrNo@10.000000", "Bank@140.000000", "Amount@40.000000"}));
+    ASSERT_TRUE(band.header && band.footer);
+    EXPECT_DOUBLE_EQ(band.header->height, 5 + 10 + 5); // heading, captions, column numbers
+    const std::vector<TextObject> footer = TextsOf(band.footer->objects);
+    ASSERT_EQ(footer.size(), 2u);
+    EXPECT_EQ(footer[0].text, "Total");
+    EXPECT_EQ(footer[1].field->dataSet, "dsPartA_Gen");
+    EXPECT_EQ(footer[1].field->field, "it_Tot_1");
+    EXPECT_EQ(footer[1].box.left(), 150);
+}
+
+} // namespace
+} // namespace pelmora::test

@@ -1,0 +1,78 @@
+// Prepared sheets written as PDF and PNG through the one painter.
+
+#include "engine/ReportFiles.h"
+#include "tests/engine/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace pelmora::test {
+namespace {
+
+engine::PreparedReport TwoSheets()
+{
+    std::string ini = "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\nAsOn=2009\r\npi_Sex1=1\r\nit_Tot_1=300\r\n"
+                      "[PART-B]\r\nveri_place=Pune\r\n";
+    return PrepareTestLayout("arrangements.xml", "TFormITR1", ini);
+}
+
+TEST(ReportFiles, APdfHasOnePageOfTextPerSheet)
+{
+    TempFolder folder;
+    const std::string pdf = (folder.Path() / "report.pdf").string();
+    const engine::PreparedReport report = TwoSheets();
+    ASSERT_EQ(report.sheets.size(), 2u);
+    ASSERT_TRUE(engine::WritePdf(report, QString::fromStdString(pdf)));
+    const std::string text = PdfText(pdf);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2); // pdftotext ends every page with a form feed
+    for (const char* expected : {"ARRANGEMENTS", "[For Individuals] as on 2009 of the year", "1 of 2", "Pune"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_LT(text.find("1 of 2"), text.find('\f'));
+    EXPECT_GT(text.find("Pune"), text.find('\f'));
+}
+
+TEST(ReportFiles, ALinkIsALinkInThePdf)
+{
+    TempFolder folder;
+    const std::string pdf = (folder.Path() / "link.pdf").string();
+    const engine::PreparedReport report = PrepareTestLayout(
+        "verification.xml", "TFormITR1_2010", "[PART-A-GEN]\r\nSoftwareBy=Courtesy : example.org\r\nIsVerification=0\r\n");
+    ASSERT_TRUE(engine::WritePdf(report, QString::fromStdString(pdf)));
+    EXPECT_NE(ReadText(pdf).find("/URI (https://example.org/)"), std::string::npos);
+    EXPECT_NE(PdfText(pdf).find("Courtesy : example.org"), std::string::npos);
+}
+
+TEST(ReportFiles, PngsAreOneImagePerSheetAtTheAskedResolution)
+{
+    TempFolder folder;
+    const engine::PreparedReport report = TwoSheets();
+    const QStringList files = engine::WritePngs(report, QString::fromStdString(folder.Path().string()), "ITR", 100);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral("/ITR-1.png")));
+    const QImage first(files[0]);
+    EXPECT_EQ(first.size(), QSize(827, 1169)); // A4 at 100 dots per inch
+    // The ticked check box of the first sheet is drawn where it stands.
+    for (const engine::PreparedItem& item : report.sheets[0].items)
+        if (const auto* check = std::get_if<engine::PreparedCheck>(&item)) {
+            const QRectF box = check->box;
+            const double dots = 100 / 25.4;
+            int dark = 0;
+            for (double x = box.left(); x < box.right(); x += 0.2)
+                for (double y = box.top(); y < box.bottom(); y += 0.2)
+                    if (qGray(first.pixel(int(x * dots), int(y * dots))) < 100) ++dark;
+            EXPECT_GT(dark, 30);
+        }
+    EXPECT_EQ(first.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+TEST(ReportFiles, AFolderThatCannotBeWrittenGivesNoFiles)
+{
+    EXPECT_TRUE(engine::WritePngs(TwoSheets(), QStringLiteral("/nonexistent/folder"), "x", 50).isEmpty());
+    EXPECT_FALSE(engine::WritePdf(TwoSheets(), QStringLiteral("/nonexistent/folder/x.pdf")));
+}
+
+} // namespace
+} // namespace pelmora::test

@@ -1,0 +1,199 @@
+// The report forms: which data sets each has, how the handlers read the data
+// file, and the acknowledgement's field mapping.
+
+#include "reports/AcknowledgementForm.h"
+#include "reports/ReportForms.h"
+#include "reports/ReturnReportForm.h"
+#include "store/TIniControlUnit.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pelmora::test {
+namespace {
+
+using reports::FindReportForm;
+using reports::TReturnReportForm;
+
+std::set<std::string> NamesOf(const engine::DataSetRegistry& sets)
+{
+    std::set<std::string> names;
+    for (const auto& [name, set] : sets) names.insert(name);
+    return names;
+}
+
+TEST(ReportForms, EveryReportTheStoreChoosesIsAFormAndReportOfTheTable)
+{
+    for (const char* formName : {"ITR1", "ITR2", "ITR3", "ITR4", "ITR5", "ITR6", "ITR8", "ACK", "ACK2010"})
+        for (int year : {0, 2008, 2009, 2010}) {
+            SCOPED_TRACE(std::string(formName) + " " + std::to_string(year));
+            const ReportChoice choice = ChooseReport(formName, year);
+            const reports::ReportFormEntry* form = FindReportForm(choice.formClass);
+            ASSERT_NE(form, nullptr);
+            EXPECT_NE(reports::FindReport(*form, choice.report), nullptr);
+            EXPECT_EQ(form->dataFile, DataFileName(formName, year));
+        }
+}
+
+struct PreviewCase {
+    const char* formClass;
+    const char* report;
+    engine::ZoomMode zoom;
+    bool editing;
+};
+
+TEST(ReportForms, OpenTheirPreviewInTheModeOfTheReport)
+{
+    using engine::ZoomMode;
+    const std::vector<PreviewCase> cases = {
+        {"TFormITR1", "frxReport1", ZoomMode::PageWidth, true},
+        {"TFormITR4", "frxReport", ZoomMode::PageWidth, true},
+        {"TFormITR4", "frxReport_2009_2010", ZoomMode::None, false},
+        {"TFormITR6", "frxReport", ZoomMode::PageWidth, false},
+        {"TFormITR8", "frxReport8", ZoomMode::PageWidth, true},
+        {"TFormITR3_2010", "frxReport1", ZoomMode::PageWidth, true},
+        {"TFormITR5_2010", "frxReport1", ZoomMode::None, false},
+        {"TFormNewAcknowledgement", "frxReport2", ZoomMode::PageWidth, true},
+    };
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(std::string(c.formClass) + " " + c.report);
+        const reports::ReportEntry* report = reports::FindReport(*FindReportForm(c.formClass), c.report);
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->preview.zoom, c.zoom);
+        EXPECT_EQ(report->preview.editingAllowed, c.editing);
+    }
+}
+
+struct FormDataSets {
+    const char* formClass;
+    std::set<std::string> dataSets;
+};
+
+TEST(ReportForms, TakeTheirDataSetsFromTheDataSetTable)
+{
+    const std::vector<FormDataSets> forms = {
+        {"TFormITR1", {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_S", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
+        {"TFormITR1_2010", {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
+        {"TFormITR8", {"dsPartA_Gen", "dsPartB", "dsSchedule_FBI", "dsSchedule_FBT"}},
+        {"TFormITR2_2010",
+         {"dsPartA_Gen", "dsPartB", "dsSchedule_HP", "dsSchedule_CG", "dsSchedule_VIA", "dsSchedule_CYLA", "dsSchedule_SPI",
+          "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2", "dsSchedule_HP1", "dsDetail"}},
+        {"TFormITR6",
+         {"dsPartA_Gen", "dsPartB", "dsPartA_BS", "dsPartA_PNL", "dsPartA_OI", "dsPartA_QD", "dsSchedule_HP",
+          "dsSchedule_CYLA", "dsSchedule_BP", "dsSchedule_DPM", "dsSchedule_ESR", "dsSchedule_10A", "dsSchedule_MAT",
+          "dsSchedule_FBI", "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS2", "dsSchedule_TCS", "dsSchedule_HP1",
+          "dsSchedule_FBT", "dsSchedule_DDTP", "dsPartA_KeyPerson", "dsPartA_ShareHolder"}},
+    };
+    for (const FormDataSets& f : forms) {
+        SCOPED_TRACE(f.formClass);
+        TReturnReportForm form(*FindReportForm(f.formClass), "");
+        EXPECT_EQ(NamesOf(form.DataSets()), f.dataSets);
+    }
+}
+
+class DataFile : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string Write(const std::string& ini) { return folder.Write("ITR.WIN", ini); }
+};
+
+TEST_F(DataFile, ReadIniValueAndIsSectionEmptyFollowTheReadersContract)
+{
+    TReturnReportForm form(*FindReportForm("TFormITR1"),
+                           Write("[SCHEDULE-IT-1]\r\nSrNo=.\r\nBsrCode= 0510 \r\nBank=\"SBI\"\r\n"
+                                 "[SCHEDULE-IT-2]\r\nSrNo= \r\n[SCHEDULE-IT-3]\r\nSrNo=\x01\r\n"));
+    form.ReadDataFile();
+    EXPECT_EQ(form.ReadIniValue("schedule-it-1", "BSRCODE"), "0510");
+    EXPECT_EQ(form.ReadIniValue("SCHEDULE-IT-1", "Bank"), "SBI");
+    EXPECT_EQ(form.ReadIniValue("SCHEDULE-IT-1", "Amount"), "");
+    EXPECT_EQ(form.ReadIniValue("SCHEDULE-IT-9", "Bank"), "");
+    EXPECT_FALSE(form.IsSectionEmpty("SCHEDULE-IT-1")); // "." marks a present row
+    EXPECT_TRUE(form.IsSectionEmpty("SCHEDULE-IT-2"));
+    EXPECT_TRUE(form.IsSectionEmpty("SCHEDULE-IT-3"));
+    EXPECT_TRUE(form.IsSectionEmpty("SCHEDULE-IT-4"));
+}
+
+TEST_F(DataFile, ListsWalkTheirRowSectionsWithARowCounterEach)
+{
+    TReturnReportForm form(*FindReportForm("TFormITR1"),
+                           Write("[PART-A-GEN]\r\nit_Tot_1=9\r\n[SCHEDULE-IT-1]\r\nSrNo=1\r\nBank=A\r\n"
+                                 "[SCHEDULE-IT-2]\r\nSrNo=2\r\nBank=B\r\n[SCHEDULE-TDS2-1]\r\nSrNo=.\r\n"));
+    form.ReadDataFile();
+    engine::DataSetRegistry sets = form.DataSets();
+    engine::UserDataSet& it = sets.at("dsSchedule_IT");
+    EXPECT_EQ(form.RowNo("dsSchedule_IT"), 0);
+    it.first();
+    EXPECT_EQ(form.RowNo("dsSchedule_IT"), 1);
+    EXPECT_FALSE(it.eof());
+    EXPECT_EQ(it.getValue("Bank"), "A");
+    it.next();
+    EXPECT_EQ(it.getValue("bank"), "B");
+    it.next();
+    EXPECT_TRUE(it.eof());
+    EXPECT_EQ(form.RowNo("dsSchedule_IT"), 3);
+    EXPECT_EQ(form.RowNo("dsSchedule_TDS2"), 0);
+
+    engine::UserDataSet& general = sets.at("dsPartA_Gen");
+    general.first();
+    general.next();
+    general.next();
+    EXPECT_FALSE(general.eof()); // a single record never ends
+    EXPECT_EQ(general.getValue("IT_TOT_1"), "9");
+    EXPECT_EQ(general.getValue("absent"), "");
+}
+
+TEST_F(DataFile, AMissingDataFileGivesEmptyValuesAndEmptyLists)
+{
+    TReturnReportForm form(*FindReportForm("TFormITR1_2010"), (folder.Path() / "sITR1.WIN").string());
+    form.ReadDataFile();
+    engine::DataSetRegistry sets = form.DataSets();
+    EXPECT_EQ(sets.at("dsPartB").getValue("id_1"), "");
+    sets.at("dsSchedule_TDS1").first();
+    EXPECT_TRUE(sets.at("dsSchedule_TDS1").eof());
+}
+
+TEST_F(DataFile, TheAcknowledgementMapsFieldNamesToItsSections)
+{
+    reports::TFormNewAcknowledgement ack(Write("[Personal]\r\nFileNo=F-77\r\nName=A\r\nFormNo=4\r\nAsstYear=2009-10\r\n"
+                                               "Pan=ABCDE1234F\r\nUser=Courtesy\r\n[TI]\r\n1=100\r\n3a=Nil\r\n14c=7\r\n"
+                                               "[Other]\r\nFileNo=N\r\nLast1=\r\n"));
+    ack.ReadDataFile();
+    EXPECT_EQ(ack.dsMainGetValue("Heading"),
+              "Receive with thanks from A a return of income and/or return of fringe benefits in Form No. ITR-4 "
+              "for assessment year 2009-10, having the following particulars.");
+    EXPECT_EQ(ack.dsMainGetValue("FileNo"), ""); // Other FileNo is "N"
+    EXPECT_EQ(ack.dsMainGetValue("Pan"), "ABCDE1234F");
+    EXPECT_EQ(ack.dsMainGetValue("User"), "Courtesy");
+    EXPECT_EQ(ack.dsMainGetValue("ti1"), "100");
+    EXPECT_EQ(ack.dsMainGetValue("ti3a"), "Nil");
+    EXPECT_EQ(ack.dsMainGetValue("ti14c"), "7");
+    EXPECT_EQ(ack.dsMainGetValue("ti16"), "");
+    EXPECT_EQ(ack.dsMainGetValue("Last1"), "");
+    EXPECT_EQ(ack.dsMainGetValue("name"), std::nullopt); // field names keep their letter case
+    EXPECT_EQ(ack.dsMainGetValue("SoftwareBy"), std::nullopt);
+}
+
+TEST_F(DataFile, TheAcknowledgementPrintsTheFileNumberUnlessOtherSaysN)
+{
+    reports::TFormNewAcknowledgement ack(Write("[Personal]\r\nFileNo=F-77\r\n[Other]\r\nFileNo=Y\r\n"));
+    ack.ReadDataFile();
+    EXPECT_EQ(ack.dsMainGetValue("FileNo"), "F-77");
+}
+
+TEST_F(DataFile, TheAcknowledgementHasExactlyOneRecord)
+{
+    reports::TFormNewAcknowledgement ack(Write(""));
+    ack.ReadDataFile();
+    engine::DataSetRegistry sets = ack.DataSets();
+    engine::UserDataSet& main = sets.at("dsMain");
+    main.first();
+    EXPECT_FALSE(main.eof());
+    main.next();
+    EXPECT_TRUE(main.eof());
+    EXPECT_EQ(ack.RowNo(), 2);
+}
+
+} // namespace
+} // namespace pelmora::test

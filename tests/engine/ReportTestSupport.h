@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/PreparedReport.h"
+#include "engine/Preparer.h"
+#include "tests/support/TestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace pelmora::test {
+
+// Prepares a test layout (tests/engine/layouts) with the data sets and hooks
+// of a report form, its data file holding iniText.
+engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& formClass,
+                                         const std::string& iniText,
+                                         const std::optional<engine::PageSetup>& setup = std::nullopt);
+
+// The texts of a sheet that are not empty, in the order they were printed.
+std::vector<std::string> Texts(const engine::Sheet& sheet);
+
+// The printed texts of a sheet, one per line.
+std::string TextOf(const engine::Sheet& sheet);
+
+// The first printed text of a sheet equal to text, or nullptr.
+const engine::PreparedText* FindText(const engine::Sheet& sheet, const std::string& text);
+
+// The text pdftotext extracts from a PDF, with runs of blanks made one.
+std::string PdfText(const std::string& pdfPath);
+
+} // namespace pelmora::test

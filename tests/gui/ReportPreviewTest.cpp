@@ -1,0 +1,82 @@
+#include "app/MainForm.h"
+#include "app/ReportPreview.h"
+#include "engine/preview/PreviewWindow.h"
+#include "reports/ReportPreparation.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace pelmora {
+namespace {
+
+using test::SamplePath;
+using test::TempFolder;
+
+// The window whose requests open the real preview, with the layouts of a
+// folder of the test's own: it holds the acknowledgement's layouts only.
+struct WindowWithPreview {
+    TempFolder dataFolder;
+    TempFolder layouts;
+    std::vector<QString> errorBoxes;
+    std::vector<QString> windowErrors;
+    std::unique_ptr<TFormPelmora> window;
+
+    WindowWithPreview()
+    {
+        for (const char* file : {"Acknowledgement.xml", "Acknowledgement-2010.xml", "emblem.png"})
+            QFile::copy(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file)),
+                        QDir(QString::fromStdString(layouts.Path().string())).filePath(QString::fromLatin1(file)));
+        StoreSettings settings{dataFolder.WithSeparator(),
+                               PreviewShower([this] { return static_cast<QWidget*>(window.get()); },
+                                             QString::fromStdString(layouts.Path().string()),
+                                             [this](QWidget*, const QString& text) { errorBoxes.push_back(text); })};
+        WindowDialogs dialogs = StandardDialogs();
+        dialogs.chooseFile = [](QWidget*, const QString&) { return std::optional(QString::fromStdString(SamplePath("ITR1-2009.xml"))); };
+        dialogs.showError = [this](QWidget*, const QString& text) { windowErrors.push_back(text); };
+        window = std::make_unique<TFormPelmora>(settings, dialogs);
+        window->BtnOpen()->click();
+    }
+};
+
+TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
+{
+    WindowWithPreview w;
+    int pages = 0;
+    std::string name;
+    bool maximised = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<engine::preview::PreviewWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        pages = preview->PageCount();
+        name = preview->Report().name;
+        maximised = preview->windowState() & Qt::WindowMaximized;
+        preview->close();
+    });
+    w.window->BtnAck()->click();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(name, "Acknowledgement");
+    EXPECT_TRUE(maximised);
+    EXPECT_TRUE(w.errorBoxes.empty());
+    EXPECT_TRUE(w.windowErrors.empty());
+}
+
+TEST(ReportPreview, AReportThatCannotBePreparedShowsTheEnginesErrorBoxAndTheWindowGoesOn)
+{
+    WindowWithPreview w;
+    w.window->BtnForm()->click(); // the folder holds no ITR-1 layout
+    ASSERT_EQ(w.errorBoxes.size(), 1u);
+    EXPECT_TRUE(w.errorBoxes[0].startsWith(
+        QStringLiteral("The following error(s) have occured:\nThe report layout ITR1.xml is missing from ")))
+        << w.errorBoxes[0].toStdString();
+    EXPECT_TRUE(w.windowErrors.empty());
+    EXPECT_TRUE(w.window->BtnAck()->isEnabled());
+}
+
+} // namespace
+} // namespace pelmora
