@@ -51,7 +51,7 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
         ASSERT_EQ(session.PrintAcknowledgement(), "");
         ASSERT_EQ(shownReports, std::vector<std::string>{c.report});
 
-        const IniFile ack = LoadIni((folder.Path() / "ACK.WIN").string());
+        const IniFile ack = IniFile::Load((folder.Path() / "ACK.WIN").string());
         std::vector<std::pair<std::string, std::string>> printed;
         for (const char* key : {"Name", "Pan", "Add1", "Add2", "Add3", "Add4", "City", "State", "Ward", "StatusCode",
                                 "FormType", "AsstYear", "User"})

@@ -7,6 +7,7 @@
 #include "reports/DataSetTable.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReturnReportForm.h"
+#include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
@@ -107,7 +108,8 @@ std::map<std::string, std::set<std::string>> WrittenKeys(const reports::ReportFo
                                                          const std::string& dataText)
 {
     std::map<std::string, std::set<std::string>> keys;
-    const std::vector<std::string> sections = SectionNames(dataText);
+    const test::DataFile data = test::DataFileOf(dataText);
+    const std::vector<std::string> sections = data.Sections();
     for (const reports::DataSetRow& row : reports::DataSetTable()) {
         if (!(form.of2010 ? row.forms2010 : row.earlierForms).Has(form.formNo)) continue;
         std::set<std::string>& set = keys[std::string(row.name)];
@@ -118,7 +120,7 @@ std::map<std::string, std::set<std::string>> WrittenKeys(const reports::ReportFo
                                  && section.size() > row.section.size()
                                  && std::all_of(section.begin() + row.section.size(), section.end(), ::isdigit);
             if (single || listRow)
-                for (const std::string& key : KeysOf(dataText, section)) set.insert(Lower(key));
+                for (const std::string& key : data.Keys(section)) set.insert(Lower(key));
         }
     }
     return keys;
