@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -68,28 +70,29 @@ struct Bindings {
     std::set<std::string> rowHooks;
 };
 
-void CollectBand(const engine::Band& band, Bindings& b);
+// A page's bands, and with intoSubreports the pages of its subreports too.
+void CollectBand(const engine::Band& band, Bindings& b, bool intoSubreports);
 
-void CollectPage(const engine::Page& page, Bindings& b)
+void CollectPage(const engine::Page& page, Bindings& b, bool intoSubreports = true)
 {
     if (!page.afterPrintHook.empty()) b.pageHooks.insert(page.afterPrintHook);
-    if (page.title) CollectBand(*page.title, b);
-    if (page.pageFooter) CollectBand(*page.pageFooter, b);
+    if (page.title) CollectBand(*page.title, b, intoSubreports);
+    if (page.pageFooter) CollectBand(*page.pageFooter, b, intoSubreports);
     for (const engine::DataBand& d : page.dataBands) {
         if (!d.dataSet.empty()) b.dataSets.insert(d.dataSet);
         if (!d.rowStyleHook.empty()) b.rowHooks.insert(d.rowStyleHook);
-        CollectBand(d, b);
+        CollectBand(d, b, intoSubreports);
         for (const auto* part : {&d.header, &d.footer})
-            if (*part) CollectBand(**part, b);
+            if (*part) CollectBand(**part, b, intoSubreports);
         for (const engine::GroupBands& g : d.groups) {
             b.fields.push_back(g.condition);
             for (const auto* part : {&g.header, &g.footer})
-                if (*part) CollectBand(**part, b);
+                if (*part) CollectBand(**part, b, intoSubreports);
         }
     }
 }
 
-void CollectBand(const engine::Band& band, Bindings& b)
+void CollectBand(const engine::Band& band, Bindings& b, bool intoSubreports)
 {
     for (const engine::LayoutObject& o : band.objects) {
         if (const auto* t = std::get_if<engine::TextObject>(&o)) {
@@ -97,10 +100,36 @@ void CollectBand(const engine::Band& band, Bindings& b)
             for (const FieldRef& f : engine::FieldReferences(t->text)) b.fields.push_back(f);
         } else if (const auto* c = std::get_if<engine::CheckObject>(&o)) {
             b.checks.push_back(c->field);
-        } else if (const auto* s = std::get_if<engine::SubreportObject>(&o)) {
+        } else if (const auto* s = std::get_if<engine::SubreportObject>(&o); s && intoSubreports) {
             CollectPage(*s->page, b);
         }
     }
+}
+
+// The page and, inside its bands, the pages of its subreports.
+void ForEachDesignPage(const engine::Page& page, const std::function<void(const engine::Page&)>& visit)
+{
+    visit(page);
+    auto inside = [&](const engine::Band& band) {
+        for (const engine::LayoutObject& o : band.objects)
+            if (const auto* s = std::get_if<engine::SubreportObject>(&o)) ForEachDesignPage(*s->page, visit);
+    };
+    if (page.title) inside(*page.title);
+    if (page.pageFooter) inside(*page.pageFooter);
+    for (const engine::DataBand& d : page.dataBands) {
+        inside(d);
+        for (const auto* part : {&d.header, &d.footer})
+            if (*part) inside(**part);
+        for (const engine::GroupBands& g : d.groups)
+            for (const auto* part : {&g.header, &g.footer})
+                if (*part) inside(**part);
+    }
+}
+
+bool Holds(const std::vector<FieldRef>& refs, const std::string& dataSet, const std::string& key)
+{
+    return std::any_of(refs.begin(), refs.end(),
+                       [&](const FieldRef& f) { return f.dataSet == dataSet && Lower(f.field) == Lower(key); });
 }
 
 // The keys a sample's extraction writes, by data set, in small letters.
@@ -128,6 +157,35 @@ std::map<std::string, std::set<std::string>> WrittenKeys(const reports::ReportFo
 
 } // namespace
 
+std::vector<std::string> UnprintedKeys(const engine::Report& report, const std::vector<PagePrints>& listed)
+{
+    std::map<std::string, Bindings> byPage;
+    for (const auto& top : report.pages)
+        ForEachDesignPage(*top, [&](const engine::Page& page) { CollectPage(page, byPage[page.name], false); });
+    std::vector<std::string> problems;
+    for (const PagePrints& p : listed) {
+        const auto page = byPage.find(p.page);
+        if (page == byPage.end()) {
+            problems.push_back("the layout has no design page " + p.page);
+            continue;
+        }
+        for (const std::string& key : p.fields)
+            if (!Holds(page->second.fields, p.dataSet, key))
+                problems.push_back(p.page + " does not print " + p.dataSet + ".\"" + key + "\"");
+        for (const std::string& key : p.checks)
+            if (!Holds(page->second.checks, p.dataSet, key))
+                problems.push_back(p.page + " has no check box for " + p.dataSet + ".\"" + key + "\"");
+    }
+    return problems;
+}
+
+std::vector<FieldRef> PrintedFields(const engine::Report& report)
+{
+    Bindings b;
+    for (const auto& page : report.pages) CollectPage(*page, b);
+    return b.fields;
+}
+
 std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass)
 {
     std::vector<std::string> problems;
@@ -142,6 +200,12 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     Bindings b;
     for (const auto& page : report.pages) CollectPage(*page, b);
     for (const FieldRef& f : b.fields) b.dataSets.insert(f.dataSet);
+
+    std::vector<PagePrints> listed;
+    const std::string fileName = std::filesystem::path(layoutPath).filename().string();
+    for (const PagePrints& p : PagesPrint())
+        if (p.layoutFile == fileName) listed.push_back(p);
+    problems = UnprintedKeys(report, listed);
     for (const FieldRef& f : b.checks) b.dataSets.insert(f.dataSet);
 
     std::set<std::string> formDataSets;

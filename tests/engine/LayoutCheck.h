@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LayoutModel.h"
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,32 @@ namespace pelmora::test {
 // form, when it is listed among the keys that no writer writes, or, for the
 // acknowledgement, when dsMain declares it. Forms without a sample return
 // are checked for everything but their fields.
+//
+// A layout listed in PagesPrint() must also print, on each listed design
+// page, the listed keys.
 std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass);
+
+// Keys of one data set that a design page (a top-level page or the page of
+// a subreport) prints: as fields (bound, or named in an expression) and as
+// check boxes.
+struct PagePrints {
+    std::string layoutFile;
+    std::string page;
+    std::string dataSet;
+    std::vector<std::string> fields;
+    std::vector<std::string> checks;
+};
+
+// What each design page of the written layouts prints, by the forms'
+// descriptions of their pages.
+const std::vector<PagePrints>& PagesPrint();
+
+// The listed keys that the report's design pages do not print, compared
+// without regard to letter case.
+std::vector<std::string> UnprintedKeys(const engine::Report& report, const std::vector<PagePrints>& listed);
+
+// Every field that a report's pages bind or name in an expression, check
+// boxes left out.
+std::vector<engine::FieldRef> PrintedFields(const engine::Report& report);
 
 } // namespace pelmora::test

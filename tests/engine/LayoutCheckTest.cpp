@@ -1,5 +1,6 @@
 // Every layout file is checked against the report form that uses it.
 
+#include "engine/LayoutReader.h"
 #include "reports/ReportForms.h"
 #include "tests/engine/LayoutCheck.h"
 
@@ -42,6 +43,27 @@ TEST(LayoutCheck, FindsUnknownFieldsDataSetsHooksAndCheckBoxesOnTextKeys)
         "the check box dsPartA_Gen.\"pi_FirstName\" is bound to a key not written 1 or 0",
     };
     EXPECT_EQ(found, expected);
+}
+
+TEST(LayoutCheck, FindsKeysThatAPageDoesNotPrintAsListed)
+{
+    const engine::Report report = engine::LoadLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/flawed-itr1.xml"));
+    const std::vector<PagePrints> listed = {
+        {"flawed-itr1.xml", "Page1", "dsPartA_Gen", {"PI_PAN", "pi_LastName", "AsOn"}, {"pi_Sex1", "pi_Sex2", "pi_PAN"}},
+        {"flawed-itr1.xml", "Page1", "dsPartB", {"pi_PAN"}, {}},
+        {"flawed-itr1.xml", "Page2", "dsPartB", {"ti_1"}, {}},
+    };
+    const std::vector<std::string> problems = UnprintedKeys(report, listed);
+    const std::set<std::string> expected = {
+        "Page1 does not print dsPartA_Gen.\"pi_LastName\"",
+        "Page1 does not print dsPartA_Gen.\"AsOn\"",            // the expression names dsPartA_BS."AsOn"
+        "Page1 has no check box for dsPartA_Gen.\"pi_Sex2\"",
+        "Page1 has no check box for dsPartA_Gen.\"pi_PAN\"",    // a field is no check box
+        "Page1 does not print dsPartB.\"pi_PAN\"",
+        "the layout has no design page Page2",
+    };
+    EXPECT_EQ(std::set<std::string>(problems.begin(), problems.end()), expected);
+    EXPECT_EQ(problems.size(), expected.size());
 }
 
 } // namespace

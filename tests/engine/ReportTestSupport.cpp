@@ -51,16 +51,30 @@ const engine::PreparedText* FindText(const engine::Sheet& sheet, const std::stri
     return nullptr;
 }
 
-std::string PdfText(const std::string& pdfPath)
+namespace {
+
+std::string PdfToText(const std::string& options, const std::string& pdfPath)
 {
-    const std::string command = "pdftotext -layout '" + pdfPath + "' -";
+    const std::string command = "pdftotext " + options + " '" + pdfPath + "' -";
     std::string text;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
         for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
         pclose(pipe);
     }
-    return std::regex_replace(text, std::regex("[ \t]+"), " ");
+    return text;
+}
+
+} // namespace
+
+std::string PdfText(const std::string& pdfPath)
+{
+    return std::regex_replace(PdfToText("-layout", pdfPath), std::regex("[ \t]+"), " ");
+}
+
+std::string PdfWords(const std::string& pdfPath)
+{
+    return " " + std::regex_replace(PdfToText("-raw", pdfPath), std::regex("\\s+"), " ") + " ";
 }
 
 } // namespace pelmora::test

@@ -27,4 +27,9 @@ const engine::PreparedText* FindText(const engine::Sheet& sheet, const std::stri
 // The text pdftotext extracts from a PDF, with runs of blanks made one.
 std::string PdfText(const std::string& pdfPath);
 
+// The text of a PDF in drawing order, every run of white space (line breaks
+// included) made one blank, with a blank at either end: a value that wraps
+// in its box is found as " value ".
+std::string PdfWords(const std::string& pdfPath);
+
 } // namespace pelmora::test
