@@ -106,9 +106,10 @@ TEST(ITR1Report, EveryValueTheLayoutPrintsIsInThePdfForBothYears)
         EXPECT_EQ(r.shown[0].report, "frxReport1");
         EXPECT_EQ(r.data.Read("PART-A-GEN", "AssessmentYear"), c.assessmentYear);
 
-        for (const auto& [field, value] : PrintedValues(r.data))
-            if (!value.empty())
-                EXPECT_NE(r.pdfWords.find(" " + value + " "), std::string::npos) << field << " = \"" << value << "\"";
+        for (const auto& [field, value] : PrintedValues(r.data)) {
+            if (value.empty()) continue;
+            EXPECT_NE(r.pdfWords.find(" " + value + " "), std::string::npos) << field << " = \"" << value << "\"";
+        }
 
         for (const char* text : {"INDIAN INCOME TAX RETURN", "F O R M", "ITR-1", "Assessment Year",
                                  "[For Individuals having Income from salary/pension/family pension/interest]",
