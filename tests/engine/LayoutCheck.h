@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LayoutModel.h"
+
 #include <string>
 #include <vector>
 
@@ -15,5 +17,17 @@ namespace pelmora::test {
 // acknowledgement, when dsMain declares it. Forms without a sample return
 // are checked for everything but their fields.
 std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass);
+
+// Whether a file of the layouts folder is a fragment file, which layouts
+// include and no report form uses on its own.
+bool IsFragmentFile(const std::string& path);
+
+// What a design page binds, its subreports included: the fields of its
+// texts and expressions, and the fields of its check boxes.
+struct PageBindings {
+    std::vector<engine::FieldRef> fields;
+    std::vector<engine::FieldRef> checks;
+};
+PageBindings BindingsOf(const engine::Page& page);
 
 } // namespace pelmora::test
