@@ -63,7 +63,7 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     // Lists of the frame of the 2010 layouts that no writer fills.
     {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
-    {"TFormITR4_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
 };
 
 std::string Lower(std::string text)
