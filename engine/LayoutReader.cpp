@@ -192,25 +192,25 @@ DataBand ReadDataBand(const Element& e, const Context& outer)
     if (band.rowCount < 0) e.Fail("\"rows\" must not be below 0");
     band.keepHeader = e.Flag("keepHeader", false);
     band.rowStyleHook = e.Text("rowStyle");
-    for (pugi::xml_node child : e.node.children()) {
+    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
         const std::string_view kind = child.name();
         if (kind == "header" || kind == "footer") {
             std::optional<Band>& slot = kind == "header" ? band.header : band.footer;
-            if (slot) Fail(e.source, child, "a data band has one <" + std::string(kind) + ">");
-            slot = ReadPlainBand(e.source, child, c);
+            if (slot) Fail(source, child, "a data band has one <" + std::string(kind) + ">");
+            slot = ReadPlainBand(source, child, c);
         } else if (kind == "group") {
-            const Element g(e.source, child, {"field"});
+            const Element g(source, child, {"field"});
             GroupBands group;
             group.condition = ReadFieldRef(g, "field", c.dataSet);
-            for (pugi::xml_node gc : child.children()) {
+            ForEachChild(source, child, [&](const Source& gs, pugi::xml_node gc) {
                 const std::string_view gk = gc.name();
-                if (gk == "header" && !group.header) group.header = ReadPlainBand(e.source, gc, c);
-                else if (gk == "footer" && !group.footer) group.footer = ReadPlainBand(e.source, gc, c);
-                else Fail(e.source, gc, "a <group> holds one <header> and one <footer>");
-            }
+                if (gk == "header" && !group.header) group.header = ReadPlainBand(gs, gc, c);
+                else if (gk == "footer" && !group.footer) group.footer = ReadPlainBand(gs, gc, c);
+                else Fail(gs, gc, "a <group> holds one <header> and one <footer>");
+            });
             band.groups.push_back(std::move(group));
         }
-    }
+    });
     return band;
 }
 
@@ -225,14 +225,14 @@ std::shared_ptr<Page> ReadPage(const Element& e, const Context& outer)
     Context c = outer;
     c.style = ReadStyle(e, outer.style);
     c.width = page->paper.width() - page->margins.left() - page->margins.right();
-    for (pugi::xml_node child : e.node.children()) {
+    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
         const std::string_view kind = child.name();
         if (kind == "title" || kind == "pageFooter") {
             std::optional<Band>& slot = kind == "title" ? page->title : page->pageFooter;
-            if (slot) Fail(e.source, child, "a page has one <" + std::string(kind) + ">");
-            slot = ReadPlainBand(e.source, child, c);
+            if (slot) Fail(source, child, "a page has one <" + std::string(kind) + ">");
+            slot = ReadPlainBand(source, child, c);
         }
-    }
+    });
     ReadDataBands(e.source, e.node, c, {"title", "pageFooter"}, page->dataBands);
     return page;
 }
@@ -244,26 +244,18 @@ namespace reading {
 void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
                  std::vector<LayoutObject>& out)
 {
-    for (pugi::xml_node child : band.children()) {
-        if (child.type() != pugi::node_element) {
-            if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
-            continue;
-        }
-        if (std::find(skip.begin(), skip.end(), std::string_view(child.name())) != skip.end()) continue;
-        ReadObject(source, child, context, out);
-    }
+    ForEachChild(source, band, [&](const Source& s, pugi::xml_node child) {
+        if (std::find(skip.begin(), skip.end(), std::string_view(child.name())) == skip.end())
+            ReadObject(s, child, context, out);
+    });
 }
 
 void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& context, const Names& skip,
                    std::vector<DataBand>& out)
 {
-    for (pugi::xml_node child : parent.children()) {
-        if (child.type() != pugi::node_element) {
-            if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
-            continue;
-        }
+    ForEachChild(source, parent, [&](const Source& source, pugi::xml_node child) {
         const std::string_view kind = child.name();
-        if (std::find(skip.begin(), skip.end(), kind) != skip.end()) continue;
+        if (std::find(skip.begin(), skip.end(), kind) != skip.end()) return;
         if (kind == "data")
             out.push_back(ReadDataBand(
                 Element(source, child,
@@ -279,7 +271,7 @@ void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& c
                 context));
         else
             Fail(source, child, "unknown element <" + std::string(kind) + "> where bands stand");
-    }
+    });
 }
 
 } // namespace reading
@@ -288,13 +280,10 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
 {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    const Source source{fileName, xml, folder};
-    if (!parsed) {
-        const pugi::xml_node none;
-        std::string message = fileName + ": " + parsed.description();
-        const auto line = 1 + std::count(xml.begin(), xml.begin() + std::min<std::ptrdiff_t>(parsed.offset, xml.size()), '\n');
-        throw LayoutError(message + " (line " + std::to_string(line) + ")");
-    }
+    const Source source{fileName, xml, folder, NewIncludedFiles(), {}, {}, {}};
+    if (!parsed)
+        throw LayoutError(fileName + ": " + parsed.description() + " (line " + std::to_string(LineOf(xml, parsed.offset))
+                          + ")");
     const pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "report") Fail(source, root, "a layout starts with <report>");
     const Element e(source, root, Names{"name"} + StyleAttributes());
@@ -302,11 +291,7 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     report.name = e.Text("name");
     Context c;
     c.style = ReadStyle(e, TextStyle{});
-    for (pugi::xml_node child : root.children()) {
-        if (child.type() != pugi::node_element) {
-            if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
-            continue;
-        }
+    ForEachChild(source, root, [&](const Source& source, pugi::xml_node child) {
         if (std::string_view(child.name()) != "page") Fail(source, child, "a <report> holds <page> elements only");
         report.pages.push_back(ReadPage(
             Element(source, child,
@@ -314,7 +299,7 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
                           "afterPrint"}
                         + StyleAttributes()),
             c));
-    }
+    });
     if (report.pages.empty()) Fail(source, root, "a report has at least one <page>");
     return report;
 }

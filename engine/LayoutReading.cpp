@@ -32,6 +32,8 @@ std::string Tag(pugi::xml_node node)
     return tag;
 }
 
+} // namespace
+
 int LineOf(std::string_view text, std::ptrdiff_t offset)
 {
     if (offset < 0) return 0;
@@ -39,14 +41,13 @@ int LineOf(std::string_view text, std::ptrdiff_t offset)
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
-} // namespace
-
 void Fail(const Source& source, pugi::xml_node node, const std::string& message)
 {
     std::ostringstream text;
     text << source.fileName;
     if (const int line = LineOf(source.text, node.offset_debug()); line > 0) text << ", line " << line;
     text << ": " << message;
+    if (!source.includedFrom.empty()) text << " (included from " << source.includedFrom << ")";
     throw LayoutError(text.str());
 }
 
@@ -59,12 +60,22 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
 
+std::string Source::Fill(std::string text) const
+{
+    for (const auto& [name, value] : params) {
+        const std::string placeholder = "{" + name + "}";
+        for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += value.size())
+            text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
 bool Element::Has(const char* name) const { return node.attribute(name); }
 
 std::string Element::Text(const char* name, const std::string& fallback) const
 {
     const pugi::xml_attribute a = node.attribute(name);
-    return a ? std::string(a.value()) : fallback;
+    return a ? source.Fill(a.value()) : fallback;
 }
 
 std::string Element::RequiredText(const char* name) const
@@ -122,7 +133,7 @@ std::string Element::Content() const
 {
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element) reading::Fail(source, child, Tag(node) + " holds text only");
-    return node.text().get();
+    return source.Fill(node.text().get());
 }
 
 TextStyle ReadStyle(const Element& e, const TextStyle& inherited)

@@ -8,17 +8,36 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pelmora::engine::reading {
 
+struct IncludedFiles;
+
+// The text an element was read from: the layout file, or a fragment file
+// with the parameters its <include> gave.
 struct Source {
     std::string fileName;
     std::string_view text;
     QString folder;
+    // The fragment files read so far, shared by every source of one layout
+    // and kept until the layout has been read.
+    std::shared_ptr<IncludedFiles> included;
+    // Of a fragment: its parameters, which replace {name} in the fragment's
+    // attribute values and texts, the fragments being included around it
+    // ("file#fragment", outermost first) and where it was included.
+    std::map<std::string, std::string> params;
+    std::vector<std::string> expanding;
+    std::string includedFrom;
+
+    // A text of this source with the parameters filled in.
+    std::string Fill(std::string text) const;
 };
 
 using Names = std::vector<std::string_view>;
@@ -52,6 +71,19 @@ public:
 };
 
 [[noreturn]] void Fail(const Source& source, pugi::xml_node node, const std::string& message);
+
+// The line of a text at an offset, counted from 1; 0 for no offset.
+int LineOf(std::string_view text, std::ptrdiff_t offset);
+
+// Visits the elements inside parent in order, each with the source it was
+// read from. An <include> is replaced by the elements of its fragment (read
+// from the fragment file, with the include's parameters); loose text is an
+// error.
+// The empty store of fragment files that the source of a layout starts with.
+std::shared_ptr<IncludedFiles> NewIncludedFiles();
+
+using ChildVisitor = std::function<void(const Source&, pugi::xml_node)>;
+void ForEachChild(const Source& source, pugi::xml_node parent, const ChildVisitor& visit);
 
 // What an enclosing element hands down.
 struct Context {

@@ -80,15 +80,14 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
     };
     std::vector<Line> lines;
     int columns = 1;
-    for (pugi::xml_node child : e.node.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) != "item") Fail(e.source, child, "<items> holds <item> elements only");
-        const Element item(e.source, child, ItemAttributes);
+    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
+        if (std::string_view(child.name()) != "item") Fail(source, child, "<items> holds <item> elements only");
+        const Element item(source, child, ItemAttributes);
         const int col = item.Integer("col", 1);
         if (col < 1) item.Fail("\"col\" counts value columns from the right, starting at 1");
         columns = std::max(columns, col);
         lines.push_back({item, col});
-    }
+    });
 
     auto valueLeft = [&](int col) { return x + w - col * valueWidth - (col - 1) * boxWidth; };
     for (const Line& line : lines) {
@@ -200,16 +199,15 @@ DataBand ReadTable(const Element& e, const Context& context)
         double h;
     };
     std::vector<Heading> headings;
-    for (pugi::xml_node child : e.node.children()) {
-        if (child.type() != pugi::node_element) continue;
+    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
         const std::string_view kind = child.name();
         if (kind == "heading") {
-            const Element h(e.source, child, Names{"h", "align"} + StyleAttributes());
+            const Element h(source, child, Names{"h", "align"} + StyleAttributes());
             TextStyle hs = style;
             hs.bold = true;
             headings.push_back({h.Content(), ReadStyle(h, hs), ReadHAlign(h, HAlign::Left), h.Number("h", rowHeight)});
         } else if (kind == "column") {
-            const Element c(e.source, child, Names{"key", "w", "align", "no", "total", "grow"} + StyleAttributes());
+            const Element c(source, child, Names{"key", "w", "align", "no", "total", "grow"} + StyleAttributes());
             Column col;
             col.w = c.Number("w", -1);
             col.key = c.RequiredText("key");
@@ -221,9 +219,9 @@ DataBand ReadTable(const Element& e, const Context& context)
             col.grow = c.Flag("grow", false);
             columns.push_back(std::move(col));
         } else {
-            Fail(e.source, child, "a <table> holds <heading> and <column> elements only");
+            Fail(source, child, "a <table> holds <heading> and <column> elements only");
         }
-    }
+    });
     if (columns.empty()) e.Fail("a <table> has at least one <column>");
 
     // Columns without a width share what the table's width leaves.

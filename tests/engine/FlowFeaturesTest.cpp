@@ -1,7 +1,8 @@
-// Group bands, a band that keeps its header, growing text and per-row
-// styling (test layout flow.xml on the data sets of the ITR-4 form of 2010),
-// and the verification switch of the 2010 returns (verification.xml), all
-// with rows written here: the extraction writes none of these lists.
+// The lists of the frame of the 2010 layouts that no writer fills, with rows
+// written here (test layout flow.xml on the data sets of the ITR-4 form of
+// 2010): group bands, a band that keeps its header, growing text, per-row
+// styling and the house-property continuation rows; and the verification
+// switch of the 2010 returns (verification.xml).
 
 #include "engine/TextBox.h"
 #include "tests/engine/ReportTestSupport.h"
@@ -22,7 +23,7 @@ std::string Row(const std::string& prefix, int n, const std::string& keys)
 std::string SpacerRows(int n)
 {
     std::string rows;
-    for (int i = 1; i <= n; ++i) rows += Row("SCHEDULE-HP-", i, "hp_11=spacer " + std::to_string(i) + "\r\n");
+    for (int i = 1; i <= n; ++i) rows += Row("SCHEDULE-SPI-", i, "Name=spacer " + std::to_string(i) + "\r\n");
     return rows;
 }
 
@@ -44,10 +45,14 @@ TEST(GroupBands, FrameEachRunOfRowsWithTheSameGroupName)
     ASSERT_EQ(report.sheets.size(), 1u); // page 1 printed nothing, so the header needs no new sheet
     const std::vector<std::string> expected = {
         "Schedule-PNL (In Detail)", "Income", "Description", "Amount", "Sales", "100", "Other", "5",
-        "end of group", "Expenses", "Description", "Amount", "Rent", "30", "end of group", "Page: 1",
+        "Expenses", "Description", "Amount", "Rent", "30", "Page: 1",
     };
-    std::vector<std::string> texts = Texts(report.sheets[0]);
-    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(Texts(report.sheets[0]), expected);
+    // The empty group footer leaves its room after each group.
+    const PreparedText* lastOfIncome = FindText(report.sheets[0], "Other");
+    const PreparedText* expenses = FindText(report.sheets[0], "Expenses");
+    ASSERT_TRUE(lastOfIncome && expenses);
+    EXPECT_NEAR(expenses->box.top() - lastOfIncome->box.bottom(), 7.67, 0.01);
 }
 
 TEST(GroupBands, AHeaderThatStartsANewSheetDoesSoOnlyWhenItPrints)
@@ -58,14 +63,14 @@ TEST(GroupBands, AHeaderThatStartsANewSheetDoesSoOnlyWhenItPrints)
     EXPECT_EQ(Texts(report.sheets[1]).at(0), "Schedule-PNL (In Detail)");
 }
 
-// 43 spacer rows leave room for the detail header but not for the header
+// 52 spacer rows leave room for the detail header but not for the header
 // and its first row together.
 TEST(KeepHeader, TheHeaderMovesToTheNextSheetWithTheFirstRow)
 {
-    const PreparedReport report = Flow(SpacerRows(43) + Row("DETAIL-", 1, "Description=Basic pay\r\nAmount1=1000\r\n"));
+    const PreparedReport report = Flow(SpacerRows(52) + Row("DETAIL-", 1, "Description=Basic pay\r\nAmount1=1000\r\n"));
     ASSERT_EQ(report.sheets.size(), 2u);
     const std::vector<std::string> first = Texts(report.sheets[0]);
-    EXPECT_EQ(first.at(first.size() - 2), "spacer 43");
+    EXPECT_EQ(first.at(first.size() - 2), "spacer 52");
     const std::vector<std::string> second = Texts(report.sheets[1]);
     ASSERT_GE(second.size(), 3u);
     EXPECT_EQ(second[0], "Schedule-S (In Detail)");
@@ -85,10 +90,10 @@ TEST(GrowingText, GrowsItsBandAndStretchesWhatReachesTheBandsFoot)
         return std::tuple(t[0], t[1], t[2]);
     }();
     ASSERT_TRUE(grown && amount && next);
-    EXPECT_GT(grown->box.height(), 6 + 4); // at least three lines
+    EXPECT_GT(grown->box.height(), 5.5 * 2); // at least three lines
     EXPECT_DOUBLE_EQ(amount->box.height(), grown->box.height());
     EXPECT_NEAR(next->box.top(), grown->box.bottom(), 0.01);
-    EXPECT_DOUBLE_EQ(next->box.height(), 6);
+    EXPECT_DOUBLE_EQ(next->box.height(), 5.5);
 }
 
 struct StyledLine {
@@ -129,6 +134,19 @@ TEST(RowStyleHook, StylesEachSalaryDetailLineByItsLineId)
         EXPECT_NEAR(d->box.left(), 10 + l.leftPx / engine::PxPerMm, 0.001);
         EXPECT_EQ(a->style.color, l.amounts);
     }
+}
+
+TEST(HousePropertyRows, RepeatTheFirstPropertyBlockOncePerRow)
+{
+    EXPECT_EQ(Texts(Flow("").sheets.at(0)), std::vector<std::string>{"Page: 1"});
+    const PreparedReport report = Flow(Row("SCHEDULE-HP-", 1, "hp_11=12 Lake Road\r\nhp_15=1\r\nhp_1i=5000\r\n")
+                                       + Row("SCHEDULE-HP-", 2, "hp_11=3 Hill View\r\nhp_15=0\r\nhp_1i=Nil\r\n"));
+    const std::string text = TextOf(report.sheets.at(0));
+    for (const char* value : {"12 Lake Road", "5000", "3 Hill View", "Nil"}) EXPECT_NE(text.find(value), std::string::npos) << value;
+    std::vector<bool> ticks;
+    for (const engine::PreparedItem& item : report.sheets[0].items)
+        if (const auto* check = std::get_if<engine::PreparedCheck>(&item)) ticks.push_back(check->checked);
+    EXPECT_EQ(ticks, (std::vector<bool>{true, false}));
 }
 
 PreparedReport Verification(const std::string& isVerification)

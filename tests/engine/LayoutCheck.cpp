@@ -10,6 +10,8 @@
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -29,7 +31,7 @@ struct FormSamples {
 };
 const std::vector<FormSamples> Samples = {
     {"TFormITR1", {"ITR1-2009.xml"}},
-    {"TFormITR1_2010", {"ITR1-2010.xml"}},
+    {"TFormITR1_2010", {"ITR1-2010.xml", "ITR1-2010-revised.xml"}},
     {"TFormITR2", {"ITR2-2009.xml"}},
     {"TFormITR2_2010", {"ITR2-2010.xml"}},
     {"TFormITR3", {"ITR3-2009.xml"}},
@@ -43,6 +45,12 @@ const std::vector<FormSamples> Samples = {
     {"TFormITR8", {"ITR8-2009.xml"}},
 };
 
+const std::vector<std::string> HousePropertyRowKeys = {"SrNo",  "hp_11", "hp_12", "hp_13", "hp_14", "hp_15", "hp_16",
+                                                       "hp_17", "hp_1a", "hp_1b", "hp_1c", "hp_1d", "hp_1e", "hp_1f",
+                                                       "hp_1g", "hp_1h", "hp_1i"};
+const std::vector<std::string> SalaryDetailKeys = {"SrNo", "Description", "Amount1", "Amount2", "Amount3", "Amount4", "LineID"};
+const std::vector<std::string> ProfitLossDetailKeys = {"SrNo", "GroupName", "Description", "Amount"};
+
 // Keys that layouts bind and that no writer writes; they print empty.
 struct NeverWritten {
     const char* formClass;
@@ -54,6 +62,10 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR1", "dsSchedule_S",
      {"SrNo", "emp_nm1", "emp_add1", "emp_city", "emp_state", "emp_pin", "emp_pan", "s1", "s2", "s3", "s4", "s5", "s6"}},
     {"TFormITR1_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    // Lists of the frame of the 2010 layouts that no writer fills.
+    {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
+    {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
 };
 
 std::string Lower(std::string text)
@@ -186,6 +198,19 @@ std::vector<FieldRef> PrintedFields(const engine::Report& report)
     return b.fields;
 }
 
+bool IsFragmentFile(const std::string& path)
+{
+    pugi::xml_document doc;
+    return doc.load_file(path.c_str()) && std::string_view(doc.document_element().name()) == "fragments";
+}
+
+PageBindings BindingsOf(const engine::Page& page)
+{
+    Bindings b;
+    CollectPage(page, b);
+    return {b.fields, b.checks};
+}
+
 std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass)
 {
     std::vector<std::string> problems;
@@ -258,6 +283,15 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
         const reports::DataSetRow* row = nullptr;
         for (const reports::DataSetRow& r : reports::DataSetTable())
             if (r.name == c.dataSet && r.kind == reports::DataSetKind::Single) row = &r;
+        // A check box in the rows of a list that no writer fills never prints.
+        const bool neverPrinted = std::any_of(NeverWrittenKeys.begin(), NeverWrittenKeys.end(), [&](const NeverWritten& n) {
+            return formClass == n.formClass && c.dataSet == n.dataSet
+                   && std::find(n.keys.begin(), n.keys.end(), c.field) != n.keys.end()
+                   && std::any_of(reports::DataSetTable().begin(), reports::DataSetTable().end(), [&](const auto& r) {
+                          return r.name == c.dataSet && r.kind == reports::DataSetKind::List;
+                      });
+        });
+        if (neverPrinted) continue;
         const bool writtenAsBoolean = row && std::all_of(dataFiles.begin(), dataFiles.end(), [&](const IniFile& data) {
             const std::string value = data.Read(std::string(row->section), c.field);
             return value == "1" || value == "0";

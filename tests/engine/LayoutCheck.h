@@ -44,4 +44,16 @@ std::vector<std::string> UnprintedKeys(const engine::Report& report, const std::
 // boxes left out.
 std::vector<engine::FieldRef> PrintedFields(const engine::Report& report);
 
+// Whether a file of the layouts folder is a fragment file, which layouts
+// include and no report form uses on its own.
+bool IsFragmentFile(const std::string& path);
+
+// What a design page binds, its subreports included: the fields of its
+// texts and expressions, and the fields of its check boxes.
+struct PageBindings {
+    std::vector<engine::FieldRef> fields;
+    std::vector<engine::FieldRef> checks;
+};
+PageBindings BindingsOf(const engine::Page& page);
+
 } // namespace pelmora::test

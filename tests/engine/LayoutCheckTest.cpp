@@ -23,6 +23,7 @@ TEST(LayoutCheck, EveryLayoutFileBelongsToAReportAndBindsOnlyWhatItsFormHas)
         if (file.path().extension() != ".xml") continue;
         const std::string name = file.path().filename().string();
         SCOPED_TRACE(name);
+        if (IsFragmentFile(file.path().string())) continue; // checked through the layouts that include it
         ASSERT_TRUE(formOfLayout.count(name)) << "no report form uses " << name;
         EXPECT_EQ(LayoutProblems(file.path().string(), formOfLayout[name]), std::vector<std::string>{});
         ++checked;

@@ -1,0 +1,136 @@
+// Fragments: pieces of layout kept in a fragment file and included by name
+// wherever elements of a layout stand.
+//
+//   <fragments>
+//     <fragment name="Footer" params="link"> elements </fragment>
+//   </fragments>
+//
+//   <include file="Frame2010.xml" fragment="Footer" link="https://..."/>
+
+#include "engine/LayoutReader.h"
+#include "engine/LayoutReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <deque>
+#include <sstream>
+
+namespace pelmora::engine::reading {
+
+struct IncludedFiles {
+    struct File {
+        std::string name;
+        QByteArray bytes;
+        pugi::xml_document doc;
+        Source source; // the file's own source, without parameters
+        std::map<std::string, pugi::xml_node> fragments;
+    };
+    std::deque<File> files;
+    // Every source a fragment was read with: the elements read from it keep
+    // referring to it until the layout has been read.
+    std::deque<Source> fragmentSources;
+};
+
+namespace {
+
+std::string Where(const Source& source, pugi::xml_node node)
+{
+    std::ostringstream where;
+    where << source.fileName << ", line " << LineOf(source.text, node.offset_debug());
+    if (!source.includedFrom.empty()) where << ", included from " << source.includedFrom;
+    return where.str();
+}
+
+const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::string& name)
+{
+    const Source& source = include.source;
+    for (const IncludedFiles::File& f : source.included->files)
+        if (f.name == name) return f;
+
+    QFile file(QDir(source.folder).filePath(QString::fromStdString(name)));
+    if (!file.open(QIODevice::ReadOnly)) include.Fail("the fragment file \"" + name + "\" is not in the layouts folder");
+    IncludedFiles::File& f = source.included->files.emplace_back();
+    f.name = name;
+    f.bytes = file.readAll();
+    f.source = Source{name, std::string_view(f.bytes.constData(), static_cast<std::size_t>(f.bytes.size())),
+                      QFileInfo(file).absolutePath(), source.included, {}, {}, {}};
+    const pugi::xml_parse_result parsed = f.doc.load_buffer(f.bytes.constData(), f.bytes.size());
+    if (!parsed) {
+        include.Fail("the fragment file " + name + " cannot be read: " + parsed.description() + " (line "
+                     + std::to_string(LineOf(f.source.text, parsed.offset)) + ")");
+    }
+    const pugi::xml_node root = f.doc.document_element();
+    if (std::string_view(root.name()) != "fragments") Fail(f.source, root, "a fragment file starts with <fragments>");
+    for (pugi::xml_node child : root.children()) {
+        if (child.type() == pugi::node_pcdata) Fail(f.source, child, "text belongs inside a <text> element");
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) != "fragment") Fail(f.source, child, "<fragments> holds <fragment> elements only");
+        const Element fragment(f.source, child, {"name", "params"});
+        const std::string fragmentName = fragment.RequiredText("name");
+        if (!f.fragments.emplace(fragmentName, child).second)
+            fragment.Fail("a second fragment named \"" + fragmentName + "\"");
+    }
+    return f;
+}
+
+// Reads the elements of the fragment an <include> names.
+void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visit)
+{
+    Names attributes; // every attribute but file and fragment is a parameter, checked below
+    for (pugi::xml_attribute a : node.attributes()) attributes.push_back(a.name());
+    const Element include(source, node, attributes);
+    const std::string fragmentName = include.RequiredText("fragment");
+    // Inside a fragment, a fragment of the same file needs no file name.
+    const bool inFragment = !source.expanding.empty();
+    const std::string fileName = inFragment ? include.Text("file", source.fileName) : include.RequiredText("file");
+    const IncludedFiles::File& file = LoadFragmentFile(include, fileName);
+    const auto found = file.fragments.find(fragmentName);
+    if (found == file.fragments.end())
+        include.Fail("the fragment file " + fileName + " has no fragment \"" + fragmentName + "\"");
+    const pugi::xml_node fragment = found->second;
+
+    const std::string key = fileName + "#" + fragmentName;
+    if (std::find(source.expanding.begin(), source.expanding.end(), key) != source.expanding.end())
+        include.Fail("the fragment \"" + fragmentName + "\" includes itself");
+
+    Source inner = file.source;
+    inner.expanding = source.expanding;
+    inner.expanding.push_back(key);
+    inner.includedFrom = Where(source, node);
+    const std::vector<std::string> declared = Element(file.source, fragment, {"name", "params"}).Words("params");
+    for (const std::string& param : declared) {
+        if (!include.Has(param.c_str()))
+            include.Fail("the fragment \"" + fragmentName + "\" needs the parameter \"" + param + "\"");
+        inner.params[param] = include.Text(param.c_str());
+    }
+    for (pugi::xml_attribute a : node.attributes()) {
+        const std::string_view name = a.name();
+        if (name != "file" && name != "fragment" && std::find(declared.begin(), declared.end(), name) == declared.end())
+            include.Fail("the fragment \"" + fragmentName + "\" has no parameter \"" + std::string(name) + "\"");
+    }
+    for (pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata)
+            Fail(source, child, "<include> holds nothing");
+
+    const Source& kept = source.included->fragmentSources.emplace_back(std::move(inner));
+    ForEachChild(kept, fragment, visit);
+}
+
+} // namespace
+
+std::shared_ptr<IncludedFiles> NewIncludedFiles() { return std::make_shared<IncludedFiles>(); }
+
+void ForEachChild(const Source& source, pugi::xml_node parent, const ChildVisitor& visit)
+{
+    for (pugi::xml_node child : parent.children()) {
+        if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) == "include") Include(source, child, visit);
+        else visit(source, child);
+    }
+}
+
+} // namespace pelmora::engine::reading

@@ -1,0 +1,99 @@
+// Fragments shared between layout files: where an <include> may stand, how
+// its parameters fill the fragment, and what the reader refuses (test
+// fragment file fragments.xml).
+
+#include "engine/LayoutReader.h"
+
+#include <gtest/gtest.h>
+
+namespace pelmora::test {
+namespace {
+
+using namespace engine;
+
+Report Parse(const std::string& xml) { return ParseLayout(xml, QStringLiteral(PELMORA_TEST_LAYOUTS_DIR), "test.xml"); }
+
+std::vector<std::string> Keys(const std::vector<LayoutObject>& objects)
+{
+    std::vector<std::string> keys;
+    for (const LayoutObject& o : objects) {
+        if (const auto* t = std::get_if<TextObject>(&o); t && t->field) keys.push_back(t->field->field);
+        if (const auto* c = std::get_if<CheckObject>(&o)) keys.push_back("check " + c->field.field);
+    }
+    return keys;
+}
+
+TEST(LayoutIncludes, FragmentsStandWhereTheirElementsMayStandFilledWithTheParameters)
+{
+    const Report report = Parse(R"(<report>
+      <page name="P1">
+        <include file="fragments.xml" fragment="Footer" who="Pelmora"/>
+        <data dataSet="dsPartA_Gen" rows="1" height="20">
+          <include file="fragments.xml" fragment="Line" key="pi_Sex1" y="2"/>
+          <include file="fragments.xml" fragment="Line" key="pi_Sex2" y="8"/>
+          <include file="fragments.xml" fragment="Grid" pattern="cyla_{row}{col}"/>
+        </data>
+        <table dataSet="dsSchedule_IT">
+          <include file="fragments.xml" fragment="Amounts" first="Amount"/>
+        </table>
+      </page>
+      <include file="fragments.xml" fragment="Pages" name="Separate"/>
+    </report>)");
+
+    ASSERT_EQ(report.pages.size(), 2u);
+    const Page& page = *report.pages[0];
+    ASSERT_TRUE(page.pageFooter);
+    EXPECT_EQ(std::get<TextObject>(page.pageFooter->objects.at(0)).text, "Printed by Pelmora");
+
+    const DataBand& band = page.dataBands.at(0);
+    EXPECT_EQ(Keys(band.objects), (std::vector<std::string>{"pi_Sex1", "check pi_Sex1", "pi_Sex2", "check pi_Sex2",
+                                                            "cyla_1a", "cyla_1b", "cyla_2a", "cyla_2b"}));
+    EXPECT_EQ(std::get<TextObject>(band.objects.at(2)).box.top(), 8);
+
+    // A fragment includes another of its own file; parameters pass through.
+    const DataBand& table = page.dataBands.at(1);
+    EXPECT_EQ(Keys(table.objects), (std::vector<std::string>{"SrNo", "Amount"}));
+    EXPECT_EQ(std::get<TextObject>(table.objects.at(1)).hAlign, HAlign::Right);
+
+    EXPECT_EQ(report.pages[1]->name, "Separate");
+    EXPECT_TRUE(report.pages[1]->printOnPreviousPage);
+}
+
+struct Refused {
+    const char* what;
+    std::string include;
+    const char* message;
+};
+
+TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFaultLies)
+{
+    const std::vector<Refused> cases = {
+        {"missing file", R"(<include file="none.xml" fragment="Line"/>)",
+         "test.xml, line 3: the fragment file \"none.xml\" is not in the layouts folder"},
+        {"missing fragment", R"(<include file="fragments.xml" fragment="Lines"/>)",
+         "test.xml, line 3: the fragment file fragments.xml has no fragment \"Lines\""},
+        {"missing parameter", R"(<include file="fragments.xml" fragment="Line" key="pi_PAN"/>)",
+         "the fragment \"Line\" needs the parameter \"y\""},
+        {"unknown parameter", R"(<include file="fragments.xml" fragment="Line" key="k" y="1" x="2"/>)",
+         "the fragment \"Line\" has no parameter \"x\""},
+        {"no file", R"(<include fragment="Line" key="k" y="1"/>)", "<include> needs the attribute \"file\""},
+        {"includes itself", R"(<include file="fragments.xml" fragment="Loop"/>)",
+         "the fragment \"Loop\" includes itself"},
+        {"fault inside", R"(<include file="fragments.xml" fragment="Broken"/>)",
+         "fragments.xml, line 26: <text> has no attribute \"colour\" (included from test.xml, line 3)"},
+        {"element of the wrong place", R"(<include file="fragments.xml" fragment="Footer" who="x"/>)",
+         "unknown element <pageFooter>"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Parse("<report>\n<page><data dataSet=\"dsPartA_Gen\" rows=\"1\">\n" + c.include + "\n</data></page></report>");
+            ADD_FAILURE() << "accepted";
+        } catch (const LayoutError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace pelmora::test
