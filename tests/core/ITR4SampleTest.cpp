@@ -4,14 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <set>
 
 namespace pelmora {
 namespace {
-
-// Sections that fill procedures of other schedules write into as well: only
-// the expected keys are compared there, not the section's whole key list.
-const std::set<std::string> SharedSections = {"SCHEDULE-10A", "SCHEDULE-ESR"};
 
 struct Sample {
     const char* name;
@@ -25,6 +20,9 @@ class ITR4Sample : public ::testing::TestWithParam<Sample> {};
 
 // The Form request on a sample return writes every key with the value of its
 // element, as listed in the sample's expected data file under tests/expected/.
+// Sections that several procedures write into (SCHEDULE-ESR, SCHEDULE-10A,
+// SCHEDULE-CYLA) are listed with the keys of every writer, in the order the
+// driver calls them.
 TEST_P(ITR4Sample, TheFormRequestWritesEveryKeyWithTheValueOfItsElement)
 {
     const Sample& sample = GetParam();
@@ -34,9 +32,7 @@ TEST_P(ITR4Sample, TheFormRequestWritesEveryKeyWithTheValueOfItsElement)
     EXPECT_EQ(printed.shown[0].report, sample.report);
 
     const test::DataFile expected = test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + ".ini"));
-    ASSERT_FALSE(expected.Sections().empty()) << "no expected data for " << sample.name;
-    for (const std::string& section : expected.Sections())
-        test::ExpectSectionAsIn(printed, expected, section, !SharedSections.contains(section));
+    test::ExpectEverySectionAsIn(printed, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ITR4Sample,

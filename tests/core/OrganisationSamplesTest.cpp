@@ -1,5 +1,6 @@
 #include "tests/core/OrganisationSampleValues.h"
 #include "tests/support/Fills.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,21 @@ constexpr const char* OwnSections[] = {"PART-B", "SCHEDULE-FBI", "SCHEDULE-MAT"}
 struct Sample {
     const char* file;
     const char* expected;
+    // The expected data file under tests/expected/ of Part A and the schedules
+    // of house property, business, depreciation, capital gains, losses and
+    // deductions; nullptr for a form without them.
+    const char* schedules;
     const char* formClass;
     const char* report;
     const char* dataFile;
 };
 
 constexpr Sample Samples[] = {
-    {"ITR5-2009.xml", test::ExpectedITR5Of2009, "TFormITR5", "frxReport_2009_2010", "ITR5.WIN"},
-    {"ITR5-2010.xml", test::ExpectedITR5Of2010, "TFormITR5_2010", "frxReport1", "ITR5.WIN"},
-    {"ITR6-2009.xml", test::ExpectedITR6Of2009, "TFormITR6", "frxReport_2009_2010", "ITR6.WIN"},
-    {"ITR6-2010.xml", test::ExpectedITR6Of2010, "TFormITR6_2010", "frxReport1", "ITR6.WIN"},
-    {"ITR8-2009.xml", test::ExpectedITR8Of2009, "TFormITR8", "frxReport8", "ITR8.WIN"},
+    {"ITR5-2009.xml", test::ExpectedITR5Of2009, "ITR5-2009.ini", "TFormITR5", "frxReport_2009_2010", "ITR5.WIN"},
+    {"ITR5-2010.xml", test::ExpectedITR5Of2010, "ITR5-2010.ini", "TFormITR5_2010", "frxReport1", "ITR5.WIN"},
+    {"ITR6-2009.xml", test::ExpectedITR6Of2009, "ITR6-2009.ini", "TFormITR6", "frxReport_2009_2010", "ITR6.WIN"},
+    {"ITR6-2010.xml", test::ExpectedITR6Of2010, "ITR6-2010.ini", "TFormITR6_2010", "frxReport1", "ITR6.WIN"},
+    {"ITR8-2009.xml", test::ExpectedITR8Of2009, nullptr, "TFormITR8", "frxReport8", "ITR8.WIN"},
 };
 
 // Prints the sample through the Form command, as the window does, into the
@@ -54,7 +59,20 @@ TEST(OrganisationSamples, EveryKeyHoldsTheValueOfItsElement)
         SCOPED_TRACE(sample.file);
         const test::FillRun file = Print(sample);
         const test::DataFile expected = test::DataFileOf(sample.expected);
-        for (const char* section : OwnSections) test::ExpectSectionAsIn(file, expected, section, true);
+        for (const char* section : OwnSections) test::ExpectSectionAsIn(file, expected, section);
+    }
+}
+
+// The sections that ITR-5 and ITR-6 share with ITR-4 hold every key of each
+// form's own layout with the value of its element; SCHEDULE-ESR, SCHEDULE-CYLA
+// and SCHEDULE-10A with the keys of all their writers.
+TEST(OrganisationSamples, PartAAndTheSchedulesHoldTheValuesOfTheirElements)
+{
+    for (const Sample& sample : Samples) {
+        if (!sample.schedules) continue;
+        SCOPED_TRACE(sample.file);
+        const test::FillRun file = Print(sample);
+        test::ExpectEverySectionAsIn(file, test::ReadDataFile(test::ExpectedPath(sample.schedules)));
     }
 }
 

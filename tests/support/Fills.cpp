@@ -72,15 +72,18 @@ DataFile DataFileOf(std::string text)
 
 DataFile ReadDataFile(const std::string& path) { return DataFileOf(ReadText(path)); }
 
-void ExpectSectionAsIn(const DataFile& written, const DataFile& expected, const std::string& section,
-                       bool wholeSection)
+void ExpectSectionAsIn(const DataFile& written, const DataFile& expected, const std::string& section)
 {
     const std::vector<std::string> keys = expected.Keys(section);
-    if (wholeSection) {
-        EXPECT_EQ(written.Keys(section), keys) << "[" << section << "]";
-    }
+    EXPECT_EQ(written.Keys(section), keys) << "[" << section << "]";
     for (const std::string& key : keys)
         EXPECT_EQ(written.Value(section, key), expected.Value(section, key)) << "[" << section << "] " << key;
+}
+
+void ExpectEverySectionAsIn(const DataFile& written, const DataFile& expected)
+{
+    EXPECT_FALSE(expected.Sections().empty()) << "no expected data";
+    for (const std::string& section : expected.Sections()) ExpectSectionAsIn(written, expected, section);
 }
 
 namespace {

@@ -33,10 +33,12 @@ DataFile DataFileOf(std::string text);
 // The file at path; an empty data file when there is none.
 DataFile ReadDataFile(const std::string& path);
 
-// Expects every key of the section in expected to hold its expected value in
-// written; with wholeSection, also the same keys in the same order.
-void ExpectSectionAsIn(const DataFile& written, const DataFile& expected, const std::string& section,
-                       bool wholeSection);
+// Expects the section in written to hold the keys of the section in expected,
+// in the same order, each with its expected value.
+void ExpectSectionAsIn(const DataFile& written, const DataFile& expected, const std::string& section);
+// The same for every section of expected; an expected file without sections
+// fails.
+void ExpectEverySectionAsIn(const DataFile& written, const DataFile& expected);
 
 // What one run left: the data file, the running totals, the reports it showed
 // and, when a procedure threw, the message. A run ended by an error leaves
