@@ -1,0 +1,41 @@
+#include "engine/export/ExportFormats.h"
+
+#include "engine/export/OutputFiles.h"
+#include "engine/export/Writers.h"
+
+#include <stdexcept>
+
+namespace pelmora::engine::exports {
+
+namespace {
+
+// Format, menu caption, file suffix, file-dialog filter, a picture per
+// sheet at a chosen resolution, opened after the export, writer.
+constexpr FormatEntry FormatTable[] = {
+    {Format::Pdf, "PDF file", "pdf", "PDF files (*.pdf)", false, true, WritePdfExport},
+    {Format::Bmp, "BMP image", "bmp", "BMP images (*.bmp)", true, false, WriteBmpExport},
+    {Format::Jpeg, "JPEG image", "jpg", "JPEG images (*.jpg *.jpeg)", true, false, WriteJpegExport},
+    {Format::Tiff, "TIFF image", "tif", "TIFF images (*.tif *.tiff)", true, false, WriteTiffExport},
+    {Format::Gif, "GIF image", "gif", "GIF images (*.gif)", true, false, WriteGifExport},
+};
+
+} // namespace
+
+std::span<const FormatEntry> Formats() { return FormatTable; }
+
+const FormatEntry& EntryOf(Format format)
+{
+    for (const FormatEntry& entry : FormatTable)
+        if (entry.format == format) return entry;
+    throw std::logic_error("an export format without an entry");
+}
+
+QStringList ExportReport(const PreparedReport& report, Format format, const QString& path,
+                         const ExportOptions& options, const Progress& progress)
+{
+    OutputFiles files;
+    EntryOf(format).write({report, path, options, progress, files});
+    return files.Commit();
+}
+
+} // namespace pelmora::engine::exports

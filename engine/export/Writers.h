@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/export/ExportFormats.h"
+
+// The writer of each export format, one file each.
+
+namespace pelmora::engine::exports {
+
+void WritePdfExport(const ExportJob& job);
+void WriteBmpExport(const ExportJob& job);
+void WriteJpegExport(const ExportJob& job);
+void WriteTiffExport(const ExportJob& job);
+void WriteGifExport(const ExportJob& job);
+
+} // namespace pelmora::engine::exports
