@@ -17,6 +17,10 @@ constexpr FormatEntry FormatTable[] = {
     {Format::Jpeg, "JPEG image", "jpg", "JPEG images (*.jpg *.jpeg)", true, false, WriteJpegExport},
     {Format::Tiff, "TIFF image", "tif", "TIFF images (*.tif *.tiff)", true, false, WriteTiffExport},
     {Format::Gif, "GIF image", "gif", "GIF images (*.gif)", true, false, WriteGifExport},
+    {Format::Text, "Simple text file", "txt", "Text files (*.txt)", false, false, WriteTextExport},
+    {Format::Csv, "CSV file", "csv", "CSV files (*.csv)", false, false, WriteCsvExport},
+    {Format::MatrixText, "Text for matrix printers", "prn", "Printer text files (*.prn *.txt)", false, false,
+     WriteMatrixTextExport},
 };
 
 } // namespace

@@ -35,6 +35,13 @@ QString WriteFailure(const QString& path, const QString& reason)
     return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
 }
 
+void WriteWholeFile(OutputFiles& files, const QString& path, const QByteArray& content)
+{
+    QFile file(files.Add(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        throw ExportError(WriteFailure(path, file.errorString()));
+}
+
 OutputFiles::~OutputFiles()
 {
     for (const auto& [temporary, final] : files_) QFile::remove(temporary);

@@ -32,6 +32,9 @@ private:
     std::vector<std::pair<QString, QString>> files_; // temporary, final
 };
 
+// Writes content as the file path of the export.
+void WriteWholeFile(OutputFiles& files, const QString& path, const QByteArray& content);
+
 // "Unable to write to PATH: REASON", the text of every failed export.
 QString WriteFailure(const QString& path, const QString& reason);
 

@@ -11,5 +11,8 @@ void WriteBmpExport(const ExportJob& job);
 void WriteJpegExport(const ExportJob& job);
 void WriteTiffExport(const ExportJob& job);
 void WriteGifExport(const ExportJob& job);
+void WriteTextExport(const ExportJob& job);
+void WriteCsvExport(const ExportJob& job);
+void WriteMatrixTextExport(const ExportJob& job);
 
 } // namespace pelmora::engine::exports
