@@ -13,6 +13,8 @@ namespace {
 // sheet at a chosen resolution, opened after the export, writer.
 constexpr FormatEntry FormatTable[] = {
     {Format::Pdf, "PDF file", "pdf", "PDF files (*.pdf)", false, true, WritePdfExport},
+    {Format::Xlsx, "Excel table (xlsx)", "xlsx", "Excel workbooks (*.xlsx)", false, false, WriteXlsxExport},
+    {Format::ExcelXml, "Excel table (XML)", "xml", "XML spreadsheets (*.xml)", false, false, WriteExcelXmlExport},
     {Format::Bmp, "BMP image", "bmp", "BMP images (*.bmp)", true, false, WriteBmpExport},
     {Format::Jpeg, "JPEG image", "jpg", "JPEG images (*.jpg *.jpeg)", true, false, WriteJpegExport},
     {Format::Tiff, "TIFF image", "tif", "TIFF images (*.tif *.tiff)", true, false, WriteTiffExport},
@@ -21,6 +23,7 @@ constexpr FormatEntry FormatTable[] = {
     {Format::Csv, "CSV file", "csv", "CSV files (*.csv)", false, false, WriteCsvExport},
     {Format::MatrixText, "Text for matrix printers", "prn", "Printer text files (*.prn *.txt)", false, false,
      WriteMatrixTextExport},
+    {Format::Ods, "OpenDocument spreadsheet", "ods", "OpenDocument spreadsheets (*.ods)", false, false, WriteOdsExport},
 };
 
 } // namespace

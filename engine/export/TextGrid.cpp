@@ -64,10 +64,12 @@ TextGrid Rows(const std::vector<Piece>& pieces)
         const double top = piece.middle - piece.lineHeight / 2;
         if (grid.rowTops.empty() || piece.alone || rowAlone || piece.middle - rowMiddle > RowToleranceMm) {
             grid.rowTops.push_back(top);
+            grid.lineHeights.push_back(piece.lineHeight);
             rowMiddle = piece.middle;
             rowAlone = piece.alone;
         }
         grid.rowTops.back() = std::min(grid.rowTops.back(), top);
+        grid.lineHeights.back() = std::max(grid.lineHeights.back(), piece.lineHeight);
         grid.texts.push_back({piece.line, piece.source, int(grid.rowTops.size()) - 1});
     }
     return grid;
@@ -116,9 +118,11 @@ TextGrid CellGrid(const Sheet& sheet)
     for (double edge : edges)
         if (grid.columnEdges.empty() || edge - grid.columnEdges.back() > EdgeToleranceMm) grid.columnEdges.push_back(edge);
 
+    const int lastEdge = int(grid.columnEdges.size()) - 1;
     for (GridText& text : grid.texts) {
         text.column = EdgeIndex(grid.columnEdges, text.source->box.left());
-        text.span = std::max(1, EdgeIndex(grid.columnEdges, text.source->box.right()) - text.column);
+        const int end = text.source->rotation != 0 ? lastEdge : EdgeIndex(grid.columnEdges, text.source->box.right());
+        text.span = std::max(1, end - text.column);
     }
     SortByRowAndColumn(grid);
 
@@ -153,6 +157,17 @@ TextGrid CharacterGrid(const Sheet& sheet)
         if (before.row == text.row) text.column = std::max(text.column, before.column + int(before.text.size()) + 1);
     }
     return grid;
+}
+
+double RowHeightMm(const TextGrid& grid, std::size_t row)
+{
+    const double down = row + 1 < grid.rowTops.size() ? grid.rowTops[row + 1] - grid.rowTops[row] : 0;
+    return std::max(down, grid.lineHeights[row]);
+}
+
+double ColumnWidthMm(const TextGrid& grid, std::size_t column)
+{
+    return column + 1 < grid.columnEdges.size() ? grid.columnEdges[column + 1] - grid.columnEdges[column] : 0;
 }
 
 std::vector<QString> GridLines(const TextGrid& grid)

@@ -24,6 +24,7 @@ struct GridText {
 
 struct TextGrid {
     std::vector<double> rowTops;     // millimetres from the paper's top, one per row
+    std::vector<double> lineHeights; // of the tallest line of each row, millimetres
     std::vector<double> columnEdges; // cell grids: column c runs from edge c to edge c + 1
     std::vector<GridText> texts;     // by row, then by column
 };
@@ -31,7 +32,8 @@ struct TextGrid {
 // The grid of the spreadsheets and CSV: the columns are the left and right
 // edges of the text boxes; each text stands in the column of its box's left
 // edge and spans the columns up to its right edge, short of the next text of
-// its row. Two texts that start in the same cell share it.
+// its row. Two texts that start in the same cell share it. A turned text,
+// alone on its row, spans the whole row.
 TextGrid CellGrid(const Sheet& sheet);
 
 // The width of a character of the text formats: twelve to the inch, the
@@ -42,6 +44,12 @@ inline constexpr double CharacterWidthMm = 25.4 / 12;
 // where its box and alignment put it in characters of this width, and at
 // least one blank after the text before it on its row.
 TextGrid CharacterGrid(const Sheet& sheet);
+
+// The height of a row: down to the next row, and at least its tallest line.
+double RowHeightMm(const TextGrid& grid, std::size_t row);
+
+// The width of a column of a cell grid.
+double ColumnWidthMm(const TextGrid& grid, std::size_t column);
 
 // The rows of a character grid as lines of text, without trailing blanks.
 std::vector<QString> GridLines(const TextGrid& grid);

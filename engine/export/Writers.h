@@ -7,6 +7,8 @@
 namespace pelmora::engine::exports {
 
 void WritePdfExport(const ExportJob& job);
+void WriteXlsxExport(const ExportJob& job);
+void WriteExcelXmlExport(const ExportJob& job);
 void WriteBmpExport(const ExportJob& job);
 void WriteJpegExport(const ExportJob& job);
 void WriteTiffExport(const ExportJob& job);
@@ -14,5 +16,6 @@ void WriteGifExport(const ExportJob& job);
 void WriteTextExport(const ExportJob& job);
 void WriteCsvExport(const ExportJob& job);
 void WriteMatrixTextExport(const ExportJob& job);
+void WriteOdsExport(const ExportJob& job);
 
 } // namespace pelmora::engine::exports

@@ -4,14 +4,13 @@
 
 #include "engine/export/ExportFormats.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/export/GridChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
-
-#include <functional>
-#include <set>
+#include <QJsonObject>
 
 namespace pelmora::test {
 namespace {
@@ -37,77 +36,6 @@ std::string Exported(const engine::PreparedReport& report, Format format, const 
     return ReadText(path.toStdString());
 }
 
-// The line that holds text, and where text starts and ends on it (in
-// characters, counting UTF-8 bytes of plain ASCII lines).
-struct Place {
-    std::size_t line = std::string::npos;
-    std::size_t start = 0;
-    std::size_t end = 0;
-};
-
-Place Find(const std::vector<std::string>& lines, const std::string& text, std::size_t fromLine = 0)
-{
-    for (std::size_t i = fromLine; i < lines.size(); ++i)
-        if (const std::size_t at = lines[i].find(text); at != std::string::npos) return {i, at, at + text.size()};
-    return {};
-}
-
-// A printed row of each report, its texts from left to right, and texts
-// that are aligned on one edge of the page.
-struct Layout {
-    std::vector<std::string> row;
-    std::vector<std::string> rightAligned; // end on one column
-    std::vector<std::string> leftAligned;  // start on one column
-};
-
-const Layout Layouts[] = {
-    {{"2", "Bank of \"Baroda\" & Co 2", "051032", "200"}, {"100", "200", "300"}, {"Bank of \"Baroda\" & Co 1", "Bank of \"Baroda\" & Co 3"}},
-    {{"4", "Net Tax Payable", "4", "49332"}, {"654875", "164300", "490575", "49332"},
-     {"Gross Total Income", "Deduction Under Chapter VI-A", "Net Tax Payable"}},
-};
-
-// The texts of a row stand on one line in their printed order.
-void ExpectRowInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& row)
-{
-    const Place anchor = Find(lines, row[1]);
-    ASSERT_NE(anchor.line, std::string::npos) << row[1];
-    const std::string& line = lines[anchor.line];
-    std::size_t from = 0;
-    for (const std::string& text : row) {
-        const std::size_t at = line.find(text, from);
-        ASSERT_NE(at, std::string::npos) << text << " is not on the line of " << row[1] << ":\n" << line;
-        from = at + text.size();
-    }
-}
-
-// Where a text stands on its line, for each text of a list looked up line
-// after line, by position.
-std::set<std::size_t> Columns(const std::vector<std::string>& lines, const std::vector<std::string>& texts,
-                              const std::function<std::size_t(const std::string& line, const Place&)>& column)
-{
-    std::set<std::size_t> columns;
-    std::size_t line = 0;
-    for (const std::string& text : texts) {
-        const Place p = Find(lines, text, line);
-        if (p.line == std::string::npos) {
-            ADD_FAILURE() << text << " not found";
-            return {};
-        }
-        columns.insert(column(lines[p.line], p));
-        line = p.line + 1;
-    }
-    return columns;
-}
-
-void ExpectLaidOutAsPrinted(const std::vector<std::string>& lines, const Layout& layout)
-{
-    ExpectRowInOrder(lines, layout.row);
-    EXPECT_EQ(Columns(lines, layout.rightAligned, [](const std::string&, const Place& p) { return p.end; }).size(), 1u)
-        << layout.rightAligned.front() << " ... do not end on one column";
-    EXPECT_EQ(Columns(lines, layout.leftAligned, [](const std::string&, const Place& p) { return p.start; }).size(), 1u)
-        << layout.leftAligned.front() << " ... do not start on one column";
-}
-
 TEST(TextExports, SimpleTextHasEveryTextOnItsLineAndAFormFeedBetweenSheets)
 {
     for (std::size_t r = 0; r < ReportsUnderTest().size(); ++r) {
@@ -121,7 +49,7 @@ TEST(TextExports, SimpleTextHasEveryTextOnItsLineAndAFormFeedBetweenSheets)
             EXPECT_EQ(Missing(ExpectedTexts(report.report.sheets[i]), sheets[i]), std::vector<std::string>{});
         EXPECT_EQ(text.find("\n\n"), std::string::npos) << "an empty line";
         EXPECT_EQ(text.find('\r'), std::string::npos);
-        ExpectLaidOutAsPrinted(Split(text, "\n"), Layouts[r]);
+        ExpectLinesAsPrinted(Split(text, "\n"), LayoutOf(r));
     }
 }
 
@@ -148,7 +76,7 @@ TEST(TextExports, MatrixTextEndsEverySheetWithAFormFeedAndDropsTheMargin)
             EXPECT_TRUE(atLeftEdge) << "the margin is still there";
         }
         EXPECT_EQ(text.find("\x1b"), std::string::npos) << "no printer codes in the file";
-        ExpectLaidOutAsPrinted(Split(text, "\r\n"), Layouts[r]);
+        ExpectLinesAsPrinted(Split(text, "\r\n"), LayoutOf(r));
     }
 }
 
@@ -160,31 +88,14 @@ TEST(TextExports, CsvPutsEachTextInTheColumnOfItsPlace)
         TempFolder folder;
         const QString path = PathIn(folder, "report.csv");
         ExportReport(report.report, Format::Csv, path);
-        const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(RunReader("csv_cells.py", path.toStdString()))).array();
-        ASSERT_FALSE(rows.isEmpty());
-        // A row as its fields joined by a unit separator: a text's column is
-        // the number of separators before it.
-        static constexpr char Unit = '\x1f';
-        std::vector<std::string> lines;
-        std::string all;
-        for (const QJsonValue& row : rows) {
-            std::string line;
-            for (const QJsonValue& field : row.toArray()) line += Squeezed(field.toString().toStdString()) + Unit;
-            lines.push_back(line);
-            all += line + "\n";
-        }
-        for (const engine::Sheet& sheet : report.report.sheets)
-            EXPECT_EQ(Missing(ExpectedTexts(sheet), all), std::vector<std::string>{});
-        const Layout& layout = Layouts[r];
-        ExpectRowInOrder(lines, layout.row);
-        auto fieldNumber = [](const std::string& line, const Place& p) {
-            return std::size_t(std::count(line.begin(), line.begin() + std::ptrdiff_t(p.start), Unit));
-        };
-        for (const auto& texts : {layout.rightAligned, layout.leftAligned}) {
-            std::vector<std::string> wholeFields;
-            for (const std::string& text : texts) wholeFields.push_back(text + Unit);
-            EXPECT_EQ(Columns(lines, wholeFields, fieldNumber).size(), 1u) << texts.front() << " ... are not in one column";
-        }
+        const QJsonObject sheet = QJsonDocument::fromJson(QByteArray::fromStdString(RunReader("csv_cells.py", path.toStdString())))
+                                      .object()[QStringLiteral("sheets")]
+                                      .toArray()
+                                      .at(0)
+                                      .toObject();
+        for (const engine::Sheet& printed : report.report.sheets)
+            EXPECT_EQ(Missing(ExpectedTexts(printed), CellTexts(sheet)), std::vector<std::string>{});
+        ExpectCellsAsPrinted(sheet, LayoutOf(r));
     }
 }
 
