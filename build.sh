@@ -12,6 +12,7 @@ packages=(
   poppler-utils python3
   zlib1g-dev libjpeg-dev libtiff-dev libgif-dev libminizip-dev libxlsxwriter-dev
   libcurl4-openssl-dev libcups2-dev
+  libreoffice-writer-nogui libreoffice-calc-nogui
 )
 
 missing=()

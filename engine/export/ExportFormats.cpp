@@ -13,8 +13,10 @@ namespace {
 // sheet at a chosen resolution, opened after the export, writer.
 constexpr FormatEntry FormatTable[] = {
     {Format::Pdf, "PDF file", "pdf", "PDF files (*.pdf)", false, true, WritePdfExport},
+    {Format::Html, "HTML file", "html", "HTML files (*.html *.htm)", false, false, WriteHtmlExport},
     {Format::Xlsx, "Excel table (xlsx)", "xlsx", "Excel workbooks (*.xlsx)", false, false, WriteXlsxExport},
     {Format::ExcelXml, "Excel table (XML)", "xml", "XML spreadsheets (*.xml)", false, false, WriteExcelXmlExport},
+    {Format::Rtf, "RTF file", "rtf", "RTF files (*.rtf)", false, true, WriteRtfExport},
     {Format::Bmp, "BMP image", "bmp", "BMP images (*.bmp)", true, false, WriteBmpExport},
     {Format::Jpeg, "JPEG image", "jpg", "JPEG images (*.jpg *.jpeg)", true, false, WriteJpegExport},
     {Format::Tiff, "TIFF image", "tif", "TIFF images (*.tif *.tiff)", true, false, WriteTiffExport},
@@ -24,6 +26,7 @@ constexpr FormatEntry FormatTable[] = {
     {Format::MatrixText, "Text for matrix printers", "prn", "Printer text files (*.prn *.txt)", false, false,
      WriteMatrixTextExport},
     {Format::Ods, "OpenDocument spreadsheet", "ods", "OpenDocument spreadsheets (*.ods)", false, false, WriteOdsExport},
+    {Format::Odt, "OpenDocument text", "odt", "OpenDocument texts (*.odt)", false, false, WriteOdtExport},
 };
 
 } // namespace

@@ -7,8 +7,10 @@
 namespace pelmora::engine::exports {
 
 void WritePdfExport(const ExportJob& job);
+void WriteHtmlExport(const ExportJob& job);
 void WriteXlsxExport(const ExportJob& job);
 void WriteExcelXmlExport(const ExportJob& job);
+void WriteRtfExport(const ExportJob& job);
 void WriteBmpExport(const ExportJob& job);
 void WriteJpegExport(const ExportJob& job);
 void WriteTiffExport(const ExportJob& job);
@@ -17,5 +19,6 @@ void WriteTextExport(const ExportJob& job);
 void WriteCsvExport(const ExportJob& job);
 void WriteMatrixTextExport(const ExportJob& job);
 void WriteOdsExport(const ExportJob& job);
+void WriteOdtExport(const ExportJob& job);
 
 } // namespace pelmora::engine::exports

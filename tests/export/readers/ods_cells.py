@@ -8,40 +8,11 @@ import sys
 import zipfile
 import xml.etree.ElementTree as ET
 
+from odf_package import package_problems, paragraph_text
+
 OFFICE = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
 TABLE = "{urn:oasis:names:tc:opendocument:xmlns:table:1.0}"
 TEXT = "{urn:oasis:names:tc:opendocument:xmlns:text:1.0}"
-MANIFEST = "{urn:oasis:names:tc:opendocument:xmlns:manifest:1.0}"
-
-
-def package_problems(z, media_type):
-    problems = []
-    first = z.infolist()[0]
-    if first.filename != "mimetype" or first.compress_type != zipfile.ZIP_STORED or first.extra:
-        problems.append("mimetype is not the first entry, stored and without extra field")
-    if z.read("mimetype").decode() != media_type:
-        problems.append("mimetype is " + z.read("mimetype").decode())
-    listed = {e.get(MANIFEST + "full-path") for e in ET.fromstring(z.read("META-INF/manifest.xml")).iter(MANIFEST + "file-entry")}
-    for name in z.namelist():
-        if name not in ("mimetype", "META-INF/manifest.xml") and name not in listed:
-            problems.append(name + " is not in the manifest")
-    if z.testzip() is not None:
-        problems.append("a damaged part")
-    return problems
-
-
-def paragraph_text(p):
-    out = [p.text or ""]
-    for child in p:
-        if child.tag == TEXT + "s":
-            out.append(" " * int(child.get(TEXT + "c", "1")))
-        elif child.tag == TEXT + "line-break":
-            out.append("\n")
-        else:
-            out.append(paragraph_text(child))
-        out.append(child.tail or "")
-    return "".join(out)
-
 
 if __name__ == "__main__":
     with zipfile.ZipFile(sys.argv[1]) as z:
