@@ -39,6 +39,7 @@ struct FormatEntry {
     std::string_view caption;    // in the Export menu
     std::string_view suffix;     // of the file name
     std::string_view fileFilter; // of the file dialog
+    std::string_view mediaType;  // of a mail attachment
     bool picturePerSheet;        // asks for a resolution
     bool opensAfterExport;       // the file is shown in its program afterwards
     Writer write;

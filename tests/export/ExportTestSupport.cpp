@@ -49,7 +49,7 @@ const std::vector<ReportUnderTest>& ReportsUnderTest()
 
 std::string RunReader(const std::string& script, const std::string& file)
 {
-    return CommandOutput("python3 '" + std::string(PELMORA_EXPORT_READERS_DIR) + "/" + script + "' '" + file + "'");
+    return CommandOutput("python3 -B '" + std::string(PELMORA_EXPORT_READERS_DIR) + "/" + script + "' '" + file + "'");
 }
 
 std::string CommandOutput(const std::string& command)
