@@ -31,13 +31,6 @@ CellStyle CellStyleOf(const GridText& cell)
     return style;
 }
 
-int CellStyles::IdOf(const CellStyle& style)
-{
-    const auto [at, added] = ids_.emplace(style, int(styles_.size()));
-    if (added) styles_.push_back(style);
-    return at->second;
-}
-
 Workbook CollectWorkbook(const ExportJob& job)
 {
     Workbook book;
@@ -45,7 +38,7 @@ Workbook CollectWorkbook(const ExportJob& job)
                {.beginSheet =
                     [&](std::size_t, const Sheet& sheet) {
                         book.grids.push_back(CellGrid(sheet));
-                        for (const GridText& cell : book.grids.back().texts) book.styles.IdOf(CellStyleOf(cell));
+                        for (const GridText& cell : book.grids.back().texts) book.styles.Of(CellStyleOf(cell));
                     }},
                job.progress);
     return book;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/export/ExportFormats.h"
+#include "engine/export/Numbering.h"
 #include "engine/export/TextGrid.h"
 
 #include <QString>
 
-#include <map>
 #include <vector>
 
 // The look of a spreadsheet cell, taken from the text it holds, shared by
@@ -28,16 +28,8 @@ struct CellStyle {
 
 CellStyle CellStyleOf(const GridText& cell);
 
-// The distinct styles of a workbook, numbered from 0 in the order met.
-class CellStyles {
-public:
-    int IdOf(const CellStyle& style);
-    const std::vector<CellStyle>& All() const { return styles_; }
-
-private:
-    std::map<CellStyle, int> ids_;
-    std::vector<CellStyle> styles_;
-};
+// The distinct cell styles of a workbook.
+using CellStyles = Numbering<CellStyle>;
 
 // The cell grids of every sheet and the styles of their cells, for the
 // formats that list the styles before the sheets.

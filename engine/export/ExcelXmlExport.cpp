@@ -77,7 +77,7 @@ void WriteWorksheet(QXmlStreamWriter& xml, std::size_t index, const Sheet& sheet
             xml.writeStartElement(QStringLiteral("Cell"));
             xml.writeAttribute(QStringLiteral("ss:Index"), QString::number(cell->column + 1));
             if (cell->span > 1) xml.writeAttribute(QStringLiteral("ss:MergeAcross"), QString::number(cell->span - 1));
-            xml.writeAttribute(QStringLiteral("ss:StyleID"), StyleName(styles.IdOf(CellStyleOf(*cell))));
+            xml.writeAttribute(QStringLiteral("ss:StyleID"), StyleName(styles.Of(CellStyleOf(*cell))));
             xml.writeStartElement(QStringLiteral("Data"));
             const bool number = PrintedWholeNumber(cell->text).has_value();
             xml.writeAttribute(QStringLiteral("ss:Type"), number ? QStringLiteral("Number") : QStringLiteral("String"));
@@ -117,7 +117,7 @@ void WriteExcelXmlExport(const ExportJob& job)
     xml.writeAttribute(QStringLiteral("xmlns:x"), QStringLiteral("urn:schemas-microsoft-com:office:excel"));
     xml.writeAttribute(QStringLiteral("xmlns:ss"), QLatin1String(Spreadsheet));
     xml.writeStartElement(QStringLiteral("Styles"));
-    for (std::size_t id = 0; id < book.styles.All().size(); ++id) WriteStyle(xml, int(id), book.styles.All()[id]);
+    for (std::size_t id = 0; id < book.styles.InOrder().size(); ++id) WriteStyle(xml, int(id), book.styles.InOrder()[id]);
     xml.writeEndElement();
     for (std::size_t i = 0; i < book.grids.size(); ++i)
         WriteWorksheet(xml, i, job.report.sheets[i], book.grids[i], book.styles);

@@ -6,16 +6,14 @@
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
-#include "engine/export/ExportError.h"
 #include "engine/export/OutputFiles.h"
+#include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-#include <map>
 
 namespace pelmora::engine::exports {
 
@@ -112,8 +110,8 @@ QString TextBlock(const PreparedText& t)
 void WriteHtmlExport(const ExportJob& job)
 {
     const QFileInfo page(job.path);
-    std::map<qint64, QString> pictureFiles; // by picture, its file name
-    std::vector<std::pair<QString, QByteArray>> pictures; // file name, PNG
+    PngPictures pictures([&](std::size_t n) { return QStringLiteral("%1-picture-%2.png").arg(page.completeBaseName()).arg(n); },
+                         job.path);
     // Printed, each sheet fills a page of its paper.
     const QSizeF paper = job.report.sheets.empty() ? QSizeF(210, 297) : job.report.sheets.front().paper;
     QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
@@ -122,20 +120,6 @@ void WriteHtmlExport(const ExportJob& job)
                             Mm(paper.width()), Mm(paper.height()));
     QString vectors;
     QString blocks;
-    auto picture = [&](const PreparedPicture& p) {
-        auto [at, added] = pictureFiles.emplace(p.image.cacheKey(), QString());
-        if (added) {
-            at->second = QStringLiteral("%1-picture-%2.png").arg(page.completeBaseName()).arg(pictureFiles.size());
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!p.image.save(&buffer, "PNG"))
-                throw ExportError(WriteFailure(page.dir().filePath(at->second), QStringLiteral("the picture cannot be coded")));
-            pictures.emplace_back(page.dir().filePath(at->second), png);
-        }
-        blocks += QStringLiteral("<img src=\"%1\" alt=\"\" style=\"%2\">\n")
-                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(at->second)), Place(p.box));
-    };
     WalkReport(job.report,
                {.beginSheet =
                     [&](std::size_t index, const Sheet& sheet) {
@@ -157,7 +141,11 @@ void WriteHtmlExport(const ExportJob& job)
                         vectors += SvgRect(c.box, c.width);
                         if (c.checked) vectors += SvgTick(c);
                     },
-                .picture = picture,
+                .picture =
+                    [&](const PreparedPicture& p) {
+                        blocks += QStringLiteral("<img src=\"%1\" alt=\"\" style=\"%2\">\n")
+                                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(pictures.NameOf(p.image))), Place(p.box));
+                    },
                 .endSheet =
                     [&](std::size_t, const Sheet& sheet) {
                         html += QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %1 %2\">\n")
@@ -167,7 +155,7 @@ void WriteHtmlExport(const ExportJob& job)
                job.progress);
     html += QStringLiteral("</body>\n</html>\n");
     WriteWholeFile(job.files, job.path, html.toUtf8());
-    for (const auto& [file, png] : pictures) WriteWholeFile(job.files, file, png);
+    for (const auto& [file, png] : pictures.All()) WriteWholeFile(job.files, page.dir().filePath(file), png);
 }
 
 } // namespace pelmora::engine::exports

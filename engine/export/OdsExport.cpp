@@ -102,7 +102,7 @@ void WriteAutomaticStyles(QXmlStreamWriter& xml, const Workbook& book, const Siz
         xml.writeAttribute(QStringLiteral("style:use-optimal-row-height"), QStringLiteral("false"));
         xml.writeEndElement();
     }
-    for (std::size_t id = 0; id < book.styles.All().size(); ++id) WriteCellStyle(xml, int(id), book.styles.All()[id]);
+    for (std::size_t id = 0; id < book.styles.InOrder().size(); ++id) WriteCellStyle(xml, int(id), book.styles.InOrder()[id]);
     xml.writeEndElement();
 }
 
@@ -146,7 +146,7 @@ void WriteTable(QXmlStreamWriter& xml, std::size_t index, const TextGrid& grid, 
                 if (cell->column - column > 1)
                     xml.writeAttribute(QStringLiteral("table:number-columns-repeated"), QString::number(cell->column - column));
             }
-            WriteCell(xml, *cell, book.styles.IdOf(CellStyleOf(*cell)));
+            WriteCell(xml, *cell, book.styles.Of(CellStyleOf(*cell)));
             column = cell->column + cell->span;
         }
         if (column == 0) xml.writeEmptyElement(QStringLiteral("table:table-cell"));
@@ -162,7 +162,7 @@ void WriteOdsExport(const ExportJob& job)
     Workbook book = CollectWorkbook(job);
     const SizeStyles sizes = CollectSizes(book);
     std::set<QString> families;
-    for (const CellStyle& style : book.styles.All()) families.insert(style.family);
+    for (const CellStyle& style : book.styles.InOrder()) families.insert(style.family);
 
     QByteArray content;
     QXmlStreamWriter xml(&content);

@@ -5,16 +5,16 @@
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
-#include "engine/export/ExportError.h"
+#include "engine/export/Numbering.h"
 #include "engine/export/OpenDocumentPackage.h"
 #include "engine/export/OutputFiles.h"
+#include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"
 
-#include <QBuffer>
 #include <QXmlStreamWriter>
 
-#include <map>
 #include <set>
+#include <tuple>
 
 namespace pelmora::engine::exports {
 
@@ -73,27 +73,23 @@ ParagraphKey KeyOf(const PreparedText& t)
             t.rotation == 0 ? t.hAlign : HAlign::Center};
 }
 
-// Names handed out in the order met: "P1", "P2" ...
+// Style names: a prefix and the number of the style from 1 ("P1", "gr1").
 template <class Key>
-class Names {
-public:
-    explicit Names(QString prefix) : prefix_(std::move(prefix)) {}
-    QString Of(const Key& key)
-    {
-        return names_.emplace(key, prefix_ + QString::number(names_.size() + 1)).first->second;
-    }
-    const std::map<Key, QString>& All() const { return names_; }
-
-private:
-    QString prefix_;
-    std::map<Key, QString> names_;
+struct StyleNames {
+    QString prefix;
+    Numbering<Key> numbers;
+    QString Of(const Key& key) { return NameOf(numbers.Of(key)); }
+    QString NameOf(std::size_t number) const { return prefix + QString::number(number + 1); }
 };
 
 // The page-anchored shapes of the body, written as the report is walked;
 // the styles they name are written afterwards, before them.
 class OdtBody {
 public:
-    OdtBody(const QString& path) : path_(path), xml_(&shapes_) {}
+    explicit OdtBody(const QString& path)
+        : pictures([](std::size_t n) { return QStringLiteral("Pictures/%1.png").arg(n); }, path), xml_(&shapes_)
+    {
+    }
 
     void BeginSheet(std::size_t index, const Sheet& sheet)
     {
@@ -155,19 +151,11 @@ public:
 
     void Picture(const PreparedPicture& p)
     {
-        auto [at, added] = pictureNames_.emplace(p.image.cacheKey(), QString());
-        if (added) {
-            at->second = QStringLiteral("Pictures/%1.png").arg(pictureNames_.size());
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!p.image.save(&buffer, "PNG")) throw ExportError(WriteFailure(path_, QStringLiteral("a picture cannot be coded")));
-            pictures.emplace_back(at->second, png);
-        }
+        const QString name = pictures.NameOf(p.image);
         StartShape(QStringLiteral("draw:frame"), QLatin1String(PictureFrame));
         Box(p.box);
         xml_.writeEmptyElement(QStringLiteral("draw:image"));
-        xml_.writeAttribute(QStringLiteral("xlink:href"), at->second);
+        xml_.writeAttribute(QStringLiteral("xlink:href"), name);
         xml_.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
         xml_.writeAttribute(QStringLiteral("xlink:show"), QStringLiteral("embed"));
         xml_.writeAttribute(QStringLiteral("xlink:actuate"), QStringLiteral("onLoad"));
@@ -178,11 +166,11 @@ public:
     const QByteArray& Shapes() const { return shapes_; }
     const std::vector<QString>& SheetPapers() const { return sheetPapers_; }
 
-    Names<ParagraphKey> paragraphs{QStringLiteral("P")};
-    Names<double> strokes{QStringLiteral("gr")};
-    Names<std::pair<double, double>> papers{QStringLiteral("Sheet")};
+    StyleNames<ParagraphKey> paragraphs{QStringLiteral("P"), {}};
+    StyleNames<double> strokes{QStringLiteral("gr"), {}};
+    StyleNames<std::pair<double, double>> papers{QStringLiteral("Sheet"), {}};
     std::set<QString> families;
-    std::vector<std::pair<QString, QByteArray>> pictures; // name in the package, PNG
+    PngPictures pictures; // named by their place in the package
 
 private:
     void StartShape(const QString& element, const QString& style)
@@ -202,12 +190,10 @@ private:
         xml_.writeAttribute(QStringLiteral("svg:height"), Mm(box.height()));
     }
 
-    const QString& path_;
     QByteArray shapes_;
     QXmlStreamWriter xml_;
     QString page_;
     int z_ = 0;
-    std::map<qint64, QString> pictureNames_;
     std::vector<QString> sheetPapers_;
 };
 
@@ -238,8 +224,9 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
     }
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("office:automatic-styles"));
-    for (const auto& [paper, name] : body.papers.All()) {
+    for (std::size_t n = 0; n < body.papers.numbers.InOrder().size(); ++n) {
         // The paragraph that makes a page of this paper.
+        const QString name = body.papers.NameOf(n);
         StartStyle(xml, QStringLiteral("Start") + name, "paragraph");
         xml.writeAttribute(QStringLiteral("style:master-page-name"), name);
         xml.writeEmptyElement(QStringLiteral("style:text-properties"));
@@ -272,8 +259,9 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
     xml.writeAttribute(QStringLiteral("draw:stroke"), QStringLiteral("none"));
     xml.writeAttribute(QStringLiteral("fo:padding"), QStringLiteral("0mm"));
     xml.writeEndElement();
-    for (const auto& [width, name] : body.strokes.All()) {
-        StartStyle(xml, name, "graphic");
+    for (std::size_t n = 0; n < body.strokes.numbers.InOrder().size(); ++n) {
+        const double width = body.strokes.numbers.InOrder()[n];
+        StartStyle(xml, body.strokes.NameOf(n), "graphic");
         xml.writeEmptyElement(QStringLiteral("style:graphic-properties"));
         OnPage(xml);
         xml.writeAttribute(QStringLiteral("draw:stroke"), QStringLiteral("solid"));
@@ -282,8 +270,9 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
         xml.writeAttribute(QStringLiteral("draw:fill"), QStringLiteral("none"));
         xml.writeEndElement();
     }
-    for (const auto& [key, name] : body.paragraphs.All()) {
-        StartStyle(xml, name, "paragraph");
+    for (std::size_t n = 0; n < body.paragraphs.numbers.InOrder().size(); ++n) {
+        const ParagraphKey& key = body.paragraphs.numbers.InOrder()[n];
+        StartStyle(xml, body.paragraphs.NameOf(n), "paragraph");
         xml.writeEmptyElement(QStringLiteral("style:paragraph-properties"));
         xml.writeAttribute(QStringLiteral("fo:text-align"), QLatin1String(TextAlign(key.align)));
         xml.writeEmptyElement(QStringLiteral("style:text-properties"));
@@ -329,21 +318,24 @@ QByteArray Styles(const OdtBody& body)
     xml.writeStartDocument();
     StartOdfRoot(xml, QStringLiteral("office:document-styles"));
     xml.writeStartElement(QStringLiteral("office:automatic-styles"));
-    for (const auto& [paper, name] : body.papers.All()) {
+    for (std::size_t n = 0; n < body.papers.numbers.InOrder().size(); ++n) {
+        const auto& [width, height] = body.papers.numbers.InOrder()[n];
+        const QString name = body.papers.NameOf(n);
         xml.writeStartElement(QStringLiteral("style:page-layout"));
         xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("Layout") + name);
         xml.writeEmptyElement(QStringLiteral("style:page-layout-properties"));
-        xml.writeAttribute(QStringLiteral("fo:page-width"), Mm(paper.first));
-        xml.writeAttribute(QStringLiteral("fo:page-height"), Mm(paper.second));
+        xml.writeAttribute(QStringLiteral("fo:page-width"), Mm(width));
+        xml.writeAttribute(QStringLiteral("fo:page-height"), Mm(height));
         xml.writeAttribute(QStringLiteral("style:print-orientation"),
-                           paper.first > paper.second ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+                           width > height ? QStringLiteral("landscape") : QStringLiteral("portrait"));
         for (const char* side : {"fo:margin-top", "fo:margin-bottom", "fo:margin-left", "fo:margin-right"})
             xml.writeAttribute(QLatin1String(side), QStringLiteral("0mm"));
         xml.writeEndElement();
     }
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("office:master-styles"));
-    for (const auto& [paper, name] : body.papers.All()) {
+    for (std::size_t n = 0; n < body.papers.numbers.InOrder().size(); ++n) {
+        const QString name = body.papers.NameOf(n);
         xml.writeEmptyElement(QStringLiteral("style:master-page"));
         xml.writeAttribute(QStringLiteral("style:name"), name);
         xml.writeAttribute(QStringLiteral("style:page-layout-name"), QStringLiteral("Layout") + name);
@@ -369,7 +361,7 @@ void WriteOdtExport(const ExportJob& job)
     OpenDocumentPackage package(job.files.Add(job.path), job.path, QStringLiteral("application/vnd.oasis.opendocument.text"));
     package.Add(QStringLiteral("content.xml"), Content(body), QStringLiteral("text/xml"));
     package.Add(QStringLiteral("styles.xml"), Styles(body), QStringLiteral("text/xml"));
-    for (const auto& [name, png] : body.pictures) package.Add(name, png, QStringLiteral("image/png"));
+    for (const auto& [name, png] : body.pictures.All()) package.Add(name, png, QStringLiteral("image/png"));
     package.Finish();
 }
 

@@ -7,16 +7,15 @@
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
-#include "engine/export/ExportError.h"
+#include "engine/export/Numbering.h"
 #include "engine/export/OutputFiles.h"
+#include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace pelmora::engine::exports {
 
@@ -46,11 +45,11 @@ QString Escaped(const QString& text)
 
 // The numbered tables of the document's head.
 struct Tables {
-    std::map<QString, int> fonts;
-    std::map<QRgb, int> colours; // from 1; 0 is the automatic colour
+    Numbering<QString> fonts;
+    Numbering<QRgb> colours;
 
-    int Font(const QString& family) { return fonts.emplace(family, int(fonts.size())).first->second; }
-    int Colour(const QColor& colour) { return colours.emplace(colour.rgb(), int(colours.size()) + 1).first->second; }
+    int Font(const QString& family) { return fonts.Of(family); }
+    int Colour(const QColor& colour) { return colours.Of(colour.rgb()) + 1; } // 0 is the automatic colour
 };
 
 class RtfWriter {
@@ -144,11 +143,7 @@ public:
 
     void Picture(const PreparedPicture& p)
     {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!p.image.save(&buffer, "PNG")) throw ExportError(WriteFailure(path_, QStringLiteral("a picture cannot be coded")));
-        const QByteArray hex = png.toHex();
+        const QByteArray hex = PngOf(p.image, path_).toHex();
         QString data;
         for (qsizetype i = 0; i < hex.size(); i += 128) data += QString::fromLatin1(hex.mid(i, 128)) + QLatin1Char('\n');
         frames_ += QStringLiteral("{\\pard\\plain\\pvpg\\phpg\\posx%1\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\overlay"
@@ -220,16 +215,15 @@ void WriteRtfExport(const ExportJob& job)
                job.progress);
 
     QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
-    for (const auto& [family, number] : rtf.tables.fonts) {
+    for (std::size_t number = 0; number < rtf.tables.fonts.InOrder().size(); ++number) {
         // The face that stands in for the family here, for readers without it.
+        const QString& family = rtf.tables.fonts.InOrder()[number];
         const QStringList faces = FontFamilies(TextStyle{.family = family});
         const QString alternative = faces.size() > 1 ? QStringLiteral("{\\*\\falt %1}").arg(Escaped(faces[1])) : QString();
         head += QStringLiteral("{\\f%1\\fnil\\fcharset0 %2%3;}").arg(number).arg(Escaped(family), alternative);
     }
     head += QStringLiteral("}\n{\\colortbl;");
-    std::vector<QRgb> colours(rtf.tables.colours.size());
-    for (const auto& [rgb, number] : rtf.tables.colours) colours[std::size_t(number - 1)] = rgb;
-    for (const QRgb rgb : colours) head += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
+    for (const QRgb rgb : rtf.tables.colours.InOrder()) head += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
     head += QStringLiteral("}\n{\\info{\\title %1}}\n").arg(Escaped(QString::fromStdString(job.report.name)));
     const QSizeF paper = job.report.sheets.empty() ? QSizeF(210, 297) : job.report.sheets.front().paper;
     head += QStringLiteral("\\paperw%1\\paperh%2\\margl0\\margr0\\margt0\\margb0\\viewkind1\n")

@@ -1,8 +1,10 @@
 #include "engine/export/SheetPictures.h"
 
 #include "engine/ReportFiles.h"
+#include "engine/export/ExportError.h"
 #include "engine/export/OutputFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,6 +29,22 @@ void WritePicturePerSheet(const ExportJob& job, const PictureEncoder& encode)
                         encode(SheetImage(sheet, dpi), dpi, job.files.Add(name), name);
                     }},
                job.progress);
+}
+
+QByteArray PngOf(const QImage& picture, const QString& path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) throw ExportError(WriteFailure(path, QStringLiteral("a picture cannot be coded")));
+    return png;
+}
+
+QString PngPictures::NameOf(const QImage& picture)
+{
+    const auto [at, added] = byKey_.emplace(picture.cacheKey(), pictures_.size());
+    if (added) pictures_.emplace_back(name_(pictures_.size() + 1), PngOf(picture, path_));
+    return pictures_[at->second].first;
 }
 
 } // namespace pelmora::engine::exports

@@ -60,8 +60,8 @@ void WriteXlsxExport(const ExportJob& job)
     CellStyles styles;
     std::vector<lxw_format*> formats;
     auto formatOf = [&](const GridText& cell) {
-        const int id = styles.IdOf(CellStyleOf(cell));
-        if (std::size_t(id) == formats.size()) formats.push_back(NewFormat(book, styles.All()[std::size_t(id)]));
+        const int id = styles.Of(CellStyleOf(cell));
+        if (std::size_t(id) == formats.size()) formats.push_back(NewFormat(book, styles.InOrder()[std::size_t(id)]));
         return formats[std::size_t(id)];
     };
     lxw_error failure = LXW_NO_ERROR;

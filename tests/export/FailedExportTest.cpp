@@ -27,15 +27,21 @@ std::string FailureOf(const std::function<void()>& run)
 
 TEST(FailedExport, AFolderThatCannotBeWrittenIsNamedWithTheReason)
 {
-    for (const FormatEntry& entry : Formats()) {
-        SCOPED_TRACE(entry.caption);
-        const std::string failure = FailureOf([&] {
-            ExportReport(TwoSheetReport(), entry.format, QStringLiteral("/nonexistent/folder/report.") + QString::fromUtf8(entry.suffix));
-        });
-        // A picture per sheet names the file of the first sheet.
-        EXPECT_TRUE(failure.starts_with("Unable to write to /nonexistent/folder/report")) << failure;
-        EXPECT_TRUE(failure.ends_with("." + std::string(entry.suffix) + ": No such folder")) << failure;
-    }
+    // A folder that is not there, and one that takes no files (sysfs, even
+    // for root).
+    const std::pair<const char*, const char*> folders[] = {{"/nonexistent/folder", "No such folder"},
+                                                           {"/sys", "Permission denied"}};
+    for (const auto& [folder, reason] : folders)
+        for (const FormatEntry& entry : Formats()) {
+            SCOPED_TRACE(std::string(entry.caption) + " in " + folder);
+            const std::string failure = FailureOf([&] {
+                ExportReport(TwoSheetReport(), entry.format,
+                             QString::fromLatin1(folder) + QStringLiteral("/report.") + QString::fromUtf8(entry.suffix));
+            });
+            // A picture per sheet names the file of the first sheet.
+            EXPECT_TRUE(failure.starts_with("Unable to write to " + std::string(folder) + "/report")) << failure;
+            EXPECT_TRUE(failure.ends_with("." + std::string(entry.suffix) + ": " + reason)) << failure;
+        }
 }
 
 TEST(FailedExport, AnExportStoppedHalfWayLeavesTheOlderFileAsItWas)
