@@ -9,7 +9,10 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   libpugixml-dev libgtest-dev libbenchmark-dev
   fonts-urw-base35 fonts-dejavu-core
-  poppler-utils
+  poppler-utils python3
+  zlib1g-dev libjpeg-dev libtiff-dev libgif-dev libminizip-dev libxlsxwriter-dev
+  libcurl4-openssl-dev libcups2-dev
+  libreoffice-writer-nogui libreoffice-calc-nogui
 )
 
 missing=()

@@ -14,6 +14,12 @@ void InstallFontSubstitutions()
     });
 }
 
+QStringList FontFamilies(const TextStyle& style)
+{
+    InstallFontSubstitutions();
+    return QStringList{style.family} + QFont::substitutes(style.family);
+}
+
 QFont FontOf(const TextStyle& style)
 {
     QFont font(style.family);

@@ -3,6 +3,7 @@
 #include "engine/LayoutModel.h"
 
 #include <QFont>
+#include <QStringList>
 
 namespace pelmora::engine {
 
@@ -12,6 +13,10 @@ namespace pelmora::engine {
 // DejaVu Sans. Call once after the application object exists; the engine
 // calls it itself before it measures or draws text.
 void InstallFontSubstitutions();
+
+// The typeface a text style names followed by the faces that stand in for
+// it here, for files that name their fonts ("Book Antiqua", "P052").
+QStringList FontFamilies(const TextStyle& style);
 
 // The font that draws a text style; its pixel size is in pixels at 96 dots
 // per inch.

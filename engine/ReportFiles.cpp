@@ -3,10 +3,7 @@
 #include "engine/SheetPainter.h"
 
 #include <QDir>
-#include <QImage>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 namespace pelmora::engine {
 
@@ -19,42 +16,55 @@ QPageSize PageSizeOf(const Sheet& sheet)
 
 } // namespace
 
+PdfFile::PdfFile(const QString& path, const PreparedReport& report) : writer_(path)
+{
+    writer_.setTitle(QString::fromStdString(report.name));
+    writer_.setCreator(QStringLiteral("Pelmora"));
+    writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (!report.sheets.empty()) writer_.setPageSize(PageSizeOf(report.sheets.front()));
+    open_ = painter_.begin(&writer_);
+}
+
+void PdfFile::AddSheet(const Sheet& sheet)
+{
+    if (!first_) {
+        writer_.setPageSize(PageSizeOf(sheet));
+        writer_.newPage();
+    }
+    first_ = false;
+    PaintSheet(painter_, sheet, writer_.resolution() / 25.4);
+}
+
+bool PdfFile::Finish() { return open_ && painter_.end(); }
+
 bool WritePdf(const PreparedReport& report, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setTitle(QString::fromStdString(report.name));
-    writer.setCreator(QStringLiteral("Pelmora"));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!report.sheets.empty()) writer.setPageSize(PageSizeOf(report.sheets.front()));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    const double dotsPerMm = writer.resolution() / 25.4;
-    for (std::size_t i = 0; i < report.sheets.size(); ++i) {
-        if (i > 0) {
-            writer.setPageSize(PageSizeOf(report.sheets[i]));
-            writer.newPage();
-        }
-        PaintSheet(painter, report.sheets[i], dotsPerMm);
-    }
-    return painter.end();
+    PdfFile pdf(path, report);
+    if (!pdf.IsOpen()) return false;
+    for (const Sheet& sheet : report.sheets) pdf.AddSheet(sheet);
+    return pdf.Finish();
+}
+
+QImage SheetImage(const Sheet& sheet, int dpi)
+{
+    const double dotsPerMm = dpi / 25.4;
+    QImage image(qRound(sheet.paper.width() * dotsPerMm), qRound(sheet.paper.height() * dotsPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSheet(painter, sheet, dotsPerMm);
+    painter.end();
+    return image;
 }
 
 QStringList WritePngs(const PreparedReport& report, const QString& folder, const QString& baseName, int dpi)
 {
     QStringList written;
-    const double dotsPerMm = dpi / 25.4;
     for (std::size_t i = 0; i < report.sheets.size(); ++i) {
-        const Sheet& sheet = report.sheets[i];
-        QImage image(qRound(sheet.paper.width() * dotsPerMm), qRound(sheet.paper.height() * dotsPerMm),
-                     QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
-        image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintSheet(painter, sheet, dotsPerMm);
-        painter.end();
         const QString path = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(baseName).arg(i + 1));
-        if (!image.save(path, "PNG")) return {};
+        if (!SheetImage(report.sheets[i], dpi).save(path, "PNG")) return {};
         written << path;
     }
     return written;

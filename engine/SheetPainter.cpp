@@ -21,14 +21,12 @@ QPen LinePen(double widthPx)
     return pen;
 }
 
-void DrawFrame(QPainter& p, const QRectF& box, const Frame& frame)
+void DrawFrame(QPainter& p, const PreparedText& t)
 {
-    if (!frame.Any()) return;
-    p.setPen(LinePen(frame.width));
-    if (frame.left) p.drawLine(box.topLeft(), box.bottomLeft());
-    if (frame.top) p.drawLine(box.topLeft(), box.topRight());
-    if (frame.right) p.drawLine(box.topRight(), box.bottomRight());
-    if (frame.bottom) p.drawLine(box.bottomLeft(), box.bottomRight());
+    for (const PreparedLine& line : FrameLines(t)) {
+        p.setPen(LinePen(line.width));
+        p.drawLine(line.from * PxPerMm, line.to * PxPerMm);
+    }
 }
 
 // A PDF gets a real link: Qt writes link annotations for the anchors of a
@@ -60,7 +58,7 @@ void DrawPdfLink(QPainter& p, const QRectF& area, const PreparedText& t)
 void DrawText(QPainter& p, const PreparedText& t)
 {
     const QRectF box = ToPx(t.box);
-    DrawFrame(p, box, t.frame);
+    DrawFrame(p, t);
     if (t.text.isEmpty()) return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
@@ -88,11 +86,12 @@ void DrawCheck(QPainter& p, const PreparedCheck& c)
     p.setBrush(Qt::NoBrush);
     p.drawRect(box);
     if (!c.checked) return;
+    const std::array<QPointF, 3> points = TickPoints(box);
     QPainterPath tick;
-    tick.moveTo(box.left() + 0.2 * box.width(), box.top() + 0.52 * box.height());
-    tick.lineTo(box.left() + 0.42 * box.width(), box.top() + 0.76 * box.height());
-    tick.lineTo(box.left() + 0.82 * box.width(), box.top() + 0.22 * box.height());
-    QPen pen(Qt::black, std::max(1.5, box.width() * 0.14));
+    tick.moveTo(points[0]);
+    tick.lineTo(points[1]);
+    tick.lineTo(points[2]);
+    QPen pen(Qt::black, TickPenWidthPx(box));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     p.setPen(pen);
@@ -100,6 +99,26 @@ void DrawCheck(QPainter& p, const PreparedCheck& c)
 }
 
 } // namespace
+
+std::vector<PreparedLine> FrameLines(const PreparedText& text)
+{
+    const QRectF& b = text.box;
+    const double width = text.frame.width;
+    std::vector<PreparedLine> lines;
+    if (text.frame.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});
+    if (text.frame.top) lines.push_back({b.topLeft(), b.topRight(), width});
+    if (text.frame.right) lines.push_back({b.topRight(), b.bottomRight(), width});
+    if (text.frame.bottom) lines.push_back({b.bottomLeft(), b.bottomRight(), width});
+    return lines;
+}
+
+std::array<QPointF, 3> TickPoints(const QRectF& box)
+{
+    auto at = [&](double x, double y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
+    return {at(0.2, 0.52), at(0.42, 0.76), at(0.82, 0.22)};
+}
+
+double TickPenWidthPx(const QRectF& boxPx) { return std::max(1.5, boxPx.width() * 0.14); }
 
 void PaintSheet(QPainter& painter, const Sheet& sheet, double deviceDotsPerMm)
 {

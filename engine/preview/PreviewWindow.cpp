@@ -1,11 +1,14 @@
 #include "engine/preview/PreviewWindow.h"
 
 #include "engine/Expressions.h"
-#include "engine/ReportFiles.h"
+#include "engine/export/DotMatrix.h"
+#include "engine/export/ExportError.h"
+#include "engine/preview/MailDialog.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -14,15 +17,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace pelmora::engine::preview {
@@ -30,6 +37,10 @@ namespace pelmora::engine::preview {
 namespace {
 
 constexpr double ZoomStep = 1.25;
+// Progress shows for exports that take longer than this.
+constexpr int ProgressDelayMs = 400;
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QPageLayout PageLayoutOf(const PageSetup& setup)
 {
@@ -51,9 +62,31 @@ PreviewDialogs StandardPreviewDialogs()
             dialog.setOption(QAbstractPrintDialog::PrintPageRange);
             return dialog.exec() == QDialog::Accepted;
         },
-        [](QWidget* parent, const QString& suggested) {
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to PDF"), suggested,
-                                                QStringLiteral("PDF files (*.pdf)"));
+        [](QWidget* parent, const exports::FormatEntry& format, const QString& suggested) {
+            // An existing file is replaced without asking.
+            return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to %1").arg(Text(format.caption)), suggested,
+                                                Text(format.fileFilter), nullptr, QFileDialog::DontConfirmOverwrite);
+        },
+        [](QWidget* parent) -> std::optional<int> {
+            QStringList choices;
+            for (int dpi : exports::PictureResolutions) choices << QStringLiteral("%1 dpi").arg(dpi);
+            bool ok = false;
+            const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Picture resolution"),
+                                                         QStringLiteral("Resolution:"), choices, 0, false, &ok);
+            if (!ok) return std::nullopt;
+            return exports::PictureResolutions[std::size_t(choices.indexOf(chosen))];
+        },
+        [](QWidget* parent, const exports::MailSettings& settings,
+           const QString& subject) -> std::optional<exports::MailRequest> {
+            MailDialog dialog(settings, subject, parent);
+            if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+            return dialog.Request();
+        },
+        [](QWidget* parent, const QStringList& printers, const QString& last) -> std::optional<QString> {
+            bool ok = false;
+            const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Dot-matrix printer"), QStringLiteral("Printer:"),
+                                                         printers, std::max(0, int(printers.indexOf(last))), false, &ok);
+            return ok ? std::optional(chosen) : std::nullopt;
         },
         [](QWidget* parent, const PageSetup& current) -> std::optional<PageSetup> {
             QPrinter printer;
@@ -70,6 +103,9 @@ PreviewDialogs StandardPreviewDialogs()
             return ok ? std::optional(changed) : std::nullopt;
         },
         [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QStringLiteral("Preview"), text); },
+        [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+        exports::CupsPrinters,
+        exports::PrintRaw,
     };
 }
 
@@ -147,7 +183,9 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
         return action;
     };
     add(QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView, QKeySequence::Print, [this] { Print(); });
-    add(QStringLiteral("PDF"), QStyle::SP_DialogSaveButton, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportPdf(); });
+    add(QStringLiteral("PDF"), QStyle::SP_DialogSaveButton, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportPdf(); })
+        ->setToolTip(QStringLiteral("Quick export to PDF (Ctrl+E)"));
+    BuildExportMenu(bar);
     bar->addSeparator();
     add(QStringLiteral("Zoom in"), QStyle::SP_ArrowUp, QKeySequence::ZoomIn, [this] { ZoomIn(); });
     add(QStringLiteral("Zoom out"), QStyle::SP_ArrowDown, QKeySequence::ZoomOut, [this] { ZoomOut(); });
@@ -186,6 +224,27 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
     add(QStringLiteral("Page setup"), QStyle::SP_FileDialogInfoView, QKeySequence(), [this] { PageSetupRequested(); });
     bar->addSeparator();
     add(QStringLiteral("Close"), QStyle::SP_DialogCloseButton, QKeySequence(), [this] { accept(); });
+}
+
+void PreviewWindow::BuildExportMenu(QToolBar* bar)
+{
+    exportMenu_ = new QMenu(QStringLiteral("Export"), this);
+    for (const exports::FormatEntry& entry : exports::Formats()) {
+        const exports::Format format = entry.format;
+        connect(exportMenu_->addAction(Text(entry.caption) + QStringLiteral("...")), &QAction::triggered, this,
+                [this, format] { Export(format); });
+    }
+    exportMenu_->addSeparator();
+    connect(exportMenu_->addAction(QStringLiteral("E-mail...")), &QAction::triggered, this, [this] { SendByMail(); });
+    connect(exportMenu_->addAction(QStringLiteral("Dot-matrix printer...")), &QAction::triggered, this,
+            [this] { PrintOnDotMatrix(); });
+    auto* button = new QToolButton(bar);
+    button->setText(QStringLiteral("Export"));
+    button->setIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(exportMenu_);
+    bar->addWidget(button);
 }
 
 void PreviewWindow::ShowReport()
@@ -240,12 +299,68 @@ void PreviewWindow::Print()
     if (!PrintSheets(printer, report_, first, last)) dialogs_.showError(this, QStringLiteral("The report could not be printed."));
 }
 
-void PreviewWindow::ExportPdf()
+void PreviewWindow::ExportPdf() { Export(exports::Format::Pdf); }
+
+bool PreviewWindow::RunExport(const std::function<void(const exports::Progress&)>& work)
 {
-    const QString suggested = QDir::home().filePath(QString::fromStdString(report_.name) + QStringLiteral(".pdf"));
-    const QString path = dialogs_.choosePdfFile(this, suggested);
+    QProgressDialog progress(QStringLiteral("Exporting..."), QString(), 0, std::max(1, PageCount()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ProgressDelayMs);
+    progress.setValue(0);
+    try {
+        work([&](std::size_t done, std::size_t) { progress.setValue(int(done)); });
+        return true;
+    } catch (const exports::ExportError& error) {
+        progress.reset();
+        dialogs_.showError(this, QString::fromStdString(error.what()));
+    }
+    return false;
+}
+
+void PreviewWindow::Export(exports::Format format)
+{
+    const exports::FormatEntry& entry = exports::EntryOf(format);
+    exports::ExportOptions options;
+    if (entry.picturePerSheet) {
+        const std::optional<int> dpi = dialogs_.chooseResolution(this);
+        if (!dpi) return;
+        options.dotsPerInch = *dpi;
+    }
+    const QString suggested =
+        QDir::home().filePath(QString::fromStdString(report_.name) + QLatin1Char('.') + Text(entry.suffix));
+    const QString path = dialogs_.chooseExportFile(this, entry, suggested);
     if (path.isEmpty()) return;
-    if (!WritePdf(report_, path)) dialogs_.showError(this, QStringLiteral("Unable to write to %1").arg(path));
+    QStringList written;
+    const bool done = RunExport([&](const exports::Progress& progress) {
+        written = exports::ExportReport(report_, format, path, options, progress);
+    });
+    if (done && entry.opensAfterExport) dialogs_.openFile(written.front());
+}
+
+void PreviewWindow::SendByMail()
+{
+    exports::EngineSettings settings(dialogs_.settingsFile);
+    const std::optional<exports::MailRequest> mail =
+        dialogs_.mail(this, settings.Mail(), QString::fromStdString(report_.name));
+    if (!mail) return;
+    settings.SaveMail({mail->account, mail->attachment});
+    RunExport([&](const exports::Progress& progress) { exports::MailReport(report_, *mail, progress); });
+}
+
+void PreviewWindow::PrintOnDotMatrix()
+{
+    exports::EngineSettings settings(dialogs_.settingsFile);
+    const QStringList printers = dialogs_.printers();
+    if (printers.isEmpty()) {
+        dialogs_.showError(this, QStringLiteral("No printer is set up."));
+        return;
+    }
+    const std::optional<QString> printer = dialogs_.choosePrinter(this, printers, settings.DotMatrixPrinter());
+    if (!printer) return;
+    settings.SaveDotMatrixPrinter(*printer);
+    RunExport([&](const exports::Progress& progress) {
+        dialogs_.printRaw(*printer, QString::fromStdString(report_.name), exports::DotMatrixJob(report_, progress));
+    });
 }
 
 void PreviewWindow::ShowFindBar()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/PreparedReport.h"
+#include "engine/export/EngineSettings.h"
+#include "engine/export/ExportFormats.h"
+#include "engine/export/MailExport.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPrinter;
 class QSpinBox;
 class QToolBar;
@@ -20,13 +24,25 @@ namespace pelmora::engine::preview {
 
 class SheetView;
 
-// The dialogs the preview opens; tests replace them.
+// The dialogs the preview opens, and what its exports reach outside the
+// program; tests replace them. A dialog answers nullopt (or an empty path)
+// when it is cancelled.
 struct PreviewDialogs {
     std::function<bool(QWidget* parent, QPrinter& printer, int sheetCount)> print; // false: cancelled
-    std::function<QString(QWidget* parent, const QString& suggestedPath)> choosePdfFile; // empty: cancelled
+    std::function<QString(QWidget* parent, const exports::FormatEntry& format, const QString& suggestedPath)> chooseExportFile;
+    std::function<std::optional<int>(QWidget* parent)> chooseResolution; // dots per inch of the picture formats
+    std::function<std::optional<exports::MailRequest>(QWidget* parent, const exports::MailSettings& settings,
+                                                      const QString& subject)>
+        mail;
+    std::function<std::optional<QString>(QWidget* parent, const QStringList& printers, const QString& last)> choosePrinter;
     std::function<std::optional<PageSetup>(QWidget* parent, const PageSetup& current)> pageSetup;
     std::function<std::optional<QString>(QWidget* parent, const QString& text)> editText;
     std::function<void(QWidget* parent, const QString& text)> showError;
+
+    std::function<void(const QString& path)> openFile; // in the desktop's program for it
+    std::function<QStringList()> printers;            // the CUPS printers
+    std::function<void(const QString& printer, const QString& title, const QByteArray& job)> printRaw;
+    QString settingsFile = exports::EngineSettings::DefaultFile();
 };
 
 PreviewDialogs StandardPreviewDialogs();
@@ -35,9 +51,11 @@ PreviewDialogs StandardPreviewDialogs();
 // preparation throws.
 using Reprepare = std::function<PreparedReport(const PageSetup& setup)>;
 
-// The preview of a prepared report: print, PDF export, zoom, page
-// navigation, text search, the sheet outline, page setup and, where the
-// report allows it, editing of the prepared texts for this printout.
+// The preview of a prepared report: print, the exports (quick export to
+// PDF, the Export menu of every format, e-mail and dot-matrix printing),
+// zoom, page navigation, text search, the sheet outline, page setup and,
+// where the report allows it, editing of the prepared texts for this
+// printout.
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
@@ -45,7 +63,14 @@ public:
                   PreviewDialogs dialogs = StandardPreviewDialogs(), QWidget* parent = nullptr);
 
     void Print();
+    // Quick export: the PDF filter.
     void ExportPdf();
+    // An export filter: asks for the resolution of a picture format and for
+    // the file, writes the whole report with progress shown, opens a PDF or
+    // RTF afterwards and shows a failure with its reason.
+    void Export(exports::Format format);
+    void SendByMail();
+    void PrintOnDotMatrix();
     void ZoomIn();
     void ZoomOut();
     void FitPageWidth();
@@ -68,9 +93,14 @@ public:
     std::optional<TextMatch> CurrentMatch() const { return match_; }
     SheetView* View() const { return view_; }
     QListWidget* Outline() const { return outline_; }
+    QMenu* ExportMenu() const { return exportMenu_; }
 
 private:
     void BuildToolBar(QToolBar* bar);
+    void BuildExportMenu(QToolBar* bar);
+    // Runs an export with a progress dialog; false (the reason shown) when
+    // it fails.
+    bool RunExport(const std::function<void(const exports::Progress&)>& work);
     void ShowReport();
     void OnSheetChanged(int sheet);
 
@@ -80,6 +110,7 @@ private:
     PreviewDialogs dialogs_;
     SheetView* view_ = nullptr;
     QListWidget* outline_ = nullptr;
+    QMenu* exportMenu_ = nullptr;
     QSpinBox* pageBox_ = nullptr;
     QLabel* pageCount_ = nullptr;
     QWidget* findBar_ = nullptr;

@@ -3,9 +3,8 @@
 // report allows it, prepares the report again for another paper, prints and
 // exports.
 
-#include "engine/preview/PreviewWindow.h"
 #include "engine/preview/SheetView.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/preview/PreviewFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,64 +19,8 @@ namespace pelmora::test {
 namespace {
 
 using engine::PageSetup;
-using engine::PreparedReport;
-using engine::preview::PreviewDialogs;
 using engine::preview::PreviewWindow;
 using engine::preview::SheetView;
-
-std::string Payments(int n)
-{
-    std::string ini = "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\npi_Sex1=0\r\n[PART-B]\r\nveri_place=Pune\r\n";
-    for (int i = 1; i <= n; ++i)
-        ini += "[SCHEDULE-IT-" + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nBank=Bank " + std::to_string(i) + "\r\n";
-    return ini;
-}
-
-PreparedReport Prepared(const std::optional<PageSetup>& setup = std::nullopt)
-{
-    return PrepareTestLayout("arrangements.xml", "TFormITR1", Payments(60), setup);
-}
-
-// Records what the preview asked of its dialogs and answers as told.
-struct Answers {
-    std::optional<QString> editedText;
-    QString pdfPath;
-    std::function<bool(QPrinter&)> print = [](QPrinter&) { return false; };
-    std::vector<QString> errors;
-
-    PreviewDialogs Dialogs()
-    {
-        return {
-            [this](QWidget*, QPrinter& printer, int) { return print(printer); },
-            [this](QWidget*, const QString&) { return pdfPath; },
-            [](QWidget*, const PageSetup&) { return std::nullopt; },
-            [this](QWidget*, const QString&) { return editedText; },
-            [this](QWidget*, const QString& text) { errors.push_back(text); },
-        };
-    }
-};
-
-struct Preview {
-    Answers answers;
-    std::vector<PageSetup> preparedFor;
-    bool failNext = false;
-    std::unique_ptr<PreviewWindow> window;
-
-    explicit Preview(engine::PreviewOptions options = {})
-    {
-        window = std::make_unique<PreviewWindow>(
-            Prepared(), options,
-            [this](const PageSetup& setup) {
-                preparedFor.push_back(setup);
-                if (failNext) throw engine::PreparationError("Could not convert \"\" into a Boolean");
-                return Prepared(setup);
-            },
-            answers.Dialogs());
-        window->resize(900, 700);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-};
 
 TEST(Preview, OpensAtZoomOneOrFittedToThePageWidthAsItsReportSays)
 {
@@ -203,14 +146,15 @@ TEST(Preview, PrintsTheChosenPagesAndExportsAPdf)
     EXPECT_NE(text.find("Pune"), std::string::npos);
     EXPECT_EQ(text.find("Bank 1"), std::string::npos);
 
-    p.answers.pdfPath = QString::fromStdString((folder.Path() / "export.pdf").string());
+    p.answers.exportPath = QString::fromStdString((folder.Path() / "export.pdf").string());
     p.window->ExportPdf();
-    const std::string exported = PdfText(p.answers.pdfPath.toStdString());
+    const std::string exported = PdfText(p.answers.exportPath.toStdString());
     for (const char* expected : {"Bank 1", "Bank 60", "Pune"}) EXPECT_NE(exported.find(expected), std::string::npos);
+    EXPECT_EQ(p.answers.opened, std::vector<QString>{p.answers.exportPath});
 
-    p.answers.pdfPath = QStringLiteral("/nonexistent/folder/x.pdf");
+    p.answers.exportPath = QStringLiteral("/nonexistent/folder/x.pdf");
     p.window->ExportPdf();
-    EXPECT_EQ(p.answers.errors, std::vector<QString>{QStringLiteral("Unable to write to /nonexistent/folder/x.pdf")});
+    EXPECT_EQ(p.answers.errors, std::vector<QString>{QStringLiteral("Unable to write to /nonexistent/folder/x.pdf: No such folder")});
 }
 
 } // namespace

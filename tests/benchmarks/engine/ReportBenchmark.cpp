@@ -1,10 +1,13 @@
 // Preparing reports from their data files and writing all their sheets to a
 // PDF: the acknowledgement and the ITR-1 report of the 2009 sample, and a
-// test layout with a long list that flows over several sheets.
+// test layout with a long list that flows over several sheets, the largest
+// report there is, which is also exported as PDF, PNG pictures and simple
+// text through the export filters.
 
 #include "app/core/ReturnSession.h"
 #include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
+#include "engine/export/ExportFormats.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
@@ -106,8 +109,35 @@ void WriteLongListPdf(benchmark::State& state)
     state.counters["sheets"] = double(report.sheets.size());
 }
 
+// An export filter on the long list; reports the time per sheet too.
+void ExportLongList(benchmark::State& state, engine::exports::Format format)
+{
+    const LongList list;
+    const engine::PreparedReport report = list.Prepare();
+    const std::string_view suffix = engine::exports::EntryOf(format).suffix;
+    const QString path = QString::fromStdString((list.folder.Path() / ("list." + std::string(suffix))).string());
+    for (auto _ : state) engine::exports::ExportReport(report, format, path);
+    state.counters["sheets"] = double(report.sheets.size());
+    state.counters["per sheet"] = benchmark::Counter(double(report.sheets.size()) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void WriteLongListPngs(benchmark::State& state)
+{
+    const LongList list;
+    const engine::PreparedReport report = list.Prepare();
+    const QString folder = QString::fromStdString(list.folder.Path().string());
+    for (auto _ : state) engine::WritePngs(report, folder, QStringLiteral("list"), 96);
+    state.counters["sheets"] = double(report.sheets.size());
+    state.counters["per sheet"] = benchmark::Counter(double(report.sheets.size()) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(PrepareLongList)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteLongListPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportLongList, Pdf, engine::exports::Format::Pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteLongListPngs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExportLongList, Text, engine::exports::Format::Text)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

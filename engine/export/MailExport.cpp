@@ -1,0 +1,50 @@
+#include "engine/export/MailExport.h"
+
+#include "engine/export/ExportError.h"
+#include "engine/export/MailMessage.h"
+#include "engine/export/SmtpSender.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace pelmora::engine::exports {
+
+namespace {
+
+// The report's name as a file name: no folder separators, never empty.
+QString AttachmentName(const PreparedReport& report, const FormatEntry& entry)
+{
+    QString name = QString::fromStdString(report.name).replace(QRegularExpression(QStringLiteral("[/\\\\:]")), QStringLiteral("_"));
+    if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
+    return name + QLatin1Char('.') + QString::fromUtf8(entry.suffix.data(), qsizetype(entry.suffix.size()));
+}
+
+QByteArray MediaTypeOf(const QString& file, const FormatEntry& entry)
+{
+    if (file.endsWith(QLatin1String(".png"))) return "image/png"; // the pictures beside an HTML page
+    return QByteArray(entry.mediaType.data(), qsizetype(entry.mediaType.size()));
+}
+
+} // namespace
+
+void MailReport(const PreparedReport& report, const MailRequest& mail, const Progress& progress)
+{
+    MailContent content{mail.account.from.trimmed(), MailAddresses(mail.to), mail.subject, mail.message, {}};
+    CheckMailAddress(content.from);
+    if (mail.account.host.trimmed().isEmpty()) throw ExportError(QStringLiteral("No mail server is given."));
+    const QTemporaryDir folder;
+    if (!folder.isValid()) throw ExportError(QStringLiteral("No temporary folder for the attachment: %1").arg(folder.errorString()));
+    const FormatEntry& entry = EntryOf(mail.attachment);
+    for (const QString& file :
+         ExportReport(report, mail.attachment, QDir(folder.path()).filePath(AttachmentName(report, entry)), mail.options, progress)) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) throw ExportError(QStringLiteral("The attachment %1 cannot be read.").arg(file));
+        content.attachments.push_back({QFileInfo(file).fileName(), MediaTypeOf(file, entry), in.readAll()});
+    }
+    SendMail(mail.account, content.to, MimeMessage(content));
+}
+
+} // namespace pelmora::engine::exports

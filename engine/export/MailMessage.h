@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace pelmora::engine::exports {
+
+struct MailAttachment {
+    QString fileName;
+    QByteArray mediaType;
+    QByteArray data;
+};
+
+struct MailContent {
+    QString from;
+    QStringList to;
+    QString subject;
+    QString text;
+    std::vector<MailAttachment> attachments;
+};
+
+// The addresses of a recipient field: separated by commas, semicolons or
+// blanks. Throws ExportError naming the first that is not an address.
+QStringList MailAddresses(const QString& field);
+
+// Throws ExportError when text is not one e-mail address.
+void CheckMailAddress(const QString& text);
+
+// The message as an SMTP server takes it: MIME, lines ended by CR LF, the
+// text and the attachments in base64, the subject encoded when it is not
+// plain ASCII.
+QByteArray MimeMessage(const MailContent& mail, const QDateTime& date = QDateTime::currentDateTime());
+
+} // namespace pelmora::engine::exports

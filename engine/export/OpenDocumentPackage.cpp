@@ -1,0 +1,126 @@
+#include "engine/export/OpenDocumentPackage.h"
+
+#include "engine/export/ExportError.h"
+#include "engine/export/OutputFiles.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QXmlStreamWriter>
+
+#include <minizip/zip.h>
+
+namespace pelmora::engine::exports {
+
+namespace {
+
+zip_fileinfo Stamp()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    zip_fileinfo info{};
+    info.tmz_date.tm_year = uInt(now.date().year());
+    info.tmz_date.tm_mon = uInt(now.date().month() - 1);
+    info.tmz_date.tm_mday = uInt(now.date().day());
+    info.tmz_date.tm_hour = uInt(now.time().hour());
+    info.tmz_date.tm_min = uInt(now.time().minute());
+    info.tmz_date.tm_sec = uInt(now.time().second());
+    return info;
+}
+
+} // namespace
+
+OpenDocumentPackage::OpenDocumentPackage(const QString& file, const QString& finalName, const QString& mediaType)
+    : zip_(zipOpen(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE)), finalName_(finalName),
+      mediaType_(mediaType)
+{
+    if (!zip_) throw ExportError(WriteFailure(finalName, QStringLiteral("the file cannot be opened")));
+    Write(QStringLiteral("mimetype"), mediaType.toUtf8(), false);
+}
+
+OpenDocumentPackage::~OpenDocumentPackage()
+{
+    if (zip_) zipClose(static_cast<zipFile>(zip_), nullptr);
+}
+
+void OpenDocumentPackage::Write(const QString& name, const QByteArray& data, bool compress)
+{
+    const zip_fileinfo info = Stamp();
+    auto* zip = static_cast<zipFile>(zip_);
+    if (zipOpenNewFileInZip(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                            compress ? Z_DEFLATED : 0, compress ? Z_DEFAULT_COMPRESSION : 0) != ZIP_OK
+        || zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) != ZIP_OK
+        || zipCloseFileInZip(zip) != ZIP_OK)
+        throw ExportError(WriteFailure(finalName_, QStringLiteral("the part %1 cannot be written").arg(name)));
+}
+
+void OpenDocumentPackage::Add(const QString& name, const QByteArray& data, const QString& mediaType)
+{
+    Write(name, data, true);
+    parts_.emplace_back(name, mediaType);
+}
+
+void OpenDocumentPackage::Finish()
+{
+    QByteArray manifest;
+    QXmlStreamWriter xml(&manifest);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("manifest:manifest"));
+    xml.writeAttribute(QStringLiteral("xmlns:manifest"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"));
+    xml.writeAttribute(QStringLiteral("manifest:version"), QStringLiteral("1.2"));
+    auto entry = [&](const QString& path, const QString& type) {
+        xml.writeEmptyElement(QStringLiteral("manifest:file-entry"));
+        xml.writeAttribute(QStringLiteral("manifest:full-path"), path);
+        if (path == QLatin1String("/")) xml.writeAttribute(QStringLiteral("manifest:version"), QStringLiteral("1.2"));
+        xml.writeAttribute(QStringLiteral("manifest:media-type"), type);
+    };
+    entry(QStringLiteral("/"), mediaType_);
+    for (const auto& [name, type] : parts_) entry(name, type);
+    xml.writeEndDocument();
+    Write(QStringLiteral("META-INF/manifest.xml"), manifest, true);
+    const int closed = zipClose(static_cast<zipFile>(zip_), nullptr);
+    zip_ = nullptr;
+    if (closed != ZIP_OK) throw ExportError(WriteFailure(finalName_, QStringLiteral("the file cannot be written")));
+}
+
+void StartOdfRoot(QXmlStreamWriter& xml, const QString& name)
+{
+    xml.writeStartElement(name);
+    for (const OdfNamespace& ns : OdfNamespaces)
+        xml.writeAttribute(QStringLiteral("xmlns:") + QLatin1String(ns.prefix), QLatin1String(ns.uri));
+    xml.writeAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
+}
+
+void WriteOdfText(QXmlStreamWriter& xml, const QString& text)
+{
+    QString run;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n')) {
+            xml.writeCharacters(run);
+            run.clear();
+            xml.writeEmptyElement(QStringLiteral("text:line-break"));
+            ++i;
+            continue;
+        }
+        if (c != QLatin1Char(' ')) {
+            run += c;
+            ++i;
+            continue;
+        }
+        qsizetype blanks = 0;
+        while (i + blanks < text.size() && text[i + blanks] == QLatin1Char(' ')) ++blanks;
+        // One blank between words stays a character; any other run is text:s.
+        const bool single = blanks == 1 && !run.isEmpty() && i + 1 < text.size();
+        if (single) {
+            run += c;
+        } else {
+            xml.writeCharacters(run);
+            run.clear();
+            xml.writeEmptyElement(QStringLiteral("text:s"));
+            if (blanks > 1) xml.writeAttribute(QStringLiteral("text:c"), QString::number(blanks));
+        }
+        i += blanks;
+    }
+    xml.writeCharacters(run);
+}
+
+} // namespace pelmora::engine::exports

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class QXmlStreamWriter;
+
+namespace pelmora::engine::exports {
+
+// An OpenDocument package: a zip whose first entry is the stored,
+// uncompressed "mimetype", then the deflated parts and the manifest that
+// lists them.
+class OpenDocumentPackage {
+public:
+    // Opens file (which will be renamed to finalName) for a package of that
+    // media type; throws ExportError naming finalName when it cannot.
+    OpenDocumentPackage(const QString& file, const QString& finalName, const QString& mediaType);
+    OpenDocumentPackage(const OpenDocumentPackage&) = delete;
+    OpenDocumentPackage& operator=(const OpenDocumentPackage&) = delete;
+    ~OpenDocumentPackage();
+
+    // Adds a part ("content.xml", "Pictures/1.png") and its media type.
+    void Add(const QString& name, const QByteArray& data, const QString& mediaType);
+    // Writes the manifest and closes the zip.
+    void Finish();
+
+private:
+    void Write(const QString& name, const QByteArray& data, bool compress);
+
+    void* zip_ = nullptr;
+    QString finalName_;
+    QString mediaType_;
+    std::vector<std::pair<QString, QString>> parts_; // name, media type
+};
+
+// The namespaces of an OpenDocument part's root element.
+struct OdfNamespace {
+    const char* prefix;
+    const char* uri;
+};
+inline constexpr OdfNamespace OdfNamespaces[] = {
+    {"office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0"},
+    {"style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0"},
+    {"text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"},
+    {"table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
+    {"draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"},
+    {"fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"},
+    {"xlink", "http://www.w3.org/1999/xlink"},
+    {"number", "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"},
+    {"svg", "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"},
+};
+
+// Starts the root element of a part with every namespace above.
+void StartOdfRoot(QXmlStreamWriter& xml, const QString& name);
+
+// Writes the text of a text:p as OpenDocument keeps it: runs of blanks as
+// text:s, line breaks as text:line-break.
+void WriteOdfText(QXmlStreamWriter& xml, const QString& text);
+
+} // namespace pelmora::engine::exports

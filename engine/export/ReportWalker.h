@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/PreparedReport.h"
+
+#include <cstddef>
+#include <functional>
+
+namespace pelmora::engine::exports {
+
+// Told after each sheet how many of the report's sheets are written.
+using Progress = std::function<void(std::size_t sheetsDone, std::size_t sheetCount)>;
+
+// What an export does with a prepared report, sheet by sheet and item by
+// item in drawing order; a step left empty is skipped.
+struct SheetWalk {
+    std::function<void(std::size_t index, const Sheet& sheet)> beginSheet = {};
+    std::function<void(const PreparedText&)> text = {};
+    std::function<void(const PreparedLine&)> line = {};
+    std::function<void(const PreparedRect&)> rect = {};
+    std::function<void(const PreparedCheck&)> check = {};
+    std::function<void(const PreparedPicture&)> picture = {};
+    std::function<void(std::size_t index, const Sheet& sheet)> endSheet = {};
+};
+
+// The one walk of every export over the whole prepared report.
+void WalkReport(const PreparedReport& report, const SheetWalk& walk, const Progress& progress);
+
+} // namespace pelmora::engine::exports

@@ -1,0 +1,195 @@
+#include "engine/export/TextGrid.h"
+
+#include "engine/FontMap.h"
+#include "engine/TextBox.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelmora::engine::exports {
+
+namespace {
+
+// Lines whose middles lie closer than this share a row.
+constexpr double RowToleranceMm = 2.0;
+// Box edges closer than this make one column edge.
+constexpr double EdgeToleranceMm = 1.0;
+
+struct Piece {
+    QString line;
+    const PreparedText* source;
+    double middle;     // of the printed line, millimetres from the paper's top
+    double lineHeight; // millimetres
+    bool alone;        // a line of a turned text: a row of its own
+};
+
+// Every printed line of the sheet's texts, where the painter puts it.
+std::vector<Piece> Pieces(const Sheet& sheet)
+{
+    InstallFontSubstitutions();
+    std::vector<Piece> pieces;
+    for (const PreparedItem& item : sheet.items) {
+        const auto* t = std::get_if<PreparedText>(&item);
+        if (!t || t->text.trimmed().isEmpty()) continue;
+        const QStringList lines = t->text.split(QLatin1Char('\n'));
+        const double lineHeight = QFontMetricsF(FontOf(t->style)).height() / PxPerMm;
+        const double total = lineHeight * lines.size();
+        const double gap = TextGapY / PxPerMm;
+        double top = t->box.center().y() - total / 2;
+        if (t->vAlign == VAlign::Top) top = t->box.top() + gap;
+        if (t->vAlign == VAlign::Bottom) top = t->box.bottom() - gap - total;
+        // A turned text runs across the lines of the block beside it; its
+        // lines become rows of their own just above that block.
+        const bool turned = t->rotation != 0;
+        for (int k = 0; k < lines.size(); ++k) {
+            if (lines[k].trimmed().isEmpty()) continue;
+            const double middle = turned ? t->box.top() + k * 1e-3 : top + (k + 0.5) * lineHeight;
+            pieces.push_back({lines[k], t, middle, lineHeight, turned});
+        }
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.middle < b.middle; });
+    return pieces;
+}
+
+// Groups the pieces into rows and sets each text's row.
+TextGrid Rows(const std::vector<Piece>& pieces)
+{
+    TextGrid grid;
+    double rowMiddle = 0;
+    bool rowAlone = false;
+    for (const Piece& piece : pieces) {
+        const double top = piece.middle - piece.lineHeight / 2;
+        if (grid.rowTops.empty() || piece.alone || rowAlone || piece.middle - rowMiddle > RowToleranceMm) {
+            grid.rowTops.push_back(top);
+            grid.lineHeights.push_back(piece.lineHeight);
+            rowMiddle = piece.middle;
+            rowAlone = piece.alone;
+        }
+        grid.rowTops.back() = std::min(grid.rowTops.back(), top);
+        grid.lineHeights.back() = std::max(grid.lineHeights.back(), piece.lineHeight);
+        grid.texts.push_back({piece.line, piece.source, int(grid.rowTops.size()) - 1});
+    }
+    return grid;
+}
+
+void SortByRowAndColumn(TextGrid& grid)
+{
+    std::stable_sort(grid.texts.begin(), grid.texts.end(), [](const GridText& a, const GridText& b) {
+        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+    });
+}
+
+int EdgeIndex(const std::vector<double>& edges, double x)
+{
+    const auto at = std::upper_bound(edges.begin(), edges.end(), x + EdgeToleranceMm / 2);
+    return std::max(0, int(at - edges.begin()) - 1);
+}
+
+// The character where a line starts: left-aligned lines by their first
+// letter, right-aligned ones by their last, so that a column of amounts ends
+// on one character, centred ones by their middle.
+int StartColumn(const Piece& piece)
+{
+    const PreparedText& t = *piece.source;
+    const double gap = TextGapX / PxPerMm;
+    const double length = double(piece.line.size());
+    double start = (t.box.left() + gap) / CharacterWidthMm;
+    if (t.rotation == 0 && t.hAlign == HAlign::Right) start = (t.box.right() - gap) / CharacterWidthMm - length;
+    if (t.rotation == 0 && t.hAlign == HAlign::Center) start = t.box.center().x() / CharacterWidthMm - length / 2;
+    return std::max(0, int(std::lround(start)));
+}
+
+} // namespace
+
+TextGrid CellGrid(const Sheet& sheet)
+{
+    const std::vector<Piece> pieces = Pieces(sheet);
+    TextGrid grid = Rows(pieces);
+
+    std::vector<double> edges;
+    for (const Piece& piece : pieces) {
+        edges.push_back(piece.source->box.left());
+        edges.push_back(piece.source->box.right());
+    }
+    std::sort(edges.begin(), edges.end());
+    for (double edge : edges)
+        if (grid.columnEdges.empty() || edge - grid.columnEdges.back() > EdgeToleranceMm) grid.columnEdges.push_back(edge);
+
+    const int lastEdge = int(grid.columnEdges.size()) - 1;
+    for (GridText& text : grid.texts) {
+        text.column = EdgeIndex(grid.columnEdges, text.source->box.left());
+        const int end = text.source->rotation != 0 ? lastEdge : EdgeIndex(grid.columnEdges, text.source->box.right());
+        text.span = std::max(1, end - text.column);
+    }
+    SortByRowAndColumn(grid);
+
+    // Two texts starting in one cell share it; a span stops at the next text.
+    std::vector<GridText> merged;
+    for (GridText& text : grid.texts) {
+        if (!merged.empty() && merged.back().row == text.row) {
+            GridText& before = merged.back();
+            if (before.column == text.column) {
+                before.text += QLatin1Char(' ') + text.text;
+                before.span = std::max(before.span, text.span);
+                continue;
+            }
+            before.span = std::min(before.span, text.column - before.column);
+        }
+        merged.push_back(std::move(text));
+    }
+    grid.texts = std::move(merged);
+    return grid;
+}
+
+TextGrid CharacterGrid(const Sheet& sheet)
+{
+    const std::vector<Piece> pieces = Pieces(sheet);
+    TextGrid grid = Rows(pieces);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        grid.texts[i].column = StartColumn(pieces[i]);
+    SortByRowAndColumn(grid);
+    for (std::size_t i = 1; i < grid.texts.size(); ++i) {
+        const GridText& before = grid.texts[i - 1];
+        GridText& text = grid.texts[i];
+        if (before.row == text.row) text.column = std::max(text.column, before.column + int(before.text.size()) + 1);
+    }
+    return grid;
+}
+
+double RowHeightMm(const TextGrid& grid, std::size_t row)
+{
+    const double down = row + 1 < grid.rowTops.size() ? grid.rowTops[row + 1] - grid.rowTops[row] : 0;
+    return std::max(down, grid.lineHeights[row]);
+}
+
+double ColumnWidthMm(const TextGrid& grid, std::size_t column)
+{
+    return column + 1 < grid.columnEdges.size() ? grid.columnEdges[column + 1] - grid.columnEdges[column] : 0;
+}
+
+std::vector<QString> GridLines(const TextGrid& grid)
+{
+    std::vector<QString> lines(grid.rowTops.size());
+    for (const GridText& text : grid.texts) {
+        QString& line = lines[std::size_t(text.row)];
+        line = line.leftJustified(text.column, QLatin1Char(' ')) + text.text;
+    }
+    for (QString& line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line[end - 1].isSpace()) --end;
+        line.truncate(end);
+    }
+    return lines;
+}
+
+std::optional<double> PrintedWholeNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?(0|[1-9][0-9]{0,14})$"));
+    if (!number.match(text).hasMatch() || text == QLatin1String("-0")) return std::nullopt;
+    return text.toDouble();
+}
+
+} // namespace pelmora::engine::exports

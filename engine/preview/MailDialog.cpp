@@ -1,0 +1,82 @@
+#include "engine/preview/MailDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace pelmora::engine::preview {
+
+using exports::Format;
+using exports::FormatEntry;
+
+MailDialog::MailDialog(const exports::MailSettings& settings, const QString& subject, QWidget* parent)
+    : QDialog(parent), to_(new QLineEdit(this)), subject_(new QLineEdit(subject, this)), message_(new QPlainTextEdit(this)),
+      format_(new QComboBox(this)), resolution_(new QComboBox(this)), from_(new QLineEdit(settings.account.from, this)),
+      host_(new QLineEdit(settings.account.host, this)), port_(new QSpinBox(this)),
+      login_(new QLineEdit(settings.account.login, this)), password_(new QLineEdit(settings.account.password, this)),
+      remember_(new QCheckBox(QStringLiteral("Remember the password"), this))
+{
+    setWindowTitle(QStringLiteral("Send by e-mail"));
+    to_->setPlaceholderText(QStringLiteral("name@example.org; another@example.org"));
+    for (const FormatEntry& entry : exports::Formats()) {
+        format_->addItem(QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())), int(entry.format));
+        if (entry.format == settings.attachment) format_->setCurrentIndex(format_->count() - 1);
+    }
+    for (int dpi : exports::PictureResolutions) resolution_->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
+    port_->setRange(1, 65535);
+    port_->setValue(settings.account.port);
+    password_->setEchoMode(QLineEdit::Password);
+    remember_->setChecked(settings.account.rememberPassword);
+
+    auto* message = new QFormLayout;
+    message->addRow(QStringLiteral("To:"), to_);
+    message->addRow(QStringLiteral("Subject:"), subject_);
+    message->addRow(QStringLiteral("Message:"), message_);
+    message->addRow(QStringLiteral("Attachment:"), format_);
+    message->addRow(QStringLiteral("Resolution:"), resolution_);
+    auto* account = new QGroupBox(QStringLiteral("Mail server"), this);
+    auto* server = new QFormLayout(account);
+    server->addRow(QStringLiteral("From:"), from_);
+    server->addRow(QStringLiteral("Server:"), host_);
+    server->addRow(QStringLiteral("Port:"), port_);
+    server->addRow(QStringLiteral("Login:"), login_);
+    server->addRow(QStringLiteral("Password:"), password_);
+    server->addRow(QString(), remember_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Send"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(message);
+    layout->addWidget(account);
+    layout->addWidget(buttons);
+    connect(format_, &QComboBox::currentIndexChanged, this, &MailDialog::ShowResolutionForFormat);
+    ShowResolutionForFormat();
+}
+
+void MailDialog::ShowResolutionForFormat()
+{
+    resolution_->setEnabled(exports::EntryOf(Format(format_->currentData().toInt())).picturePerSheet);
+}
+
+exports::MailRequest MailDialog::Request() const
+{
+    exports::MailRequest request;
+    request.to = to_->text();
+    request.subject = subject_->text();
+    request.message = message_->toPlainText();
+    request.attachment = Format(format_->currentData().toInt());
+    request.options.dotsPerInch = resolution_->currentData().toInt();
+    request.account = {from_->text().trimmed(), host_->text().trimmed(), port_->value(), login_->text().trimmed(),
+                       password_->text(), remember_->isChecked()};
+    return request;
+}
+
+} // namespace pelmora::engine::preview

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/export/EngineSettings.h"
+#include "engine/export/MailExport.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace pelmora::engine::preview {
+
+// The e-mail export's dialog: recipient, subject, message and the format of
+// the attachment, and the account it is sent through, filled in from the
+// settings.
+class MailDialog : public QDialog {
+    Q_OBJECT
+public:
+    MailDialog(const exports::MailSettings& settings, const QString& subject, QWidget* parent = nullptr);
+
+    exports::MailRequest Request() const;
+
+private:
+    void ShowResolutionForFormat();
+
+    QLineEdit* to_;
+    QLineEdit* subject_;
+    QPlainTextEdit* message_;
+    QComboBox* format_;
+    QComboBox* resolution_;
+    QLineEdit* from_;
+    QLineEdit* host_;
+    QSpinBox* port_;
+    QLineEdit* login_;
+    QLineEdit* password_;
+    QCheckBox* remember_;
+};
+
+} // namespace pelmora::engine::preview

@@ -1,0 +1,75 @@
+// An export that fails says why and leaves nothing half-written: no file
+// under the chosen name, an older file of that name as it was, and no
+// temporary file behind.
+
+#include "engine/export/ExportError.h"
+#include "engine/export/ExportFormats.h"
+#include "tests/export/ExportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pelmora::test {
+namespace {
+
+using namespace engine::exports;
+
+std::string FailureOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const ExportError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(FailedExport, AFolderThatCannotBeWrittenIsNamedWithTheReason)
+{
+    // A folder that is not there, and one that takes no files (sysfs, even
+    // for root).
+    const std::pair<const char*, const char*> folders[] = {{"/nonexistent/folder", "No such folder"},
+                                                           {"/sys", "Permission denied"}};
+    for (const auto& [folder, reason] : folders)
+        for (const FormatEntry& entry : Formats()) {
+            SCOPED_TRACE(std::string(entry.caption) + " in " + folder);
+            const std::string failure = FailureOf([&] {
+                ExportReport(TwoSheetReport(), entry.format,
+                             QString::fromLatin1(folder) + QStringLiteral("/report.") + QString::fromUtf8(entry.suffix));
+            });
+            // A picture per sheet names the file of the first sheet.
+            EXPECT_TRUE(failure.starts_with("Unable to write to " + std::string(folder) + "/report")) << failure;
+            EXPECT_TRUE(failure.ends_with("." + std::string(entry.suffix) + ": " + reason)) << failure;
+        }
+}
+
+TEST(FailedExport, AnExportStoppedHalfWayLeavesTheOlderFileAsItWas)
+{
+    for (const FormatEntry& entry : Formats()) {
+        SCOPED_TRACE(entry.caption);
+        TempFolder folder;
+        const std::string name = "report." + std::string(entry.suffix);
+        folder.Write(name, "older export");
+        const std::string failure = FailureOf([&] {
+            ExportReport(TwoSheetReport(), entry.format, PathIn(folder, name), {}, [](std::size_t done, std::size_t) {
+                if (done == 1) throw ExportError(QStringLiteral("the disk is full"));
+            });
+        });
+        EXPECT_EQ(failure, "the disk is full");
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{name});
+        EXPECT_EQ(ReadText((folder.Path() / name).string()), "older export");
+    }
+}
+
+TEST(FailedExport, ANameThatCannotBeTakenLeavesNoTemporaryFile)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "report.pdf");
+    EXPECT_EQ(FailureOf([&] { ExportReport(TwoSheetReport(), Format::Pdf, PathIn(folder, "report.pdf")); }),
+              "Unable to write to " + (folder.Path() / "report.pdf").string() + ": Is a directory");
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"report.pdf"});
+}
+
+} // namespace
+} // namespace pelmora::test

@@ -1,0 +1,103 @@
+// Simple text, CSV and text for matrix printers: every printed text is
+// there, on the line of its printed row, and the columns of the page stay
+// columns of the file.
+
+#include "engine/export/ExportFormats.h"
+#include "tests/export/ExportTestSupport.h"
+#include "tests/export/GridChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace pelmora::test {
+namespace {
+
+using engine::exports::ExportReport;
+using engine::exports::Format;
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at - from));
+        if (at == std::string::npos) return parts;
+        from = at + separator.size();
+    }
+}
+
+std::string Exported(const engine::PreparedReport& report, Format format, const TempFolder& folder)
+{
+    const QString path = PathIn(folder, "report");
+    ExportReport(report, format, path);
+    return ReadText(path.toStdString());
+}
+
+TEST(TextExports, SimpleTextHasEveryTextOnItsLineAndAFormFeedBetweenSheets)
+{
+    for (std::size_t r = 0; r < ReportsUnderTest().size(); ++r) {
+        const ReportUnderTest& report = ReportsUnderTest()[r];
+        SCOPED_TRACE(report.name);
+        TempFolder folder;
+        const std::string text = Exported(report.report, Format::Text, folder);
+        const std::vector<std::string> sheets = Split(text, "\f");
+        ASSERT_EQ(sheets.size(), report.report.sheets.size());
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            EXPECT_EQ(Missing(ExpectedTexts(report.report.sheets[i]), sheets[i]), std::vector<std::string>{});
+        EXPECT_EQ(text.find("\n\n"), std::string::npos) << "an empty line";
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+        ExpectLinesAsPrinted(Split(text, "\n"), LayoutOf(r));
+    }
+}
+
+TEST(TextExports, MatrixTextEndsEverySheetWithAFormFeedAndDropsTheMargin)
+{
+    for (std::size_t r = 0; r < ReportsUnderTest().size(); ++r) {
+        const ReportUnderTest& report = ReportsUnderTest()[r];
+        SCOPED_TRACE(report.name);
+        TempFolder folder;
+        const std::string text = Exported(report.report, Format::MatrixText, folder);
+        const std::vector<std::string> sheets = Split(text, "\f");
+        ASSERT_EQ(sheets.size(), report.report.sheets.size() + 1);
+        EXPECT_EQ(sheets.back(), "");
+        for (std::size_t i = 0; i + 1 < sheets.size(); ++i) {
+            EXPECT_EQ(Missing(ExpectedTexts(report.report.sheets[i]), sheets[i]), std::vector<std::string>{});
+            const std::vector<std::string> lines = Split(sheets[i], "\r\n");
+            EXPECT_EQ(lines.back(), "");
+            bool atLeftEdge = false;
+            for (std::size_t l = 0; l + 1 < lines.size(); ++l) {
+                EXPECT_FALSE(lines[l].empty()) << "an empty line";
+                EXPECT_EQ(lines[l].find('\n'), std::string::npos);
+                atLeftEdge = atLeftEdge || lines[l][0] != ' ';
+            }
+            EXPECT_TRUE(atLeftEdge) << "the margin is still there";
+        }
+        EXPECT_EQ(text.find("\x1b"), std::string::npos) << "no printer codes in the file";
+        ExpectLinesAsPrinted(Split(text, "\r\n"), LayoutOf(r));
+    }
+}
+
+TEST(TextExports, CsvPutsEachTextInTheColumnOfItsPlace)
+{
+    for (std::size_t r = 0; r < ReportsUnderTest().size(); ++r) {
+        const ReportUnderTest& report = ReportsUnderTest()[r];
+        SCOPED_TRACE(report.name);
+        TempFolder folder;
+        const QString path = PathIn(folder, "report.csv");
+        ExportReport(report.report, Format::Csv, path);
+        const QJsonObject sheet = QJsonDocument::fromJson(QByteArray::fromStdString(RunReader("csv_cells.py", path.toStdString())))
+                                      .object()[QStringLiteral("sheets")]
+                                      .toArray()
+                                      .at(0)
+                                      .toObject();
+        for (const engine::Sheet& printed : report.report.sheets)
+            EXPECT_EQ(Missing(ExpectedTexts(printed), CellTexts(sheet)), std::vector<std::string>{});
+        ExpectCellsAsPrinted(sheet, LayoutOf(r));
+    }
+}
+
+} // namespace
+} // namespace pelmora::test

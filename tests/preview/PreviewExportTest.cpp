@@ -1,0 +1,177 @@
+// The preview's Export menu driven as a user would: each filter asks for
+// what it needs, writes the whole report, opens what it should, shows a
+// failure with its reason; the e-mail and dot-matrix commands remember
+// their settings.
+
+#include "engine/export/EngineSettings.h"
+#include "engine/preview/MailDialog.h"
+#include "tests/export/ExportTestSupport.h"
+#include "tests/export/SmtpSink.h"
+#include "tests/preview/PreviewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
+
+namespace pelmora::test {
+namespace {
+
+using engine::exports::Format;
+
+QAction* MenuAction(const Preview& p, const QString& text)
+{
+    for (QAction* action : p.window->ExportMenu()->actions())
+        if (action->text() == text) return action;
+    ADD_FAILURE() << "no menu entry " << text.toStdString();
+    return nullptr;
+}
+
+TEST(PreviewExport, TheMenuOffersEveryFilterEMailAndDotMatrixPrinting)
+{
+    Preview p;
+    QStringList entries;
+    for (const QAction* action : p.window->ExportMenu()->actions())
+        if (!action->isSeparator()) entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"PDF file...", "HTML file...", "Excel table (xlsx)...", "Excel table (XML)...",
+                                    "RTF file...", "BMP image...", "JPEG image...", "TIFF image...", "GIF image...",
+                                    "Simple text file...", "CSV file...", "Text for matrix printers...",
+                                    "OpenDocument spreadsheet...", "OpenDocument text...", "E-mail...",
+                                    "Dot-matrix printer..."}));
+}
+
+TEST(PreviewExport, AFilterWritesTheWholeReportToTheChosenFileAndOpensOnlyPdfAndRtf)
+{
+    const struct {
+        const char* entry;
+        const char* file;
+        bool opened;
+    } cases[] = {
+        {"CSV file...", "report.csv", false},
+        {"RTF file...", "report.rtf", true},
+        {"OpenDocument text...", "report.odt", false},
+        {"PDF file...", "report.pdf", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        TempFolder folder;
+        Preview p;
+        p.answers.exportPath = PathIn(folder, c.file);
+        folder.Write(c.file, "an older export");
+        MenuAction(p, QString::fromLatin1(c.entry))->trigger();
+        EXPECT_TRUE(p.answers.errors.empty());
+        EXPECT_NE(ReadText(p.answers.exportPath.toStdString()), "an older export");
+        EXPECT_EQ(p.answers.opened.size(), c.opened ? 1u : 0u);
+    }
+    TempFolder folder;
+    Preview p;
+    p.answers.exportPath = PathIn(folder, "report.txt");
+    p.window->Export(Format::Text);
+    const std::string text = ReadText(p.answers.exportPath.toStdString());
+    for (const char* expected : {"Bank 1", "Bank 60", "Pune"}) EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
+{
+    TempFolder folder;
+    Preview p;
+    p.answers.exportPath = PathIn(folder, "report.jpg");
+    p.answers.resolution = std::nullopt; // cancelled: no file is asked for
+    p.window->Export(Format::Jpeg);
+    EXPECT_TRUE(p.answers.askedFormats.empty());
+    p.answers.resolution = 150;
+    p.window->Export(Format::Jpeg);
+    EXPECT_EQ(p.answers.askedFormats, std::vector<std::string>{"JPEG image"});
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"report-1.jpg", "report-2.jpg", "report-3.jpg"}));
+    EXPECT_EQ(QImage(PathIn(folder, "report-3.jpg")).width(), qRound(210 / 25.4 * 150));
+}
+
+TEST(PreviewExport, AFailedExportShowsItsReasonAndACancelledOneDoesNothing)
+{
+    Preview p;
+    p.answers.exportPath = QStringLiteral("/nonexistent/folder/report.xlsx");
+    p.window->Export(Format::Xlsx);
+    EXPECT_EQ(p.answers.errors,
+              std::vector<QString>{QStringLiteral("Unable to write to /nonexistent/folder/report.xlsx: No such folder")});
+    p.answers.errors.clear();
+    p.answers.exportPath.clear();
+    p.window->Export(Format::Ods);
+    EXPECT_TRUE(p.answers.errors.empty());
+}
+
+TEST(PreviewExport, EMailSendsTheReportAndKeepsTheAccount)
+{
+    SmtpSink sink;
+    Preview p;
+    engine::exports::MailRequest mail;
+    mail.to = QStringLiteral("ca@example.org");
+    mail.subject = QStringLiteral("Arrangements");
+    mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), sink.Port(), {},
+                    QStringLiteral("typed-but-not-kept"), false};
+    p.answers.mail = mail;
+    MenuAction(p, QStringLiteral("E-mail..."))->trigger();
+    const SmtpSink::Session& session = sink.Received();
+    EXPECT_TRUE(p.answers.errors.empty()) << p.answers.errors.front().toStdString();
+    EXPECT_EQ(session.recipients, std::vector<std::string>{"ca@example.org"});
+    EXPECT_NE(session.data.find("Content-Type: application/pdf; name=\"Arrangements.pdf\""), std::string::npos);
+    const engine::exports::MailSettings kept = engine::exports::EngineSettings(p.answers.SettingsFile()).Mail();
+    EXPECT_EQ(kept.account.host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(kept.account.port, sink.Port());
+    EXPECT_EQ(ReadText(p.answers.SettingsFile().toStdString()).find("typed-but-not-kept"), std::string::npos);
+}
+
+TEST(PreviewExport, TheMailDialogStartsFromTheKeptSettings)
+{
+    engine::exports::MailSettings kept;
+    engine::preview::MailDialog first(kept, QStringLiteral("Acknowledgement"));
+    engine::exports::MailRequest request = first.Request();
+    EXPECT_EQ(request.subject, QStringLiteral("Acknowledgement"));
+    EXPECT_EQ(request.attachment, Format::Pdf);
+    EXPECT_EQ(request.account.port, 25);
+    EXPECT_FALSE(request.account.rememberPassword);
+    EXPECT_EQ(request.options.dotsPerInch, 96);
+
+    kept.account = {QStringLiteral("filer@example.org"), QStringLiteral("smtp.example.org"), 587, QStringLiteral("filer"),
+                    QStringLiteral("pw"), true};
+    kept.attachment = Format::Tiff;
+    engine::preview::MailDialog dialog(kept, QStringLiteral("Acknowledgement"));
+    const QList<QComboBox*> combos = dialog.findChildren<QComboBox*>();
+    ASSERT_EQ(combos.size(), 2); // format, resolution
+    EXPECT_TRUE(combos[1]->isEnabled()); // a picture format
+    combos[1]->setCurrentIndex(2);
+    request = dialog.Request();
+    EXPECT_EQ(request.attachment, Format::Tiff);
+    EXPECT_EQ(request.options.dotsPerInch, 300);
+    EXPECT_EQ(request.account.host, QStringLiteral("smtp.example.org"));
+    EXPECT_EQ(request.account.port, 587);
+    EXPECT_EQ(request.account.password, QStringLiteral("pw"));
+    combos[0]->setCurrentIndex(0); // PDF
+    EXPECT_FALSE(combos[1]->isEnabled());
+}
+
+TEST(PreviewExport, DotMatrixPrintingSendsTheJobToTheChosenPrinterAndRemembersIt)
+{
+    Preview p;
+    MenuAction(p, QStringLiteral("Dot-matrix printer..."))->trigger();
+    EXPECT_EQ(p.answers.errors, std::vector<QString>{QStringLiteral("No printer is set up.")});
+    p.answers.errors.clear();
+
+    p.answers.printers = {QStringLiteral("Epson-LX-300"), QStringLiteral("Oki-ML-1190")};
+    p.answers.printer = QStringLiteral("Oki-ML-1190");
+    p.window->PrintOnDotMatrix();
+    p.window->PrintOnDotMatrix();
+    EXPECT_EQ(p.answers.lastPrinters, (std::vector<QString>{QString(), QStringLiteral("Oki-ML-1190")}));
+    ASSERT_EQ(p.answers.jobs.size(), 2u);
+    EXPECT_EQ(p.answers.jobs[0].first, QStringLiteral("Oki-ML-1190"));
+    TempFolder folder;
+    const std::string job = ReadText(folder.Write("job.prn", p.answers.jobs[0].second.toStdString()));
+    EXPECT_TRUE(job.starts_with("\x1b@"));
+    EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 3);
+    EXPECT_NE(job.find("Bank 60"), std::string::npos);
+    EXPECT_TRUE(p.answers.errors.empty());
+}
+
+} // namespace
+} // namespace pelmora::test

@@ -1,0 +1,67 @@
+#include "tests/preview/PreviewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace pelmora::test {
+
+namespace {
+
+std::string Payments(int n)
+{
+    std::string ini = "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\npi_Sex1=0\r\n[PART-B]\r\nveri_place=Pune\r\n";
+    for (int i = 1; i <= n; ++i)
+        ini += "[SCHEDULE-IT-" + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nBank=Bank " + std::to_string(i) + "\r\n";
+    return ini;
+}
+
+} // namespace
+
+engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup)
+{
+    return PrepareTestLayout("arrangements.xml", "TFormITR1", Payments(60), setup);
+}
+
+QString Answers::SettingsFile() const { return QString::fromStdString((settingsFolder->Path() / "ReportEngine.ini").string()); }
+
+engine::preview::PreviewDialogs Answers::Dialogs()
+{
+    engine::preview::PreviewDialogs d = engine::preview::StandardPreviewDialogs();
+    d.print = [this](QWidget*, QPrinter& printer, int) { return print(printer); };
+    d.chooseExportFile = [this](QWidget*, const engine::exports::FormatEntry& format, const QString&) {
+        askedFormats.emplace_back(format.caption);
+        return exportPath;
+    };
+    d.chooseResolution = [this](QWidget*) { return resolution; };
+    d.mail = [this](QWidget*, const engine::exports::MailSettings&, const QString&) { return mail; };
+    d.choosePrinter = [this](QWidget*, const QStringList&, const QString& last) {
+        lastPrinters.push_back(last);
+        return printer;
+    };
+    d.pageSetup = [](QWidget*, const engine::PageSetup&) { return std::nullopt; };
+    d.editText = [this](QWidget*, const QString&) { return editedText; };
+    d.showError = [this](QWidget*, const QString& text) { errors.push_back(text); };
+    d.openFile = [this](const QString& path) { opened.push_back(path); };
+    d.printers = [this] { return printers; };
+    d.printRaw = [this](const QString& printer, const QString&, const QByteArray& job) { jobs.emplace_back(printer, job); };
+    d.settingsFile = SettingsFile();
+    return d;
+}
+
+Preview::Preview(engine::PreviewOptions options)
+{
+    window = std::make_unique<engine::preview::PreviewWindow>(
+        Prepared(), options,
+        [this](const engine::PageSetup& setup) {
+            preparedFor.push_back(setup);
+            if (failNext) throw engine::PreparationError("Could not convert \"\" into a Boolean");
+            return Prepared(setup);
+        },
+        answers.Dialogs());
+    window->resize(900, 700);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+} // namespace pelmora::test

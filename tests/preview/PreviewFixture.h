@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/preview/PreviewWindow.h"
+#include "tests/engine/ReportTestSupport.h"
+
+#include <QPrinter>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A preview window on a report of three sheets, its dialogs answering as a
+// test tells them and recording what the preview asked and sent out.
+
+namespace pelmora::test {
+
+engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup = std::nullopt);
+
+struct Answers {
+    std::optional<QString> editedText;
+    QString exportPath;                        // the file chosen for an export
+    std::optional<int> resolution;             // chosen for a picture format
+    std::optional<engine::exports::MailRequest> mail;
+    std::optional<QString> printer;            // chosen for dot-matrix printing
+    QStringList printers;                      // that CUPS would list
+    std::function<bool(QPrinter&)> print = [](QPrinter&) { return false; };
+
+    std::vector<QString> errors;
+    std::vector<QString> opened;               // files opened after an export
+    std::vector<std::string> askedFormats;     // the file dialogs' captions
+    std::vector<QString> lastPrinters;         // the last choice each printer dialog was given
+    std::vector<std::pair<QString, QByteArray>> jobs; // printer, raw job
+    std::unique_ptr<TempFolder> settingsFolder = std::make_unique<TempFolder>();
+
+    QString SettingsFile() const;
+    engine::preview::PreviewDialogs Dialogs();
+};
+
+struct Preview {
+    Answers answers;
+    std::vector<engine::PageSetup> preparedFor;
+    bool failNext = false;
+    std::unique_ptr<engine::preview::PreviewWindow> window;
+
+    explicit Preview(engine::PreviewOptions options = {});
+};
+
+} // namespace pelmora::test
