@@ -139,16 +139,6 @@ public:
         xml_.writeEndElement();
     }
 
-    void Check(const PreparedCheck& c)
-    {
-        Rect(c.box, c.width);
-        if (!c.checked) return;
-        const std::array<QPointF, 3> tick = TickPoints(c.box);
-        const double width = TickPenWidthPx(ToPx(c.box));
-        Line({tick[0], tick[1], width});
-        Line({tick[1], tick[2], width});
-    }
-
     void Picture(const PreparedPicture& p)
     {
         const QString name = pictures.NameOf(p.image);
@@ -354,7 +344,6 @@ void WriteOdtExport(const ExportJob& job)
                 .text = [&](const PreparedText& t) { body.Text(t); },
                 .line = [&](const PreparedLine& l) { body.Line(l); },
                 .rect = [&](const PreparedRect& r) { body.Rect(r.box, r.width); },
-                .check = [&](const PreparedCheck& c) { body.Check(c); },
                 .picture = [&](const PreparedPicture& p) { body.Picture(p); }},
                job.progress);
 

@@ -1,5 +1,8 @@
 #include "engine/export/ReportWalker.h"
 
+#include "engine/SheetPainter.h"
+#include "engine/TextBox.h"
+
 namespace pelmora::engine::exports {
 
 namespace {
@@ -8,6 +11,16 @@ template <class Item>
 void Call(const std::function<void(const Item&)>& step, const Item& item)
 {
     if (step) step(item);
+}
+
+void CheckAsShapes(const SheetWalk& walk, const PreparedCheck& c)
+{
+    Call(walk.rect, PreparedRect{c.box, c.width});
+    if (!c.checked) return;
+    const std::array<QPointF, 3> tick = TickPoints(c.box);
+    const double width = TickPenWidthPx(ToPx(c.box));
+    Call(walk.line, PreparedLine{tick[0], tick[1], width});
+    Call(walk.line, PreparedLine{tick[1], tick[2], width});
 }
 
 } // namespace
@@ -25,7 +38,7 @@ void WalkReport(const PreparedReport& report, const SheetWalk& walk, const Progr
                     if constexpr (std::is_same_v<T, PreparedText>) Call(walk.text, o);
                     else if constexpr (std::is_same_v<T, PreparedLine>) Call(walk.line, o);
                     else if constexpr (std::is_same_v<T, PreparedRect>) Call(walk.rect, o);
-                    else if constexpr (std::is_same_v<T, PreparedCheck>) Call(walk.check, o);
+                    else if constexpr (std::is_same_v<T, PreparedCheck>) walk.check ? walk.check(o) : CheckAsShapes(walk, o);
                     else Call(walk.picture, o);
                 },
                 item);

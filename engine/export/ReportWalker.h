@@ -17,6 +17,8 @@ struct SheetWalk {
     std::function<void(const PreparedText&)> text = {};
     std::function<void(const PreparedLine&)> line = {};
     std::function<void(const PreparedRect&)> rect = {};
+    // Left empty, a check box comes as the rect of its frame and, when
+    // ticked, the two lines of its tick, as the painter draws them.
     std::function<void(const PreparedCheck&)> check = {};
     std::function<void(const PreparedPicture&)> picture = {};
     std::function<void(std::size_t index, const Sheet& sheet)> endSheet = {};

@@ -131,16 +131,6 @@ public:
 
     void Rect(const QRectF& box, double width) { Shape(box, 1, width, QStringLiteral("{\\sp{\\sn fLine}{\\sv 1}}")); }
 
-    void Check(const PreparedCheck& c)
-    {
-        Rect(c.box, c.width);
-        if (!c.checked) return;
-        const std::array<QPointF, 3> tick = TickPoints(c.box);
-        const double width = TickPenWidthPx(ToPx(c.box));
-        Line({tick[0], tick[1], width});
-        Line({tick[1], tick[2], width});
-    }
-
     void Picture(const PreparedPicture& p)
     {
         const QByteArray hex = PngOf(p.image, path_).toHex();
@@ -209,7 +199,6 @@ void WriteRtfExport(const ExportJob& job)
                 .text = [&](const PreparedText& t) { rtf.Text(t); },
                 .line = [&](const PreparedLine& l) { rtf.Line(l); },
                 .rect = [&](const PreparedRect& r) { rtf.Rect(r.box, r.width); },
-                .check = [&](const PreparedCheck& c) { rtf.Check(c); },
                 .picture = [&](const PreparedPicture& p) { rtf.Picture(p); },
                 .endSheet = [&](std::size_t, const Sheet&) { rtf.EndSheet(); }},
                job.progress);
