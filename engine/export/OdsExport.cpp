@@ -40,18 +40,8 @@ void WriteCellStyle(QXmlStreamWriter& xml, int id, const CellStyle& style)
     for (const auto& [side, on] : {std::pair("left", style.frame.left), std::pair("top", style.frame.top),
                                    std::pair("right", style.frame.right), std::pair("bottom", style.frame.bottom)})
         if (on) xml.writeAttribute(QStringLiteral("fo:border-") + QLatin1String(side), QStringLiteral("0.75pt solid #000000"));
-    xml.writeEmptyElement(QStringLiteral("style:paragraph-properties"));
-    xml.writeAttribute(QStringLiteral("fo:text-align"), QLatin1String(TextAlign(style.align)));
-    xml.writeEmptyElement(QStringLiteral("style:text-properties"));
-    xml.writeAttribute(QStringLiteral("style:font-name"), style.family);
-    xml.writeAttribute(QStringLiteral("fo:font-size"), QString::number(style.points) + QStringLiteral("pt"));
-    if (style.bold) xml.writeAttribute(QStringLiteral("fo:font-weight"), QStringLiteral("bold"));
-    if (style.italic) xml.writeAttribute(QStringLiteral("fo:font-style"), QStringLiteral("italic"));
-    if (style.underline) {
-        xml.writeAttribute(QStringLiteral("style:text-underline-style"), QStringLiteral("solid"));
-        xml.writeAttribute(QStringLiteral("style:text-underline-width"), QStringLiteral("auto"));
-        xml.writeAttribute(QStringLiteral("style:text-underline-color"), QStringLiteral("font-color"));
-    }
+    WriteOdfTextProperties(xml, {QLatin1String(TextAlign(style.align)), style.family, style.points, {},
+                                 style.bold, style.italic, style.underline});
     xml.writeEndElement();
 }
 

@@ -263,19 +263,8 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
     for (std::size_t n = 0; n < body.paragraphs.numbers.InOrder().size(); ++n) {
         const ParagraphKey& key = body.paragraphs.numbers.InOrder()[n];
         StartStyle(xml, body.paragraphs.NameOf(n), "paragraph");
-        xml.writeEmptyElement(QStringLiteral("style:paragraph-properties"));
-        xml.writeAttribute(QStringLiteral("fo:text-align"), QLatin1String(TextAlign(key.align)));
-        xml.writeEmptyElement(QStringLiteral("style:text-properties"));
-        xml.writeAttribute(QStringLiteral("style:font-name"), key.family);
-        xml.writeAttribute(QStringLiteral("fo:font-size"), QString::number(key.pixelSize * 0.75) + QStringLiteral("pt"));
-        xml.writeAttribute(QStringLiteral("fo:color"), QColor(key.colour).name());
-        if (key.bold) xml.writeAttribute(QStringLiteral("fo:font-weight"), QStringLiteral("bold"));
-        if (key.italic) xml.writeAttribute(QStringLiteral("fo:font-style"), QStringLiteral("italic"));
-        if (key.underline) {
-            xml.writeAttribute(QStringLiteral("style:text-underline-style"), QStringLiteral("solid"));
-            xml.writeAttribute(QStringLiteral("style:text-underline-width"), QStringLiteral("auto"));
-            xml.writeAttribute(QStringLiteral("style:text-underline-color"), QStringLiteral("font-color"));
-        }
+        WriteOdfTextProperties(xml, {QLatin1String(TextAlign(key.align)), key.family, key.pixelSize * 0.75,
+                                     QColor(key.colour).name(), key.bold, key.italic, key.underline});
         xml.writeEndElement();
     }
     xml.writeEndElement();

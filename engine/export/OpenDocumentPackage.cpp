@@ -89,6 +89,23 @@ void StartOdfRoot(QXmlStreamWriter& xml, const QString& name)
     xml.writeAttribute(QStringLiteral("office:version"), QStringLiteral("1.2"));
 }
 
+void WriteOdfTextProperties(QXmlStreamWriter& xml, const OdfTextStyle& style)
+{
+    xml.writeEmptyElement(QStringLiteral("style:paragraph-properties"));
+    xml.writeAttribute(QStringLiteral("fo:text-align"), style.align);
+    xml.writeEmptyElement(QStringLiteral("style:text-properties"));
+    xml.writeAttribute(QStringLiteral("style:font-name"), style.family);
+    xml.writeAttribute(QStringLiteral("fo:font-size"), QString::number(style.points) + QStringLiteral("pt"));
+    if (!style.colour.isEmpty()) xml.writeAttribute(QStringLiteral("fo:color"), style.colour);
+    if (style.bold) xml.writeAttribute(QStringLiteral("fo:font-weight"), QStringLiteral("bold"));
+    if (style.italic) xml.writeAttribute(QStringLiteral("fo:font-style"), QStringLiteral("italic"));
+    if (style.underline) {
+        xml.writeAttribute(QStringLiteral("style:text-underline-style"), QStringLiteral("solid"));
+        xml.writeAttribute(QStringLiteral("style:text-underline-width"), QStringLiteral("auto"));
+        xml.writeAttribute(QStringLiteral("style:text-underline-color"), QStringLiteral("font-color"));
+    }
+}
+
 void WriteOdfText(QXmlStreamWriter& xml, const QString& text)
 {
     QString run;

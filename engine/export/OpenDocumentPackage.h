@@ -55,6 +55,22 @@ inline constexpr OdfNamespace OdfNamespaces[] = {
 // Starts the root element of a part with every namespace above.
 void StartOdfRoot(QXmlStreamWriter& xml, const QString& name);
 
+// How a style sets its text: alignment ("start", "center" ...), font,
+// size in points, an optional colour ("#rrggbb", empty for none) and the
+// bold, italic and underline switches.
+struct OdfTextStyle {
+    QString align;
+    QString family;
+    double points = 10;
+    QString colour;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Writes a style's paragraph and text properties.
+void WriteOdfTextProperties(QXmlStreamWriter& xml, const OdfTextStyle& style);
+
 // Writes the text of a text:p as OpenDocument keeps it: runs of blanks as
 // text:s, line breaks as text:line-break.
 void WriteOdfText(QXmlStreamWriter& xml, const QString& text);
