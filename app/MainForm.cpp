@@ -1,6 +1,6 @@
 #include "app/MainForm.h"
 
-#include "app/core/WebAddress.h"
+#include "return/WebAddress.h"
 #include "store/PelmoraError.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 
 #include <QIcon>
 #include <QString>

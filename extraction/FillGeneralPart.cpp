@@ -1,4 +1,4 @@
-#include "app/core/WebAddress.h"
+#include "return/WebAddress.h"
 #include "extraction/ITRFillUnit.h"
 #include "extraction/KeyTable.h"
 #include "store/GeneralFunction.h"

@@ -1,7 +1,7 @@
 // The Form and Acknowledgement requests of the complete ITR-1 sample, from
 // the loaded return to the closed data file (no report is shown).
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "extraction/Drivers.h"
 #include "tests/support/TestSupport.h"
 

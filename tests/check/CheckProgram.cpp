@@ -10,7 +10,7 @@
 // error the window would show is printed to standard error and makes the
 // exit status non-zero.
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "engine/Expressions.h"
 #include "engine/ReportFiles.h"
 #include "reports/ReportPreparation.h"

@@ -1,4 +1,4 @@
-#include "app/core/WebAddress.h"
+#include "return/WebAddress.h"
 #include "extraction/ITRFillUnit.h"
 #include "tests/support/Fills.h"
 

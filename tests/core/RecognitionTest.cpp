@@ -1,4 +1,4 @@
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "store/PelmoraError.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

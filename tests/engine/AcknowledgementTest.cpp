@@ -2,7 +2,7 @@
 // acknowledgement extracted, prepared from the layout of its year and written
 // as a PDF, in which every value the layout prints is found.
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "engine/ReportFiles.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/ReportTestSupport.h"

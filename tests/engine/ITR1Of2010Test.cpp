@@ -3,7 +3,7 @@
 // and the verification switch with the data file's IsVerification "0" and
 // "1".
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
 #include "reports/DataSetTable.h"

@@ -1,6 +1,6 @@
 #include "tests/engine/LayoutCheck.h"
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "engine/Expressions.h"
 #include "engine/LayoutReader.h"
 #include "reports/AcknowledgementForm.h"

@@ -1,6 +1,6 @@
 #include "tests/export/ExportTestSupport.h"
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "reports/ReportPreparation.h"
 
 #include <QDir>

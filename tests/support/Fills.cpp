@@ -1,6 +1,6 @@
 #include "tests/support/Fills.h"
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "extraction/Drivers.h"
 #include "extraction/KeyTable.h"
 #include "store/PelmoraError.h"

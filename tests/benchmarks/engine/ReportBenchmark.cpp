@@ -4,7 +4,7 @@
 // report there is, which is also exported as PDF, PNG pictures and simple
 // text through the export filters.
 
-#include "app/core/ReturnSession.h"
+#include "session/ReturnSession.h"
 #include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
 #include "engine/export/ExportFormats.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/LoadedReturn.h"
+#include "return/LoadedReturn.h"
 #include "store/TIniControlUnit.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/XmlAccess.h"
+#include "return/XmlAccess.h"
 
 #include <array>
 #include <cstdint>

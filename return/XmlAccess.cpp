@@ -1,4 +1,4 @@
-#include "app/core/XmlAccess.h"
+#include "return/XmlAccess.h"
 
 #include "store/PelmoraError.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// The tables of what each design page prints, one per layout group; the
+// layout check reads them all through PagesPrint().
+
+#include "tests/engine/LayoutCheck.h"
+
+#include <vector>
+
+namespace pelmora::test {
+
+std::vector<PagePrints> ITR1PagesPrint();
+
+} // namespace pelmora::test

@@ -1,0 +1,140 @@
+#include "tests/engine/PrintedReturns.h"
+
+#include "engine/FontMap.h"
+#include "engine/LayoutReader.h"
+#include "engine/ReportFiles.h"
+#include "engine/TextBox.h"
+#include "reports/DataSetTable.h"
+#include "reports/ReportForms.h"
+#include "reports/ReportPreparation.h"
+#include "session/ReturnSession.h"
+#include "tests/engine/LayoutCheck.h"
+#include "tests/engine/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <fstream>
+
+namespace pelmora::test {
+
+PrintedReturn PrintReturnText(const std::string& returnText, const std::string& isVerification)
+{
+    TempFolder folder;
+    PrintedReturn printed;
+    StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+                               printed.choice = choice;
+                               if (!isVerification.empty()) {
+                                   IniFile data = IniFile::Load(choice.dataFile);
+                                   data.Write("PART-A-GEN", "IsVerification", isVerification);
+                                   std::ofstream(choice.dataFile, std::ios::binary) << data.Text();
+                               }
+                               printed.data = IniFile::Load(choice.dataFile);
+                               printed.report = reports::PrepareReport(choice, reports::LayoutsFolder()).report;
+                               const std::string pdf = (folder.Path() / "form.pdf").string();
+                               ASSERT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+                               printed.pdfWords = PdfWords(pdf);
+                           }};
+    ReturnSession session(settings);
+    EXPECT_EQ(session.Browse(folder.Write("return.xml", returnText)), "");
+    EXPECT_EQ(session.PrintForm(), "");
+    if (const reports::ReportFormEntry* form = reports::FindReportForm(printed.choice.formClass))
+        if (const reports::ReportEntry* entry = reports::FindReport(*form, printed.choice.report))
+            printed.layoutFile = std::string(entry->layoutFile);
+    EXPECT_FALSE(printed.layoutFile.empty()) << "no report was shown";
+    return printed;
+}
+
+PrintedReturn PrintSampleReturn(const std::string& sampleFile, const std::string& isVerification)
+{
+    return PrintReturnText(ReadText(SamplePath(sampleFile)), isVerification);
+}
+
+std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed)
+{
+    const reports::ReportFormEntry* form = reports::FindReportForm(printed.choice.formClass);
+    if (!form) return {};
+    const engine::Report layout =
+        engine::LoadLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const engine::FieldRef& f : PrintedFields(layout)) {
+        const auto row = std::find_if(reports::DataSetTable().begin(), reports::DataSetTable().end(),
+                                      [&](const reports::DataSetRow& r) {
+                                          return r.name == f.dataSet
+                                              && (form->of2010 ? r.forms2010 : r.earlierForms).Has(form->formNo);
+                                      });
+        EXPECT_NE(row, reports::DataSetTable().end()) << f.dataSet;
+        if (row == reports::DataSetTable().end()) continue;
+        const std::string section(row->section);
+        const std::string name = f.dataSet + "." + f.field;
+        if (row->kind == reports::DataSetKind::Single) {
+            const std::string value = printed.data.Read(section, f.field);
+            if (!value.empty()) values.emplace_back(name, value);
+            continue;
+        }
+        for (int n = 1; !printed.data.Read(section + std::to_string(n), "SrNo").empty(); ++n) {
+            const std::string value = printed.data.Read(section + std::to_string(n), f.field);
+            if (!value.empty()) values.emplace_back(name + " row " + std::to_string(n), value);
+        }
+    }
+    return values;
+}
+
+std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed)
+{
+    std::vector<std::string> missing;
+    for (const auto& [field, value] : BoundValues(printed))
+        if (printed.pdfWords.find(" " + value + " ") == std::string::npos)
+            missing.push_back(field + " = \"" + value + "\"");
+    return missing;
+}
+
+std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& report)
+{
+    constexpr double slack = 0.5; // pixels of rounding
+    std::vector<std::string> outside;
+    for (std::size_t s = 0; s < report.sheets.size(); ++s)
+        for (const engine::PreparedItem& item : report.sheets[s].items) {
+            const auto* t = std::get_if<engine::PreparedText>(&item);
+            if (!t || t->text.isEmpty()) continue;
+            QRectF area = engine::TextArea(engine::ToPx(t->box));
+            if (t->rotation == 90) area = area.transposed();
+            const QFontMetricsF metrics(engine::FontOf(t->style));
+            const QRectF needed = metrics.boundingRect(
+                QRectF(0, 0, area.width(), 1e6), engine::TextFlags(engine::HAlign::Left, engine::VAlign::Top, t->wrap),
+                t->text);
+            if (needed.width() > area.width() + slack || needed.height() > area.height() + slack)
+                outside.push_back("sheet " + std::to_string(s + 1) + ": " + t->text.toStdString());
+        }
+    return outside;
+}
+
+std::vector<std::string> AllTexts(const engine::PreparedReport& report)
+{
+    std::vector<std::string> texts;
+    for (const engine::Sheet& sheet : report.sheets)
+        for (const std::string& t : Texts(sheet)) texts.push_back(t);
+    return texts;
+}
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with)
+{
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+}
+
+std::string Without(const std::string& text, const std::string& element)
+{
+    const std::size_t from = text.find("<" + element + ">");
+    const std::string end = "</" + element + ">";
+    const std::size_t to = text.find(end, from);
+    EXPECT_NE(to, std::string::npos) << element;
+    if (from == std::string::npos || to == std::string::npos) return text;
+    return Replaced(text, text.substr(from, to + end.size() - from), "");
+}
+
+} // namespace pelmora::test

@@ -1,0 +1,54 @@
+#pragma once
+
+// A return printed end to end as the Form request prints it: Browse, the
+// extraction, the report form the store chooses, the report prepared from
+// its layout and written to a PDF. The form tests of every layout use it to
+// find each value the layout binds in the PDF's text.
+
+#include "engine/PreparedReport.h"
+#include "store/IniFile.h"
+#include "store/TIniControlUnit.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelmora::test {
+
+struct PrintedReturn {
+    ReportChoice choice;            // the report form and report the store chose
+    std::string layoutFile;         // the layout of that report
+    engine::PreparedReport report;
+    IniFile data;                   // the data file the request wrote
+    std::string pdfWords;           // PdfWords() of the report's PDF
+};
+
+// Prints a return given as text; with isVerification, the data file's
+// IsVerification is set to it before the report is prepared.
+PrintedReturn PrintReturnText(const std::string& returnText, const std::string& isVerification = "");
+// The same for a file of samples/.
+PrintedReturn PrintSampleReturn(const std::string& sampleFile, const std::string& isVerification = "");
+
+// The values the report's layout binds (fields and expressions, check boxes
+// left out), as the data file holds them: "dataSet.field" (with " row n" for
+// a list) and the value; empty values are left out.
+std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed);
+
+// "field = value" for each bound value that the PDF's text does not hold as
+// a word run of its own.
+std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed);
+
+// "sheet n: text" for each text of the report that needs more room than its
+// box gives it (cut or clipped when drawn).
+std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& report);
+
+// The texts of every sheet of the report, in the order they were printed.
+std::vector<std::string> AllTexts(const engine::PreparedReport& report);
+
+// text with the first occurrence of what replaced (the test fails when there
+// is none).
+std::string Replaced(std::string text, const std::string& what, const std::string& with);
+// text without the first element of that name and all it holds.
+std::string Without(const std::string& text, const std::string& element);
+
+} // namespace pelmora::test
