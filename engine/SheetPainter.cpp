@@ -64,12 +64,12 @@ void DrawText(QPainter& p, const PreparedText& t)
     p.setClipRect(box, Qt::IntersectClip);
     p.setFont(FontOf(t.style));
     p.setPen(t.style.color);
-    QRectF area = TextArea(box);
+    QRectF area = TextArea(box, t.frame);
     if (t.rotation == 90) {
         // Runs upwards: the box's foot becomes the left edge of the line.
         p.translate(box.left(), box.bottom());
         p.rotate(-90);
-        area = TextArea(QRectF(0, 0, box.height(), box.width()));
+        area = TextArea(QRectF(0, 0, box.height(), box.width()), TurnedUpwards(t.frame));
     }
     const bool pdf = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
     if (!t.href.isEmpty() && pdf && t.rotation == 0)
