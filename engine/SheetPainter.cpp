@@ -105,10 +105,12 @@ std::vector<PreparedLine> FrameLines(const PreparedText& text)
     const QRectF& b = text.box;
     const double width = text.frame.width;
     std::vector<PreparedLine> lines;
-    if (text.frame.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});
-    if (text.frame.top) lines.push_back({b.topLeft(), b.topRight(), width});
-    if (text.frame.right) lines.push_back({b.topRight(), b.bottomRight(), width});
-    if (text.frame.bottom) lines.push_back({b.bottomLeft(), b.bottomRight(), width});
+    const Frame& f = text.frame;
+    const Frame& elsewhere = text.ruledElsewhere;
+    if (f.left && !elsewhere.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});
+    if (f.top && !elsewhere.top) lines.push_back({b.topLeft(), b.topRight(), width});
+    if (f.right && !elsewhere.right) lines.push_back({b.topRight(), b.bottomRight(), width});
+    if (f.bottom && !elsewhere.bottom) lines.push_back({b.bottomLeft(), b.bottomRight(), width});
     return lines;
 }
 

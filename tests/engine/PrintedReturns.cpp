@@ -108,7 +108,10 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
             const QRectF needed = metrics.boundingRect(
                 QRectF(0, 0, area.width(), 1e6), engine::TextFlags(engine::HAlign::Left, engine::VAlign::Top, t->wrap),
                 t->text);
-            if (needed.width() > area.width() + slack || needed.height() > area.height() + slack)
+            // A line is clipped by its box; wrapped lines must fit the area
+            // inside the margins, where the next line would start.
+            const double room = t->wrap ? area.height() : (t->rotation == 90 ? box.width() : box.height());
+            if (needed.width() > area.width() + slack || needed.height() > room + slack)
                 outside.push_back("sheet " + std::to_string(s + 1) + ": " + t->text.toStdString());
         }
     return outside;
