@@ -81,13 +81,21 @@ void ReturnSession::LoadDocument(const std::string& path)
         DocumentFileName_ = path;
     }
     if (DocumentOpen_) return; // the file is not read again
-    const std::string source = ReadWholeFile(path);
+    std::string source = ReadWholeFile(path);
     auto document = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
+    pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
+    const auto refuse = [&](const ConformanceFault& fault) {
+        return PelmoraError(ParseErrorMessage(source, static_cast<std::ptrdiff_t>(fault.offset), fault.reason));
+    };
+    if (result && result.encoding != pugi::encoding_utf8) {
+        // Read again from UTF-8, so that the check below sees the characters.
+        Utf8Source utf8 = AsUtf8(source, result.encoding);
+        source = std::move(utf8.text);
+        if (utf8.fault) throw refuse(*utf8.fault);
+        result = document->load_buffer(source.data(), source.size(), ParseOptions, pugi::encoding_utf8);
+    }
     if (!result) throw PelmoraError(ParseErrorMessage(source, result.offset, result.description()));
-    if (result.encoding == pugi::encoding_utf8)
-        if (const std::optional<ConformanceFault> fault = FindConformanceFault(source))
-            throw PelmoraError(ParseErrorMessage(source, static_cast<std::ptrdiff_t>(fault->offset), fault->reason));
+    if (const std::optional<ConformanceFault> fault = FindConformanceFault(source)) throw refuse(*fault);
     DropWhiteSpaceText(*document);
     Document_ = std::move(document);
     DocumentOpen_ = true;

@@ -172,12 +172,68 @@ private:
     std::size_t i_ = 0;
 };
 
+void AppendUtf8(std::string& text, std::uint32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 bool IsWhiteSpace(std::string_view text)
 {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 } // namespace
+
+Utf8Source AsUtf8(std::string_view source, pugi::xml_encoding encoding)
+{
+    const bool utf16 = encoding == pugi::encoding_utf16_le || encoding == pugi::encoding_utf16_be;
+    const bool utf32 = encoding == pugi::encoding_utf32_le || encoding == pugi::encoding_utf32_be;
+    const std::size_t unit = utf16 ? 2 : utf32 ? 4 : 1;
+    const bool bigEndian = encoding == pugi::encoding_utf16_be || encoding == pugi::encoding_utf32_be;
+    const auto unitAt = [&](std::size_t i) {
+        std::uint32_t c = 0;
+        for (std::size_t k = 0; k < unit; ++k)
+            c |= static_cast<std::uint32_t>(static_cast<unsigned char>(source[i + k])) << (8 * (bigEndian ? unit - 1 - k : k));
+        return c;
+    };
+    const auto isHigh = [](std::uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto isLow = [](std::uint32_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+
+    Utf8Source out;
+    const auto fault = [&] {
+        out.fault = ConformanceFault{out.text.size(), utf16 ? "Invalid UTF-16 byte sequence" : "Invalid UTF-32 byte sequence"};
+        return out;
+    };
+    for (std::size_t i = 0; i < source.size();) {
+        if (i + unit > source.size()) return fault();
+        std::uint32_t c = unitAt(i);
+        i += unit;
+        if (utf16 && isHigh(c)) {
+            if (i + unit > source.size() || !isLow(unitAt(i))) return fault();
+            c = 0x10000 + ((c - 0xD800) << 10) + (unitAt(i) - 0xDC00);
+            i += unit;
+        } else if ((utf16 || utf32) && (isLow(c) || isHigh(c) || c > 0x10FFFF)) {
+            return fault();
+        }
+        if (i == unit && c == 0xFEFF) continue; // the byte order mark
+        AppendUtf8(out.text, c);
+    }
+    return out;
+}
 
 std::optional<ConformanceFault> FindConformanceFault(std::string_view source)
 {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string_view>
+
 namespace pelmora {
 namespace {
 
@@ -103,6 +106,74 @@ TEST_F(MalformedXml, ConformingTextStillReadsAsWritten)
         << "references in the document type declaration are not read";
     EXPECT_EQ(Browse("<R a=\"x & y\"><F/></R>"), "Unescaped '&' that starts no reference\nLine: 1\n<R a=\"x & y\"><F/></R>")
         << "attribute values are checked as text is";
+}
+
+// A return as ReturnWithName writes it, in another encoding: "UTF-16LE",
+// "UTF-16BE", "UTF-32LE" (each with a byte order mark when asked) or
+// "ISO-8859-1". Code points are written as they are, so a lone surrogate
+// stays lone.
+std::string Encoded(std::u32string_view name, std::string_view encoding, bool byteOrderMark)
+{
+    const std::string declared = encoding == "ISO-8859-1" ? "ISO-8859-1" : std::string(encoding.substr(0, 6));
+    std::u32string text = byteOrderMark ? U"\uFEFF" : U"";
+    for (char c : "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\n<R><F><G><ITRForm:Name>") text += c;
+    text += name;
+    for (char c : std::string("</ITRForm:Name><ITRForm:FormName>ITR-1</ITRForm:FormName><ITRForm:AssessmentYear>2009"
+                              "</ITRForm:AssessmentYear></G></F></R>"))
+        text += c;
+    std::string bytes;
+    const auto put = [&](std::uint32_t unit, int size, bool bigEndian) {
+        for (int k = 0; k < size; ++k) bytes += static_cast<char>(unit >> (8 * (bigEndian ? size - 1 - k : k)));
+    };
+    for (char32_t c : text) {
+        if (encoding == "ISO-8859-1") {
+            put(c, 1, false);
+        } else if (encoding == "UTF-32LE") {
+            put(c, 4, false);
+        } else {
+            const bool bigEndian = encoding == "UTF-16BE";
+            if (c >= 0x10000) {
+                put(0xD800 + ((c - 0x10000) >> 10), 2, bigEndian);
+                put(0xDC00 + ((c - 0x10000) & 0x3FF), 2, bigEndian);
+            } else {
+                put(c, 2, bigEndian);
+            }
+        }
+    }
+    return bytes;
+}
+
+TEST_F(MalformedXml, OtherEncodingsAreReadAndCheckedAsUtf8)
+{
+    const struct {
+        std::u32string name;
+        const char* encoding;
+        bool byteOrderMark;
+        const char* read; // nullptr: refused
+        const char* reason;
+    } cases[] = {
+        {U"Caf\u00e9 \u20ac", "UTF-16LE", true, "Caf\u00e9 \u20ac", nullptr},
+        {U"Caf\u00e9 \U0001F600", "UTF-16BE", false, "Caf\u00e9 \U0001F600", nullptr},
+        {U"\U0001F600 &amp;", "UTF-32LE", true, "\U0001F600 &", nullptr},
+        {U"Caf\u00e9", "ISO-8859-1", false, "Caf\u00e9", nullptr},
+        {U"A&#0;B", "UTF-16LE", true, nullptr, "Character reference to a character XML does not allow"},
+        {U"A\x01", "UTF-16BE", false, nullptr, "Character XML does not allow"},
+        {U"A\x01", "ISO-8859-1", false, nullptr, "Character XML does not allow"},
+        {U"A&nbsp;", "UTF-32LE", true, nullptr, "Undefined entity '&nbsp;'"},
+        {std::u32string(U"A") + char32_t(0xD800) + U"B", "UTF-16LE", true, nullptr, "Invalid UTF-16 byte sequence"},
+        {std::u32string(U"A") + char32_t(0xDC00), "UTF-16BE", false, nullptr, "Invalid UTF-16 byte sequence"},
+        {std::u32string(U"A") + char32_t(0x110000), "UTF-32LE", true, nullptr, "Invalid UTF-32 byte sequence"},
+    };
+    for (const auto& c : cases) {
+        const std::string warning = Browse(Encoded(c.name, c.encoding, c.byteOrderMark));
+        if (c.read) {
+            EXPECT_EQ(warning, "") << c.encoding << " " << c.read;
+            EXPECT_EQ(ReadName(), c.read) << c.encoding;
+        } else {
+            const std::string message = std::string(c.reason) + "\nLine: 2\n<R><F><G><ITRForm:Name>A";
+            EXPECT_EQ(warning.substr(0, message.size()), message) << c.encoding << " " << c.reason;
+        }
+    }
 }
 
 TEST_F(MalformedXml, WhiteSpaceTextIsDroppedHoweverItIsWritten)
