@@ -34,9 +34,9 @@ std::optional<WideInteger> ParseDecimal(std::string_view s)
     const std::size_t point = s.find('.');
     const std::string_view whole = s.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view{} : s.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return std::nullopt;
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    const bool digits = !whole.empty() || point + 1 < s.size();
-    if (!digits || fraction.size() > Scale) return std::nullopt;
+    if (fraction.size() > Scale) return std::nullopt;
 
     WideInteger value = 0;
     for (char c : whole) {

@@ -78,9 +78,9 @@ std::optional<std::string> ReferenceFault(std::string_view s, std::size_t i)
     return std::nullopt;
 }
 
-// Where references are read: in text and in attribute values; comments,
-// character data sections, processing instructions and the document type
-// declaration hold none.
+// References are checked in text and in attribute values: comments,
+// character data sections and processing instructions hold none, and the
+// document type declaration is passed over as the parser passes over it.
 class Scanner {
 public:
     explicit Scanner(std::string_view s) : s_(s) {}

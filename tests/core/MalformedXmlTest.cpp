@@ -99,11 +99,11 @@ TEST_F(MalformedXml, ConformingTextStillReadsAsWritten)
             EXPECT_EQ(ReadName(), c.read) << c.name;
         }
     }
-    EXPECT_EQ(Browse("<?xml version=\"1.0\"?><!DOCTYPE R [<!ATTLIST R a CDATA \"&#0;\">]>\n"
+    EXPECT_EQ(Browse("<?xml version=\"1.0\"?><!DOCTYPE R SYSTEM \"forms&more.dtd\">\n"
                      "<R a=\"x &amp; y\"><F><G><ITRForm:FormName>ITR-1</ITRForm:FormName>"
                      "<ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></G></F></R>"),
               "")
-        << "references in the document type declaration are not read";
+        << "an \"&\" in the document type's system literal starts no reference";
     EXPECT_EQ(Browse("<R a=\"x & y\"><F/></R>"), "Unescaped '&' that starts no reference\nLine: 1\n<R a=\"x & y\"><F/></R>")
         << "attribute values are checked as text is";
 }
