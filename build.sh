@@ -14,6 +14,8 @@ packages=(
   libcurl4-openssl-dev libcups2-dev
   libreoffice-writer-nogui libreoffice-calc-nogui
 )
+# The tests alone need clang and its libFuzzer runtime, for the fuzzer.
+if [ "${1:-run}" = test ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
