@@ -19,13 +19,14 @@ packages=(
   zlib1g-dev libjpeg-dev libtiff-dev libgif-dev libminizip-dev libxlsxwriter-dev
   libcurl4-openssl-dev libcups2-dev
 )
-# What the tests add: their frameworks and the readers they check the
-# program's files with.
+# What the tests add: their frameworks, the readers they check the
+# program's files with, and clang with its libFuzzer runtime for the fuzzer.
 if [ "$mode" = test ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     poppler-utils python3 libxml2-utils
     libreoffice-writer-nogui libreoffice-calc-nogui
+    clang libclang-rt-14-dev
   )
 fi
 
