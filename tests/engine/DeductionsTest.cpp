@@ -7,6 +7,7 @@
 
 #include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
+#include "tests/engine/DeductionKeys.h"
 #include "tests/engine/LayoutCheck.h"
 #include "tests/engine/PrintedReturns.h"
 #include "tests/engine/ReportTestSupport.h"
@@ -168,6 +169,82 @@ TEST(Deductions, TheTestLayoutsUseOnlyWhatTheirFormsHave)
     for (const FormCase& form : Cases()) {
         SCOPED_TRACE(form.layout);
         EXPECT_EQ(LayoutProblems(TestLayoutPath(form.layout), form.formClass), std::vector<std::string>{});
+    }
+}
+
+struct PageKeys {
+    std::string layout;
+    std::string page;
+    Keys keys;
+};
+
+// The test layouts' design pages, each holding the pieces that the design
+// page of the form's layout holds (ITR-4 and ITR-5 as in 2008, ITR-6 as in
+// 2008, where it ends a page after 80-IC/IE item 4g).
+std::vector<PageKeys> PagesOfTheTestLayouts()
+{
+    const Keys itr4And5Page18 = Schedule10AItems1To3bKeys();
+    const Keys itr4And5Page19 = Schedule10AItems3cTo6Keys() + Schedule10AAKeys() + Schedule10BKeys()
+                                + Schedule10BAKeys() + Schedule80GGroupsABKeys();
+    const Keys itr4And5Page20 = Schedule80GGroupCKeys() + Schedule80IAKeys() + Schedule80IBKeys();
+    const Keys schedule80IC = Schedule80ICItems1To4gKeys() + Schedule80ICItems4hTo5Keys();
+    return {
+        {"deductions-itr2.xml", "ChapterVIA", ChapterVIAKeys(2)},
+        {"deductions-itr2.xml", "ExemptIncomeAndAIR", ExemptIncomeWithoutFirmShareKeys() + AnnualInformationReturnKeys()},
+        {"deductions-itr3.xml", "ChapterVIAExemptIncomeAndAIR",
+         ChapterVIAKeys(3) + ExemptIncomeKeys() + AnnualInformationReturnKeys()},
+        {"deductions-itr4.xml", "Page18", itr4And5Page18},
+        {"deductions-itr4.xml", "Page19", itr4And5Page19},
+        {"deductions-itr4.xml", "Page20", itr4And5Page20},
+        {"deductions-itr4.xml", "Page21", schedule80IC + ChapterVIAKeys(4) + RebateUnderSection88EKeys()},
+        {"deductions-itr4.xml", "Page24", ExemptIncomeKeys() + AnnualInformationReturnKeys()},
+        {"deductions-itr5.xml", "Page18", itr4And5Page18},
+        {"deductions-itr5.xml", "Page19", itr4And5Page19},
+        {"deductions-itr5.xml", "Page20", itr4And5Page20},
+        {"deductions-itr5.xml", "Page21",
+         schedule80IC + ChapterVIAKeys(5) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},
+        {"deductions-itr6.xml", "Page18", Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys()},
+        {"deductions-itr6.xml", "Page19",
+         Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys() + Schedule80GGroupsABKeys() + Schedule80GGroupCKeys()},
+        {"deductions-itr6.xml", "Page20", Schedule80IAKeys() + Schedule80IBKeys() + Schedule80ICItems1To4gKeys()},
+        {"deductions-itr6.xml", "Page21",
+         Schedule80ICItems4hTo5Keys() + ChapterVIAKeys(6) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},
+    };
+}
+
+TEST(Deductions, EachDesignPagePrintsExactlyTheKeysOfItsPieces)
+{
+    for (const PageKeys& expected : PagesOfTheTestLayouts()) {
+        SCOPED_TRACE(expected.layout + " " + expected.page);
+        const engine::Report layout = engine::LoadLayout(QString::fromStdString(TestLayoutPath(expected.layout)));
+        const auto page = std::find_if(layout.pages.begin(), layout.pages.end(),
+                                       [&](const auto& p) { return p->name == expected.page; });
+        ASSERT_NE(page, layout.pages.end());
+        std::set<std::string> bound;
+        for (const engine::FieldRef& f : BindingsOf(**page).fields) bound.insert(Lower(f.field));
+        std::set<std::string> keys;
+        for (const std::string& k : expected.keys) keys.insert(Lower(k));
+        EXPECT_EQ(bound, keys);
+    }
+}
+
+// Every text and frame of a band stands inside the band and the page's width.
+TEST(Deductions, EveryObjectStandsInsideItsBand)
+{
+    for (const FormCase& form : Cases()) {
+        const engine::Report layout = engine::LoadLayout(QString::fromStdString(TestLayoutPath(form.layout)));
+        for (const auto& page : layout.pages)
+            for (const engine::DataBand& band : page->dataBands)
+                for (const engine::LayoutObject& object : band.objects) {
+                    QRectF box;
+                    if (const auto* t = std::get_if<engine::TextObject>(&object)) box = t->box;
+                    else if (const auto* r = std::get_if<engine::RectObject>(&object)) box = r->box;
+                    else continue;
+                    EXPECT_TRUE(box.left() >= 0 && box.top() >= 0 && box.right() <= 190.001
+                                && box.bottom() <= band.height + 0.001)
+                        << form.layout << " " << page->name << " " << band.name << ": " << box.left() << ","
+                        << box.top() << " to " << box.right() << "," << box.bottom() << " in " << band.height;
+                }
     }
 }
 
