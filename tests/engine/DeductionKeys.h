@@ -18,7 +18,10 @@ inline Keys ExemptIncomeKeys() { return Numbered("ei_", 1, 7); }
 inline Keys ExemptIncomeWithoutFirmShareKeys() { return Numbered("ei_", 1, 4) + Keys{"ei_6", "ei_7"}; }
 inline Keys AnnualInformationReturnKeys() { return Numbered("air_", 1, 8); }
 
-inline Keys Schedule10AItems1To3bKeys() { return Lettered("10a_1", "abcdef") + Lettered("10a_2", "abcd") + Lettered("10a_3", "ab"); }
+inline Keys Schedule10AItems1To3bKeys()
+{
+    return Lettered("10a_1", "abcdef") + Lettered("10a_2", "abcd") + Lettered("10a_3", "ab");
+}
 inline Keys Schedule10AItems3cTo6Keys()
 {
     return Lettered("10a_3", "cd") + Lettered("10a_4", "abcd") + Lettered("10a_5", "abcd") + Keys{"10a_6"};

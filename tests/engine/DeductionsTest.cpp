@@ -1,8 +1,9 @@
 // The deduction and reporting schedules of Deductions.xml, included by test
 // layouts as the return layouts of each form include them and prepared with
 // the data files the sample returns write: every key that the form writes
-// into the section of these schedules is bound and printed, each Chapter VI-A row beside its
-// section, the ITR-2 exempt income without the firm's share, and no text
+// into the section of these schedules is bound and printed, each page holds
+// the pieces of its schedules, each Chapter VI-A row stands beside its
+// section, the ITR-2 exempt income has no firm's share, and no text stands
 // outside its box.
 
 #include "engine/LayoutReader.h"
@@ -48,28 +49,22 @@ struct FormCase {
     std::string exemptOthers;          // the label of the item that prints ei_6
 };
 
-const std::vector<std::string> IndividualSections = {"80C", "80CCC", "80CCD", "80D", "80DD", "80DDB", "80E", "80G", "80GG"};
-
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more)
-{
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
+const Keys IndividualSections = {"80C", "80CCC", "80CCD", "80D", "80DD", "80DDB", "80E", "80G", "80GG"};
 
 const std::vector<FormCase>& Cases()
 {
     static const std::vector<FormCase> cases = {
         {"deductions-itr2.xml", "TFormITR2", {"ITR2-2009.xml", "ITR2-2010.xml"}, "SCHEDULE-VIA", {"ei_5"},
-         Then(IndividualSections,
-              {"80GGA", "80GGC", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to m)"}),
+         IndividualSections
+             + Keys{"80GGA", "80GGC", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to m)"},
          "Others, including exempt income of minor children"},
         {"deductions-itr3.xml", "TFormITR3", {"ITR3-2009.xml", "ITR3-2010.xml"}, "SCHEDULE-VIA", {},
-         Then(IndividualSections,
-              {"80GGA", "80GGC", "80QQB", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to n)"}),
+         IndividualSections
+             + Keys{"80GGA", "80GGC", "80QQB", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to n)"},
          "Others, including exempt income of minor children"},
         {"deductions-itr4.xml", "TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml", "ITR4-2010.xml"}, "SCHEDULE-10A", {},
-         Then(IndividualSections, {"80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80QQB", "80RRB", "80U",
-                                   "Total deductions under Chapter VI-A (Total of a to r)"}),
+         IndividualSections + Keys{"80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80QQB", "80RRB", "80U",
+                                   "Total deductions under Chapter VI-A (Total of a to r)"},
          "Others, including exempt income of minor children"},
         {"deductions-itr5.xml", "TFormITR5", {"ITR5-2009.xml", "ITR5-2010.xml"}, "SCHEDULE-10A", {},
          {"80G", "80GGA", "80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80LA", "80P",
@@ -190,7 +185,8 @@ std::vector<PageKeys> PagesOfTheTestLayouts()
     const Keys schedule80IC = Schedule80ICItems1To4gKeys() + Schedule80ICItems4hTo5Keys();
     return {
         {"deductions-itr2.xml", "ChapterVIA", ChapterVIAKeys(2)},
-        {"deductions-itr2.xml", "ExemptIncomeAndAIR", ExemptIncomeWithoutFirmShareKeys() + AnnualInformationReturnKeys()},
+        {"deductions-itr2.xml", "ExemptIncomeAndAIR",
+         ExemptIncomeWithoutFirmShareKeys() + AnnualInformationReturnKeys()},
         {"deductions-itr3.xml", "ChapterVIAExemptIncomeAndAIR",
          ChapterVIAKeys(3) + ExemptIncomeKeys() + AnnualInformationReturnKeys()},
         {"deductions-itr4.xml", "Page18", itr4And5Page18},
@@ -205,7 +201,8 @@ std::vector<PageKeys> PagesOfTheTestLayouts()
          schedule80IC + ChapterVIAKeys(5) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},
         {"deductions-itr6.xml", "Page18", Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys()},
         {"deductions-itr6.xml", "Page19",
-         Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys() + Schedule80GGroupsABKeys() + Schedule80GGroupCKeys()},
+         Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys() + Schedule80GGroupsABKeys()
+             + Schedule80GGroupCKeys()},
         {"deductions-itr6.xml", "Page20", Schedule80IAKeys() + Schedule80IBKeys() + Schedule80ICItems1To4gKeys()},
         {"deductions-itr6.xml", "Page21",
          Schedule80ICItems4hTo5Keys() + ChapterVIAKeys(6) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},
@@ -252,8 +249,8 @@ TEST(Deductions, EveryKeyOfTheseSchedulesThatTheFormWritesIsBoundAndPrinted)
 {
     for (const FormCase& form : Cases()) {
         std::set<std::string> bound;
-        for (const engine::FieldRef& f : PrintedFields(engine::LoadLayout(QString::fromStdString(TestLayoutPath(form.layout)))))
-            bound.insert(Lower(f.field));
+        const engine::Report layout = engine::LoadLayout(QString::fromStdString(TestLayoutPath(form.layout)));
+        for (const engine::FieldRef& f : PrintedFields(layout)) bound.insert(Lower(f.field));
         for (const std::string& sample : form.samples) {
             SCOPED_TRACE(sample);
             const Prepared p = PrepareWithSample(form, sample);
