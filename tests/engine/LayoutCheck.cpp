@@ -7,6 +7,7 @@
 #include "reports/DataSetTable.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReturnReportForm.h"
+#include "tests/engine/KeyRanges.h"
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
@@ -67,6 +68,22 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
     {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
 };
+
+// The slots of the undertaking and donee lists of ITR-4 to ITR-6
+// ("SCHEDULE-10A") that the writer fills when a return holds that many
+// undertakings or donees, more than the samples hold.
+Keys DeductionListSlots()
+{
+    Keys keys = Lettered("10a_1", "abcde") + Lettered("10aa_1", "abc") + Lettered("10b_1", "abcde")
+                + Lettered("10ba_1", "abcde");
+    for (const char* list : {"10a_2", "10a_3", "10a_4", "10a_5"}) keys = keys + Lettered(list, "abc");
+    for (int n = 1; n <= 5; ++n) {
+        const std::string donee = std::to_string(n);
+        if (n <= 3) keys = keys + Lettered("80G_A" + donee, "ab") + Lettered("80G_B" + donee, "ab");
+        keys = keys + Lettered("80G_C" + donee, "abc");
+    }
+    return keys;
+}
 
 std::string Lower(std::string text)
 {
@@ -275,6 +292,8 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     for (const NeverWritten& n : NeverWrittenKeys)
         if (formClass == n.formClass)
             for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
+    if (form->formNo >= 4 && form->formNo <= 6)
+        for (const std::string& key : DeductionListSlots()) known["dsSchedule_10A"].insert(Lower(key));
 
     for (const FieldRef& f : b.fields)
         if (!known[f.dataSet].count(Lower(f.field)))
