@@ -81,10 +81,31 @@ std::vector<SampleCase> BusinessScheduleCases()
     };
 }
 
+const std::vector<KeysOf> CapitalGainsOf2And3 = {{"SCHEDULE-CG", "cg_"}, {"SCHEDULE-CG", "os_"}};
+const std::vector<KeysOf> CapitalGainsOf4To6 = {{"SCHEDULE-ESR", "cg_"}, {"SCHEDULE-ESR", "os_"}};
+
+std::vector<SampleCase> CapitalGainsCases()
+{
+    return {
+        {"ITR2-2009.xml", "incomeheads-cg-itr2.xml", "TFormITR2", CapitalGainsOf2And3, {}},
+        {"ITR3-2009.xml", "incomeheads-cg-itr2.xml", "TFormITR3", CapitalGainsOf2And3, {}},
+        {"ITR2-2010.xml", "incomeheads-cg-itr3-2010.xml", "TFormITR2_2010", CapitalGainsOf2And3, {}},
+        {"ITR3-2010.xml", "incomeheads-cg-itr3-2010.xml", "TFormITR3_2010", CapitalGainsOf2And3, {}},
+        {"ITR4-2008.xml", "incomeheads-cg-itr4.xml", "TFormITR4", CapitalGainsOf4To6, {}},
+        {"ITR4-2009.xml", "incomeheads-cg-itr4.xml", "TFormITR4", CapitalGainsOf4To6, {}},
+        {"ITR5-2009.xml", "incomeheads-cg-itr4.xml", "TFormITR5", CapitalGainsOf4To6, {}},
+        {"ITR6-2009.xml", "incomeheads-cg-itr6.xml", "TFormITR6", CapitalGainsOf4To6, {}},
+        {"ITR4-2010.xml", "incomeheads-cg-2010.xml", "TFormITR4_2010", CapitalGainsOf4To6, {}},
+        {"ITR5-2010.xml", "incomeheads-cg-2010.xml", "TFormITR5_2010", CapitalGainsOf4To6, {}},
+        {"ITR6-2010.xml", "incomeheads-cg-itr6-2010.xml", "TFormITR6_2010", CapitalGainsOf4To6, {}},
+    };
+}
+
 std::vector<SampleCase> AllCases()
 {
     std::vector<SampleCase> cases = LossScheduleCases();
     for (SampleCase& c : BusinessScheduleCases()) cases.push_back(std::move(c));
+    for (SampleCase& c : CapitalGainsCases()) cases.push_back(std::move(c));
     return cases;
 }
 
