@@ -32,9 +32,9 @@ struct FormSamples {
 const std::vector<FormSamples> Samples = {
     {"TFormITR1", {"ITR1-2009.xml"}},
     {"TFormITR1_2010", {"ITR1-2010.xml", "ITR1-2010-revised.xml"}},
-    {"TFormITR2", {"ITR2-2009.xml"}},
+    {"TFormITR2", {"ITR2-2008.xml", "ITR2-2009.xml"}},
     {"TFormITR2_2010", {"ITR2-2010.xml"}},
-    {"TFormITR3", {"ITR3-2009.xml"}},
+    {"TFormITR3", {"ITR3-2008.xml", "ITR3-2009.xml"}},
     {"TFormITR3_2010", {"ITR3-2010.xml"}},
     {"TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml"}},
     {"TFormITR4_2010", {"ITR4-2010.xml"}},
