@@ -33,9 +33,9 @@ struct FormSamples {
 const std::vector<FormSamples> Samples = {
     {"TFormITR1", {"ITR1-2009.xml"}},
     {"TFormITR1_2010", {"ITR1-2010.xml", "ITR1-2010-revised.xml"}},
-    {"TFormITR2", {"ITR2-2009.xml"}},
+    {"TFormITR2", {"ITR2-2008.xml", "ITR2-2009.xml"}},
     {"TFormITR2_2010", {"ITR2-2010.xml"}},
-    {"TFormITR3", {"ITR3-2009.xml"}},
+    {"TFormITR3", {"ITR3-2008.xml", "ITR3-2009.xml"}},
     {"TFormITR3_2010", {"ITR3-2010.xml"}},
     {"TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml"}},
     {"TFormITR4_2010", {"ITR4-2010.xml"}},
@@ -63,6 +63,11 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR1", "dsSchedule_S",
      {"SrNo", "emp_nm1", "emp_add1", "emp_city", "emp_state", "emp_pin", "emp_pan", "s1", "s2", "s3", "s4", "s5", "s6"}},
     {"TFormITR1_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    // The closing lines and the house-property rows of the 2008/2009 frame.
+    {"TFormITR2", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR2", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR3", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR3", "dsSchedule_HP1", HousePropertyRowKeys},
     // Lists of the frame of the 2010 layouts that no writer fills.
     {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},

@@ -10,5 +10,6 @@
 namespace pelmora::test {
 
 std::vector<PagePrints> ITR1PagesPrint();
+std::vector<PagePrints> ITR2And3PagesPrint();
 
 } // namespace pelmora::test
