@@ -63,6 +63,10 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
      {"SrNo", "emp_nm1", "emp_add1", "emp_city", "emp_state", "emp_pin", "emp_pan", "s1", "s2", "s3", "s4", "s5", "s6"}},
     {"TFormITR1_2010", "dsPartA_Gen", {"Last1", "Last2"}},
     // Lists of the frame of the 2010 layouts that no writer fills.
+    {"TFormITR2_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR2_2010", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR2_2010", "dsDetail", SalaryDetailKeys},
+    {"TFormITR3_2010", "dsPartA_Gen", {"Last1", "Last2"}},
     {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
     {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
@@ -275,6 +279,8 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     for (const NeverWritten& n : NeverWrittenKeys)
         if (formClass == n.formClass)
             for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
+    // The receipt of the original return is written for revised returns only.
+    known["dsPartA_Gen"].insert("fs_originalreceipt");
 
     for (const FieldRef& f : b.fields)
         if (!known[f.dataSet].count(Lower(f.field)))
