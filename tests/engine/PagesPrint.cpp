@@ -10,7 +10,7 @@ const std::vector<PagePrints>& PagesPrint()
 {
     static const std::vector<PagePrints> pages = [] {
         std::vector<PagePrints> all;
-        for (std::vector<PagePrints> (*table)() : {ITR1PagesPrint}) {
+        for (std::vector<PagePrints> (*table)() : {ITR1PagesPrint, ITR2And3Of2010PagesPrint}) {
             std::vector<PagePrints> part = table();
             all.insert(all.end(), part.begin(), part.end());
         }
