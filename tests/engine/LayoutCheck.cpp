@@ -69,6 +69,10 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR3", "dsPartA_Gen", {"Last1", "Last2"}},
     {"TFormITR3", "dsSchedule_HP1", HousePropertyRowKeys},
     // Lists of the frame of the 2010 layouts that no writer fills.
+    {"TFormITR2_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR2_2010", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR2_2010", "dsDetail", SalaryDetailKeys},
+    {"TFormITR3_2010", "dsPartA_Gen", {"Last1", "Last2"}},
     {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
     {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
@@ -299,6 +303,8 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
             for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
     if (form->formNo >= 4 && form->formNo <= 6)
         for (const std::string& key : DeductionListSlots()) known["dsSchedule_10A"].insert(Lower(key));
+    // The receipt of the original return is written for revised returns only.
+    known["dsPartA_Gen"].insert("fs_originalreceipt");
 
     for (const FieldRef& f : b.fields)
         if (!known[f.dataSet].count(Lower(f.field)))
