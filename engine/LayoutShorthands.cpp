@@ -102,11 +102,14 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
         const double indent = item.Number("indent", 0);
 
         out.emplace_back(Cell(QRectF(x, y, noWidth, h), item.Text("no"), itemStyle, HAlign::Center, cells));
+        // A ruled label keeps the framed margin from its rule; an indented
+        // one stands off by its indent inside the ruled cell.
+        const bool framedLabel = cells && indent == 0;
         TextObject label = Cell(QRectF(x + noWidth + indent, y, labelRight - x - noWidth - indent, h),
-                                item.Text("label"), itemStyle, HAlign::Left, false);
+                                item.Text("label"), itemStyle, HAlign::Left, framedLabel);
         label.wrap = h > rowHeight;
         out.emplace_back(std::move(label));
-        if (cells) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
+        if (cells && !framedLabel) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
 
         for (int col = 1; col <= columns && !heading; ++col) {
             const bool mine = col == line.col;
