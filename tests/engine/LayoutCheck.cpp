@@ -76,6 +76,12 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
     {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {"TFormITR4", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR4", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR4_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR4_2010", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR4_2010", "dsDetail", SalaryDetailKeys},
+    {"TFormITR4_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
 };
 
 // The slots of the undertaking and donee lists of ITR-4 to ITR-6
