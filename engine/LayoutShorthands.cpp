@@ -13,7 +13,8 @@ namespace {
 const Frame AllSides{true, true, true, true, 1};
 
 const Names ItemAttributes =
-    Names{"no", "label", "box", "key", "dataSet", "col", "indent", "rows", "align", "valueBold"} + StyleAttributes();
+    Names{"no", "label", "box", "key", "dataSet", "col", "indent", "rows", "align", "valueBold", "labelSize"}
+    + StyleAttributes();
 
 TextObject Cell(QRectF box, std::string text, const TextStyle& style, HAlign align, bool framed)
 {
@@ -93,6 +94,10 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
     for (const Line& line : lines) {
         const Element& item = line.item;
         const TextStyle itemStyle = ReadStyle(item, style);
+        // A long label may be set smaller than the rest of its line.
+        TextStyle labelStyle = itemStyle;
+        labelStyle.pixelSize = item.Integer("labelSize", itemStyle.pixelSize);
+        if (labelStyle.pixelSize <= 0) item.Fail("\"labelSize\" must be above 0");
         const double h = rowHeight * item.Number("rows", 1);
         const bool hasValue = item.Has("key");
         const bool hasBox = item.Has("box");
@@ -102,11 +107,14 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
         const double indent = item.Number("indent", 0);
 
         out.emplace_back(Cell(QRectF(x, y, noWidth, h), item.Text("no"), itemStyle, HAlign::Center, cells));
+        // A ruled label keeps the framed margin from its rule; an indented
+        // one stands off by its indent inside the ruled cell.
+        const bool framedLabel = cells && indent == 0;
         TextObject label = Cell(QRectF(x + noWidth + indent, y, labelRight - x - noWidth - indent, h),
-                                item.Text("label"), itemStyle, HAlign::Left, false);
+                                item.Text("label"), labelStyle, HAlign::Left, framedLabel);
         label.wrap = h > rowHeight;
         out.emplace_back(std::move(label));
-        if (cells) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
+        if (cells && !framedLabel) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
 
         for (int col = 1; col <= columns && !heading; ++col) {
             const bool mine = col == line.col;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 
 namespace pelmora::test {
@@ -140,6 +142,18 @@ TEST(LayoutShorthands, AnItemIsOneLineOfTheForm)
     EXPECT_EQ(find("7a"), QRectF(160 - 8 - 30 - 8, 26, 8, 6));
     EXPECT_EQ(find("ti7a"), QRectF(160 - 8 - 30, 26, 30, 6));
     EXPECT_EQ(find("(a) Advance Tax").left(), 19);
+}
+
+TEST(LayoutShorthands, ALongLabelMayBeSetSmallerThanTheRestOfItsLine)
+{
+    const Report report = Parse(OnePage(R"(<data dataSet="dsMain" rows="1">
+        <items y="0" box="8">
+          <item no="2" label="A long label" labelSize="11" box="2a" key="ti2"/>
+        </items></data>)"));
+    std::map<std::string, int> sizes;
+    for (const TextObject& t : TextsOf(report.pages[0]->dataBands[0].objects))
+        sizes[t.field ? t.field->field : t.text] = t.style.pixelSize;
+    EXPECT_EQ(sizes, (std::map<std::string, int>{{"2", 13}, {"A long label", 11}, {"2a", 13}, {"ti2", 13}}));
 }
 
 TEST(LayoutShorthands, AGridBindsItsCellsToKeysMadeFromThePattern)
