@@ -3,15 +3,12 @@
 // test page per design page, and are prepared with the data files that the
 // sample returns of ITR-4, ITR-5 and ITR-6 produce.
 
-#include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
 #include "tests/engine/PrintedReturns.h"
 #include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
 
 #include <pugixml.hpp>
 
