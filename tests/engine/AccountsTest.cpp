@@ -181,12 +181,13 @@ TEST(Accounts, EveryKeyTheFormWritesPrintsOnceOnItsDesignPage)
     }
 }
 
-TEST(Accounts, TheSampleValuesFitTheirBoxesAndTheHeadingsShowTheirYears)
+TEST(Accounts, TheSampleValuesFitTheirBoxesAndPagesAndTheHeadingsShowTheirYears)
 {
     for (const AccountsLayout& layout : Layouts()) {
         SCOPED_TRACE(layout.layout);
         const PreparedReport report =
             PrepareTestLayout(layout.layout, layout.formClass, SampleData(layout.sample).Text());
+        EXPECT_EQ(report.sheets.size(), layout.pageStarts.size()) << "a design page takes more than one sheet";
         EXPECT_EQ(TextsOutsideTheirBoxes(report), std::vector<std::string>{});
         const std::vector<std::string> texts = AllTexts(report);
         for (const std::string& text : layout.texts)
