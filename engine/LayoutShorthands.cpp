@@ -139,7 +139,8 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
 }
 
 // A grid of value boxes bound to keys made from a pattern, with optional
-// column heads above and row labels at the left.
+// column heads above and row labels at the left. A column named "-" is an
+// empty framed box; a grid without rows prints its heads only.
 void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject>& out)
 {
     const TextStyle style = ReadStyle(e, context.style);
@@ -149,12 +150,12 @@ void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject
     const double cellHeight = e.Number("cellHeight", 5);
     const std::vector<std::string> rows = e.Words("rows");
     const std::vector<std::string> cols = e.Words("cols");
-    if (rows.empty() || cols.empty()) e.Fail("<grid> needs rows and cols");
-    const std::string pattern = e.RequiredText("key");
-    const std::string dataSet = e.Text("dataSet", context.dataSet);
-    if (dataSet.empty()) e.Fail("<grid> needs a data set: set dataSet here or on its band");
     const std::vector<std::string> labels = SplitBars(e.Text("labels"));
     const std::vector<std::string> heads = SplitBars(e.Text("heads"));
+    if (cols.empty() || (rows.empty() && heads.empty())) e.Fail("<grid> needs cols, and rows or heads");
+    const std::string pattern = rows.empty() ? std::string{} : e.RequiredText("key");
+    const std::string dataSet = e.Text("dataSet", context.dataSet);
+    if (dataSet.empty() && !rows.empty()) e.Fail("<grid> needs a data set: set dataSet here or on its band");
     if (!labels.empty() && labels.size() != rows.size()) e.Fail("<grid> has one label per row");
     if (!heads.empty() && heads.size() != cols.size()) e.Fail("<grid> has one head per column");
     const double labelWidth = labels.empty() ? 0 : e.Number("labelWidth", 40);
@@ -171,11 +172,19 @@ void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject
         y += headHeight;
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!labels.empty()) out.emplace_back(Cell(QRectF(x, y, labelWidth, cellHeight), labels[r], style, HAlign::Left, true));
+        if (!labels.empty()) {
+            TextObject label = Cell(QRectF(x, y, labelWidth, cellHeight), labels[r], style, HAlign::Left, true);
+            label.wrap = true;
+            out.emplace_back(std::move(label));
+        }
         for (std::size_t c = 0; c < cols.size(); ++c) {
+            const QRectF box(x + labelWidth + c * cellWidth, y, cellWidth, cellHeight);
+            if (cols[c] == "-") {
+                out.emplace_back(RectObject{box, 1});
+                continue;
+            }
             const std::string key = Replace(Replace(pattern, "{row}", rows[r]), "{col}", cols[c]);
-            out.emplace_back(FieldCell(QRectF(x + labelWidth + c * cellWidth, y, cellWidth, cellHeight),
-                                       FieldRef{dataSet, key}, style, align, true));
+            out.emplace_back(FieldCell(box, FieldRef{dataSet, key}, style, align, true));
         }
         y += cellHeight;
     }

@@ -15,9 +15,6 @@ namespace pelmora::engine {
 namespace {
 
 constexpr double Epsilon = 0.01;
-// A list whose end test never says so (a gap in the rows below a container
-// of its own data set) would print for ever; preparation stops instead.
-constexpr long MaxRecords = 20000;
 
 void ForEachSubreport(const std::vector<LayoutObject>& objects, const std::function<void(const Page&)>& visit);
 
@@ -44,19 +41,39 @@ void ForEachSubreport(const std::vector<LayoutObject>& objects, const std::funct
         if (const auto* s = std::get_if<SubreportObject>(&o)) visit(*s->page);
 }
 
+// Where the bands have taken a data set: how often it was started at its
+// first record and how many records it moved on since. A data set's record
+// follows from these two alone.
+struct Walk {
+    long starts = 0;
+    long steps = 0;
+};
+
 // The records a data band walks: those of its data set, or, for a band that
 // had no data set when preparation began, as many empty records as its row
 // count asks for.
 struct BandSource {
     UserDataSet* dataSet = nullptr;
+    Walk* walk = nullptr; // shared by every band of the data set
     int emptyRecords = 0;
     int emptyIndex = 0;
     bool removed = false;
     std::vector<LayoutObject> liveObjects; // the band's objects as its row-style hook leaves them
 
     bool Active() const { return !removed && (dataSet || emptyRecords > 0); }
-    void First() { dataSet ? dataSet->first() : void(emptyIndex = 0); }
-    void Next() { dataSet ? dataSet->next() : void(++emptyIndex); }
+    void First()
+    {
+        if (!dataSet) return void(emptyIndex = 0);
+        dataSet->first();
+        ++walk->starts;
+        walk->steps = 0;
+    }
+    void Next()
+    {
+        if (!dataSet) return void(++emptyIndex);
+        dataSet->next();
+        ++walk->steps;
+    }
     bool Eof() const { return dataSet ? dataSet->eof() : emptyIndex >= emptyRecords; }
 };
 
@@ -156,6 +173,7 @@ private:
                 const auto it = dataSets_.find(band.dataSet);
                 if (it == dataSets_.end()) throw PreparationError("The report form has no data set named " + band.dataSet);
                 source.dataSet = &it->second;
+                source.walk = &walks_[&it->second];
             }
             if (!band.rowStyleHook.empty()) {
                 if (!hooks_.rowStyle.count(band.rowStyleHook))
@@ -298,10 +316,14 @@ private:
         int printed = 0;
         std::vector<std::optional<std::string>> groupValues(band.groups.size());
         auto more = [&] { return !source.Eof() && (band.rowCount == 0 || printed < band.rowCount); };
+        // A band inside the record (a container's table) may walk the same
+        // data set from its first record, leaving it steps records on. When
+        // two records in a row leave it at the same step, the data set is
+        // back where it was a record ago and the band would print it for
+        // ever (a list with a gap in its rows below a container of its own).
+        long stepsAfterRestart = -1; // none: the last record did not start the data set afresh
         while (more()) {
-            if (++records_ > MaxRecords)
-                throw PreparationError("A list of the report does not end: the preparation stopped after "
-                                       + std::to_string(MaxRecords) + " records");
+            const long startsBefore = source.walk ? source.walk->starts : 0;
             std::vector<Pending> pending;
             if (printed == 0 && band.header) pending.push_back({&*band.header, &band.header->objects, {}});
             const std::size_t changed = printed == 0 ? 0 : ChangedGroup(band, groupValues);
@@ -326,6 +348,14 @@ private:
             for (const Pending& p : pending) Place(p);
             ++printed;
             source.Next();
+            if (source.walk && source.walk->starts != startsBefore) {
+                if (stepsAfterRestart == source.walk->steps && more())
+                    throw PreparationError("A list of the report does not end: band " + band.name
+                                           + " prints the same records of " + band.dataSet + " again and again");
+                stepsAfterRestart = source.walk->steps;
+            } else {
+                stepsAfterRestart = -1;
+            }
             if (!band.groups.empty()) {
                 const std::size_t ended = more() ? ChangedGroup(band, groupValues) : 0;
                 for (std::size_t g = band.groups.size(); g-- > ended;)
@@ -341,6 +371,7 @@ private:
     const std::optional<PageSetup>& setup_;
 
     std::map<const DataBand*, BandSource> sources_;
+    std::map<const UserDataSet*, Walk> walks_;
     std::map<std::string, const DataBand*> bandsByName_;
     std::map<std::string, const Page*> pagesByName_;
     std::set<const Page*> hiddenFooters_;
@@ -355,7 +386,6 @@ private:
     double y_ = 0;
     double limit_ = 0;
     bool bodyEmpty_ = true;
-    long records_ = 0;
 };
 
 } // namespace

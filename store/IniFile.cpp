@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace pelmora {
@@ -45,40 +46,54 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b)
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
-IniFile::Section* IniFile::FindSection(std::string_view name)
+std::size_t IniFile::FoldedHash::operator()(std::string_view name) const
 {
-    auto it = std::find_if(sections_.begin(), sections_.end(),
-                           [&](const Section& s) { return SameTextIgnoringCase(s.name, name); });
-    return it == sections_.end() ? nullptr : &*it;
+    std::size_t hash = 14695981039346656037ull; // FNV-1a over the folded bytes
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(LowerAscii(c));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool IniFile::FoldedEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return SameTextIgnoringCase(a, b);
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const
 {
-    return const_cast<IniFile*>(this)->FindSection(name);
+    const auto it = sectionPlaces_.find(name);
+    return it == sectionPlaces_.end() ? nullptr : &sections_[it->second];
+}
+
+IniFile::Section& IniFile::SectionFor(std::string_view name)
+{
+    const auto [it, added] = sectionPlaces_.try_emplace(std::string(name), sections_.size());
+    if (added) sections_.push_back({std::string(name), {}, {}});
+    return sections_[it->second];
+}
+
+IniFile::Entry& IniFile::EntryFor(Section& section, std::string_view key, bool& added)
+{
+    const auto [it, inserted] = section.keys.try_emplace(std::string(key), section.entries.size());
+    if (inserted) section.entries.push_back({std::string(key), {}});
+    added = inserted;
+    return section.entries[it->second];
 }
 
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value)
 {
-    Section* s = FindSection(section);
-    if (!s) {
-        sections_.push_back({std::string(section), {}});
-        s = &sections_.back();
-    }
-    auto it = std::find_if(s->entries.begin(), s->entries.end(),
-                           [&](const Entry& e) { return SameTextIgnoringCase(e.key, key); });
-    if (it == s->entries.end())
-        s->entries.push_back({std::string(key), OnOneLine(value)});
-    else
-        it->value = OnOneLine(value);
+    bool added = false;
+    EntryFor(SectionFor(section), key, added).value = OnOneLine(value);
 }
 
 const std::string* IniFile::Find(std::string_view section, std::string_view key) const
 {
     const Section* s = FindSection(section);
     if (!s) return nullptr;
-    for (const Entry& e : s->entries)
-        if (SameTextIgnoringCase(e.key, key)) return &e.value;
-    return nullptr;
+    const auto it = s->keys.find(key);
+    return it == s->keys.end() ? nullptr : &s->entries[it->second].value;
 }
 
 std::string IniFile::Read(std::string_view section, std::string_view key) const
@@ -111,8 +126,8 @@ std::string IniFile::Text() const
 IniFile IniFile::Parse(std::string_view text)
 {
     IniFile ini;
-    std::string_view current;
-    bool inSection = false;
+    std::optional<std::string_view> sectionName; // a section comes into being with its first key
+    Section* current = nullptr;
     while (!text.empty()) {
         std::size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
@@ -122,15 +137,16 @@ IniFile IniFile::Parse(std::string_view text)
         if (trimmed.empty() || trimmed.front() == ';') continue;
         if (trimmed.front() == '[') {
             std::size_t close = trimmed.find(']');
-            current = trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-            inSection = true;
+            sectionName = trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+            current = nullptr;
             continue;
         }
         std::size_t eq = line.find('=');
-        if (!inSection || eq == std::string_view::npos) continue;
-        std::string_view key = TrimBlanks(line.substr(0, eq));
-        if (ini.Find(current, key)) continue; // the first of two equal keys wins
-        ini.Write(current, key, line.substr(eq + 1));
+        if (!sectionName || eq == std::string_view::npos) continue;
+        if (!current) current = &ini.SectionFor(*sectionName);
+        bool added = false;
+        Entry& entry = ini.EntryFor(*current, TrimBlanks(line.substr(0, eq)), added);
+        if (added) entry.value = OnOneLine(line.substr(eq + 1)); // the first of two equal keys wins
     }
     return ini;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pelmora {
@@ -9,7 +11,9 @@ namespace pelmora {
 // An INI text held in memory: sections in the order they were first written,
 // keys in the order they were first written inside their section. Section and
 // key names are matched without regard to letter case; writing a key again
-// replaces its value in its place.
+// replaces its value in its place. Sections and keys are found through
+// case-folded indexes, so writing, reading and parsing cost the same per
+// value however large the file grows.
 class IniFile {
 public:
     // The longest value a reader gets back; longer values are cut.
@@ -37,6 +41,19 @@ public:
     static IniFile Load(const std::string& path);
 
 private:
+    // Hash and equality of names without regard to letter case; both take a
+    // std::string_view, so a lookup builds no string.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    // Name -> place in the vector of sections or of a section's entries.
+    using Places = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
+
     struct Entry {
         std::string key;
         std::string value;
@@ -44,12 +61,17 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        Places keys;
     };
 
-    Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
+    Section& SectionFor(std::string_view name);
+    // The entry of key in section, added with an empty value when missing;
+    // added tells which.
+    Entry& EntryFor(Section& section, std::string_view key, bool& added);
 
     std::vector<Section> sections_;
+    Places sectionPlaces_;
 };
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);

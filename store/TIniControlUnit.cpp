@@ -2,13 +2,69 @@
 
 #include "store/PelmoraError.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace pelmora {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A regular file or a symbolic link (dangling or not) of that path: what a
+// data file may replace. A folder is left alone.
+bool FileOrLink(const std::string& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    return !ec && (fs::is_regular_file(status) || fs::is_symlink(status));
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Files are created as any other program creates them: readable and
+// writable by all that the umask allows.
+void UsualPermissions(int fd)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+}
+
+// Writes text to path under a temporary name in the same folder and renames
+// it into place once complete: a failed write leaves no file that could pass
+// for a complete one, and the rename replaces a symbolic link of that name
+// instead of following it.
+bool ReplaceFile(const std::string& path, const std::string& text)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    UsualPermissions(fd);
+    bool written = WriteAll(fd, text);
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+} // namespace
 
 std::string DataFileName(std::string_view formName, int assessYear)
 {
@@ -54,7 +110,7 @@ TIniControl::TIniControl(std::string_view formName, int assessYear, StoreSetting
 {
     FilePath_ = ExeFolder_ + DataFileName(FormName_, AssessYear_);
     std::error_code ec;
-    if (fs::is_regular_file(FilePath_, ec)) fs::remove(FilePath_, ec); // a failed deletion is not reported
+    if (FileOrLink(FilePath_)) fs::remove(FilePath_, ec); // a failed deletion is not reported
 }
 
 TIniControl::~TIniControl()
@@ -64,11 +120,11 @@ TIniControl::~TIniControl()
 
 bool TIniControl::Flush() const
 {
-    std::ofstream out(FilePath_, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << IniFile_.Text();
-    out.close();
-    return static_cast<bool>(out);
+    if (ReplaceFile(FilePath_, IniFile_.Text())) return true;
+    // The file of the first write holds nothing yet; it must not stand for the data.
+    std::error_code ec;
+    if (FileOrLink(FilePath_)) fs::remove(FilePath_, ec);
+    return false;
 }
 
 void TIniControl::WriteValue(std::string_view section, std::string_view key, std::string_view value)

@@ -39,9 +39,11 @@ ReportChoice ChooseReport(std::string_view formName, int assessYear);
 // finished file is handed to its report with ShowReportForm.
 //
 // The file is created on the first write and rewritten in full when it is
-// closed, so a request costs one file write however many values it holds. A
-// store destroyed without ShowReportForm (a request ended by an error) still
-// leaves on disk what had been written.
+// closed, so a request costs one file write however many values it holds.
+// Each time it is written whole under a temporary name and renamed into
+// place; when that fails, no data file is left. A store destroyed without
+// ShowReportForm (a request ended by an error) still leaves on disk what had
+// been written.
 class TIniControl {
 public:
     TIniControl(std::string_view formName, int assessYear, StoreSettings settings);

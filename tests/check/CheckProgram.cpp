@@ -1,19 +1,21 @@
 // pelmora-check: runs a return through the program without its window.
 //
-//   pelmora-check RETURN.xml OUTPUT-FOLDER
+//   pelmora-check [--no-png] RETURN.xml OUTPUT-FOLDER
 //
 // Runs Browse on the file, then the Form and the Acknowledgement requests as
 // the window does, and copies each request's data file into the output
 // folder. Each request's report is prepared as the preview would show it and
-// written beside its data file as a PDF and as one PNG per sheet (ITR1.pdf,
-// ITR1-1.png, ITR1-2.png ...), drawn by the preview's painter. Any warning or
-// error the window would show is printed to standard error and makes the
-// exit status non-zero.
+// written beside its data file as a PDF and, unless --no-png is given, as one
+// PNG per sheet (ITR1.pdf, ITR1-1.png, ITR1-2.png ...), drawn by the
+// preview's painter; a sheet that is all grey is an 8-bit grey PNG. Any
+// warning or error the window would show is printed to standard error and
+// makes the exit status non-zero.
 
 #include "session/ReturnSession.h"
 #include "engine/Expressions.h"
 #include "engine/ReportFiles.h"
 #include "reports/ReportPreparation.h"
+#include "tests/check/SheetPngs.h"
 
 #include <QGuiApplication>
 
@@ -36,8 +38,8 @@ std::string ExecutableFolder(const char* argv0)
     return self.parent_path().string() + "/";
 }
 
-// Prepares the report of a request and writes its PDF and PNGs.
-void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output)
+// Prepares the report of a request and writes its PDF and, when asked, its PNGs.
+void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output, bool pngs)
 {
     const pelmora::reports::PreparedChoice prepared =
         pelmora::reports::PrepareReport(choice, pelmora::reports::LayoutsFolder());
@@ -46,31 +48,34 @@ void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output)
     if (!pelmora::engine::WritePdf(prepared.report, QString::fromStdString(pdf.string())))
         throw std::runtime_error("Unable to write to " + pdf.string());
     std::cout << pdf.string() << "\n";
-    const QStringList pngs = pelmora::engine::WritePngs(prepared.report, QString::fromStdString(output.string()),
-                                                        QString::fromStdString(stem), PngDotsPerInch);
-    if (pngs.size() != int(prepared.report.sheets.size()))
+    if (!pngs) return;
+    const QStringList files = pelmora::check::WriteSheetPngs(prepared.report, QString::fromStdString(output.string()),
+                                                             QString::fromStdString(stem), PngDotsPerInch);
+    if (files.size() != int(prepared.report.sheets.size()))
         throw std::runtime_error("Unable to write the pages to " + output.string());
-    for (const QString& png : pngs) std::cout << png.toStdString() << "\n";
+    for (const QString& png : files) std::cout << png.toStdString() << "\n";
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::cerr << "usage: pelmora-check RETURN.xml OUTPUT-FOLDER\n";
+    const bool pngs = !(argc == 4 && std::string(argv[1]) == "--no-png");
+    if (argc != (pngs ? 3 : 4)) {
+        std::cerr << "usage: pelmora-check [--no-png] RETURN.xml OUTPUT-FOLDER\n";
         return 2;
     }
+    const std::string returnFile = argv[argc - 2];
+    const fs::path output = fs::absolute(argv[argc - 1]);
     // Text is measured and drawn without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const fs::path output = fs::absolute(argv[2]);
     fs::create_directories(output);
 
     std::vector<pelmora::ReportChoice> shown;
     pelmora::ReturnSession session({ExecutableFolder(argv[0]), [&](const pelmora::ReportChoice& c) {
                                         shown.push_back(c);
-                                        WriteReport(c, output);
+                                        WriteReport(c, output, pngs);
                                     }});
 
     bool failed = false;
@@ -79,7 +84,7 @@ int main(int argc, char* argv[])
         failed = true;
     };
 
-    if (std::string warning = session.Browse(std::string(argv[1])); !warning.empty()) {
+    if (std::string warning = session.Browse(returnFile); !warning.empty()) {
         report("Browse", warning);
         return 1;
     }

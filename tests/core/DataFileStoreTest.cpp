@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 namespace pelmora {
@@ -60,6 +63,16 @@ TEST(IniFile, LineBreaksInsideAValueCannotStartANewKeyOrSection)
     const IniFile reread = IniFile::Parse(ini.Text());
     EXPECT_EQ(reread.Read("PART-A-GEN", "pi_Address1"), "Flat 1  [PART-B] ti_1=999");
     EXPECT_EQ(reread.Find("PART-B", "ti_1"), nullptr);
+}
+
+// A file written by hand: a section named twice gathers its keys in its
+// first place, the first of two equal keys wins, a heading without keys and
+// lines outside any section add nothing.
+TEST(IniFile, ParseGathersRepeatedNamesInTheirFirstPlace)
+{
+    const IniFile ini = IniFile::Parse("stray=1\r\n[A]\r\nk=1\r\n[Empty]\r\n[b]\r\nx=2\r\n"
+                                       "[a]\r\nK=3\r\nm=4\r\n; note\r\n[B]\r\ny=5\n");
+    EXPECT_EQ(ini.Text(), "[A]\r\nk=1\r\nm=4\r\n[b]\r\nx=2\r\ny=5\r\n");
 }
 
 TEST(IniFile, CutDoesNotSplitACharacter)
@@ -176,6 +189,77 @@ TEST(TIniControl, AFolderOfTheDataFileNameIsNotDeleted)
     TIniControl store("ACK", 2009, {folder.WithSeparator(), {}});
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "ACK.WIN"));
     EXPECT_THROW(store.WriteValue("Personal", "FileNo", ""), PelmoraError);
+}
+
+// Lets this process write no file beyond a few kilobytes, as a full disk
+// would, while it lives; a write past the limit fails instead of raising
+// SIGXFSZ.
+class SmallFileSizeLimit {
+public:
+    SmallFileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~SmallFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(TIniControl, AFullDiskLeavesNoDataFileAndNamesIt)
+{
+    TempFolder folder;
+    const std::string path = folder.WithSeparator() + "ITR4.WIN";
+    try {
+        SmallFileSizeLimit limit;
+        TIniControl store("ITR4", 2009, {folder.WithSeparator(), {}});
+        for (int row = 1; row <= 200; ++row)
+            store.WriteValue("SCHEDULE-TDS2-" + std::to_string(row), "Name", "Deductor of row " + std::to_string(row));
+        store.ShowReportForm();
+        FAIL() << "the data file was written in full";
+    } catch (const PelmoraError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    // Neither the data file nor a part of it under another name is left.
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// A symbolic link of the data file's name is replaced by the data file; what
+// it points to is never written.
+TEST(TIniControl, ALinkOfTheDataFileNameIsReplacedNotFollowed)
+{
+    struct Case {
+        const char* name;
+        bool targetExists;
+    };
+    for (const Case& c : {Case{"dangling link", false}, Case{"link to a file", true}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::filesystem::path target = folder.Path() / "elsewhere.txt";
+        if (c.targetExists) folder.Write("elsewhere.txt", "kept");
+        std::filesystem::create_symlink(target, folder.Path() / "ITR1.WIN");
+
+        TIniControl store("ITR1", 2009, {folder.WithSeparator(), {}});
+        store.WriteValue("PART-B", "ti_1", "100");
+        store.ShowReportForm();
+
+        const std::filesystem::path dataFile = folder.Path() / "ITR1.WIN";
+        EXPECT_FALSE(std::filesystem::is_symlink(dataFile));
+        EXPECT_EQ(ReadText(dataFile.string()), "[PART-B]\r\nti_1=100\r\n");
+        EXPECT_EQ(std::filesystem::exists(target), c.targetExists);
+        if (c.targetExists) {
+            EXPECT_EQ(ReadText(target.string()), "kept");
+        }
+    }
 }
 
 } // namespace

@@ -146,6 +146,21 @@ TEST(ContainerOfItsOwnList, StopsWithAnErrorWhereAGapWouldRepeatItForEver)
     }
 }
 
+// However long a list, it prints to its last row: 20,001 rows in a container
+// of their own list, more than one return's ten thousand tax payments with
+// their continuation rows.
+TEST(ContainerOfItsOwnList, PrintsALongListToItsLastRow)
+{
+    const int rows = 20001;
+    std::string ini;
+    for (int i = 1; i <= rows; ++i)
+        ini += "[SCHEDULE-TDS1-" + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\n";
+    const std::string all = AllText(Prepare(ini));
+    EXPECT_EQ(Count(all, "TDS1 table"), 1u);
+    EXPECT_EQ(Count(all, "20001"), 1u);
+    EXPECT_LT(all.find("\n20000\n"), all.find("\n20001\n"));
+}
+
 // The second arrangement: one container printed once, each list inside with
 // its own rows, one after the other.
 TEST(ContainerOfSeveralLists, PrintsEachListWithItsRows)

@@ -1,0 +1,76 @@
+// Returns with many TDS rows, from the Form request to the prepared report:
+// the sample's first TDS item (other than salary) repeated rows times. The
+// time per row (the "per_row" counter) should stay the same from 100 to
+// 50,000 rows. ITR-4 has no report layout yet: its request ends with the
+// data file read back as its report form would read it.
+
+#include "session/ReturnSession.h"
+#include "reports/ReportForms.h"
+#include "reports/ReportPreparation.h"
+#include "reports/ReturnReportForm.h"
+#include "tests/support/TestSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace pelmora;
+
+// The sample's text with its first TDS item standing rows times.
+std::string WithTdsRows(const std::string& sample, long rows)
+{
+    const std::string open = "<ITRForm:TDSonOthThanSal>";
+    const std::string close = "</ITRForm:TDSonOthThanSal>";
+    const std::string text = test::ReadText(test::SamplePath(sample));
+    const std::size_t from = text.find(open);
+    const std::size_t to = text.find(close, from);
+    if (from == std::string::npos || to == std::string::npos) throw std::runtime_error("the sample has no TDS item");
+    const std::string item = text.substr(from, to + close.size() - from);
+    std::string repeated;
+    repeated.reserve(item.size() * rows);
+    for (long i = 0; i < rows; ++i) repeated += item;
+    return text.substr(0, from) + repeated + text.substr(to + close.size());
+}
+
+// Prepares the report of a request, or reads the data file back where the
+// form has no layout yet.
+void PrepareOrRead(const ReportChoice& choice)
+{
+    const reports::ReportFormEntry* form = reports::FindReportForm(choice.formClass);
+    const std::string_view layoutFile = reports::FindReport(*form, choice.report)->layoutFile;
+    const QString layout =
+        QDir(reports::LayoutsFolder()).filePath(QString::fromUtf8(layoutFile.data(), qsizetype(layoutFile.size())));
+    if (QFile::exists(layout)) {
+        benchmark::DoNotOptimize(reports::PrepareReport(choice, reports::LayoutsFolder()));
+        return;
+    }
+    reports::TReturnReportForm reader(*form, choice.dataFile);
+    reader.ReadDataFile();
+    benchmark::DoNotOptimize(reader.ReadIniValue("PART-B", "tti_1"));
+}
+
+void FormRequestWithRows(benchmark::State& state, const char* sample)
+{
+    const long rows = state.range(0);
+    test::TempFolder folder;
+    const std::string path = folder.Write("return.xml", WithTdsRows(sample, rows));
+    ReturnSession session({folder.WithSeparator(), PrepareOrRead});
+    if (!session.Browse(path).empty()) throw std::runtime_error("the return is not recognised");
+    for (auto _ : state) session.PrintForm();
+    state.counters["per_row"] =
+        benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void RowCounts(benchmark::internal::Benchmark* b)
+{
+    for (long rows : {100, 1000, 10000, 50000}) b->Arg(rows);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(FormRequestWithRows, ITR1_2009, "ITR1-2009.xml")->Apply(RowCounts);
+BENCHMARK_CAPTURE(FormRequestWithRows, ITR4_2009, "ITR4-2009.xml")->Apply(RowCounts);
+
+} // namespace
