@@ -54,23 +54,23 @@ const Keys IndividualSections = {"80C", "80CCC", "80CCD", "80D", "80DD", "80DDB"
 const std::vector<FormCase>& Cases()
 {
     static const std::vector<FormCase> cases = {
-        {"deductions-itr2.xml", "TFormITR2", {"ITR2-2009.xml", "ITR2-2010.xml"}, "SCHEDULE-VIA", {"ei_5"},
+        {"deductions-itr2.xml", "TFormITR2", {"ITR2-2009.xml", "ITR2-2010.xml", "ITR2-2009-schema.xml"}, "SCHEDULE-VIA", {"ei_5"},
          IndividualSections
              + Keys{"80GGA", "80GGC", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to m)"},
          "Others, including exempt income of minor children"},
-        {"deductions-itr3.xml", "TFormITR3", {"ITR3-2009.xml", "ITR3-2010.xml"}, "SCHEDULE-VIA", {},
+        {"deductions-itr3.xml", "TFormITR3", {"ITR3-2009.xml", "ITR3-2010.xml", "ITR3-2009-schema.xml"}, "SCHEDULE-VIA", {},
          IndividualSections
              + Keys{"80GGA", "80GGC", "80QQB", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to n)"},
          "Others, including exempt income of minor children"},
-        {"deductions-itr4.xml", "TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml", "ITR4-2010.xml"}, "SCHEDULE-10A", {},
+        {"deductions-itr4.xml", "TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml", "ITR4-2010.xml", "ITR4-2009-schema.xml"}, "SCHEDULE-10A", {},
          IndividualSections + Keys{"80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80QQB", "80RRB", "80U",
                                    "Total deductions under Chapter VI-A (Total of a to r)"},
          "Others, including exempt income of minor children"},
-        {"deductions-itr5.xml", "TFormITR5", {"ITR5-2009.xml", "ITR5-2010.xml"}, "SCHEDULE-10A", {},
+        {"deductions-itr5.xml", "TFormITR5", {"ITR5-2009.xml", "ITR5-2010.xml", "ITR5-2009-schema.xml"}, "SCHEDULE-10A", {},
          {"80G", "80GGA", "80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80LA", "80P",
           "Total deductions under Chapter VI-A (Total of a to j)"},
          "Others"},
-        {"deductions-itr6.xml", "TFormITR6", {"ITR6-2009.xml", "ITR6-2010.xml"}, "SCHEDULE-10A", {},
+        {"deductions-itr6.xml", "TFormITR6", {"ITR6-2009.xml", "ITR6-2010.xml", "ITR6-2009-schema.xml"}, "SCHEDULE-10A", {},
          {"80G", "80GGA", "80GGB", "80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80JJAA", "80LA",
           "Total deductions under Chapter VI-A (Total of a to k)"},
          "Others"},
