@@ -147,6 +147,7 @@ TEST(Accounts, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
         included.merge(Names(path, "include", "fragment"));
     }
     included.erase("PageFooter"); // of the 2010 frame
+    included.erase("NatureOfBusiness"); // of the ITR-4 layouts' own fragments
     EXPECT_EQ(included, Names(accounts, "fragment", "name"));
 }
 
