@@ -3,7 +3,6 @@
 // test page per design page, and are prepared with the data files that the
 // sample returns of ITR-4, ITR-5 and ITR-6 produce.
 
-#include "engine/ReportFiles.h"
 #include "tests/engine/LayoutCheck.h"
 #include "tests/engine/PrintedReturns.h"
 #include "tests/engine/ReportTestSupport.h"
@@ -194,8 +193,6 @@ TEST(Accounts, TheSampleValuesFitTheirBoxesAndPagesAndTheHeadingsShowTheirYears)
         const std::vector<std::string> texts = AllTexts(report);
         for (const std::string& text : layout.texts)
             EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
-        // throwaway
-        engine::WritePngs(report, "/tmp/acc", QString::fromStdString(layout.layout), 150);
     }
 }
 
