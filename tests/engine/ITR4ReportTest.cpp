@@ -218,6 +218,15 @@ TEST(ITR4Report, TheLayoutOf2009LeavesOutTheSecuritiesTransactionTaxAndAddsUtnAn
     };
     EXPECT_EQ(utnColumns(of2008), 0);
     EXPECT_EQ(utnColumns(of2009), 3);
+    // The 2009 declaration names the signatory's PAN before "solemnly declare".
+    const std::string holding = ",holding permanent account number";
+    EXPECT_FALSE(Has(AllTexts(of2008.report), holding));
+    const std::vector<std::string> texts2009 = AllTexts(of2009.report);
+    const auto at = std::find(texts2009.begin(), texts2009.end(), holding);
+    ASSERT_NE(at, texts2009.end());
+    ASSERT_LT(at + 2, texts2009.end());
+    EXPECT_EQ(*(at + 1), data.Read("PART-B", "veri_PAN"));
+    EXPECT_EQ((at + 2)->rfind("solemnly declare that", 0), 0u);
 }
 
 // A return without any list schedule: the tax payment, TDS and TCS tables
