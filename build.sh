@@ -4,18 +4,31 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+mode="${1:-run}"
+case "$mode" in
+  run | test) ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+# What building and running the program need.
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
-  libpugixml-dev libgtest-dev libbenchmark-dev
+  libpugixml-dev
   fonts-urw-base35 fonts-dejavu-core
-  poppler-utils python3
   zlib1g-dev libjpeg-dev libtiff-dev libgif-dev libminizip-dev libxlsxwriter-dev
   libcurl4-openssl-dev libcups2-dev
-  libreoffice-writer-nogui libreoffice-calc-nogui
 )
-# The tests alone need clang and its libFuzzer runtime, for the fuzzer.
-if [ "${1:-run}" = test ]; then packages+=(clang libclang-rt-14-dev); fi
+# What the tests add: their frameworks, the readers they check the
+# program's files with, and clang with its libFuzzer runtime for the fuzzer.
+if [ "$mode" = test ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    poppler-utils python3 libxml2-utils
+    libreoffice-writer-nogui libreoffice-calc-nogui
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,11 +41,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+testing=OFF
+[ "$mode" = test ] && testing=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
 cmake --build build -j"$(nproc)"
 
-case "${1:-run}" in
+case "$mode" in
   run) exec build/bin/pelmora ;;
   test) cd build && exec ctest --output-on-failure -j"$(nproc)" ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

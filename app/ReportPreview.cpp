@@ -7,6 +7,8 @@
 
 #include <QMessageBox>
 
+#include <memory>
+
 namespace pelmora {
 
 void ShowPreparationError(QWidget* parent, const QString& text)
@@ -20,9 +22,11 @@ ReportShower PreviewShower(std::function<QWidget*()> parent, QString layoutsFold
     return [parent = std::move(parent), folder = std::move(layoutsFolder),
             errorBox = std::move(errorBox)](const ReportChoice& choice) {
         QWidget* owner = parent();
+        std::shared_ptr<reports::ChosenReport> chosen;
         reports::PreparedChoice prepared;
         try {
-            prepared = reports::PrepareReport(choice, folder);
+            chosen = std::make_shared<reports::ChosenReport>(choice, folder);
+            prepared = chosen->Prepare();
         } catch (const engine::PreparationError& error) {
             errorBox(owner, engine::PreparationErrorText(error.what()));
             return;
@@ -32,7 +36,7 @@ ReportShower PreviewShower(std::function<QWidget*()> parent, QString layoutsFold
         }
         engine::preview::ShowPreview(
             std::move(prepared.report), prepared.preview,
-            [choice, folder](const engine::PageSetup& setup) { return reports::PrepareReport(choice, folder, setup).report; },
+            [chosen](const engine::PageSetup& setup) { return chosen->Prepare(setup).report; },
             owner);
     };
 }

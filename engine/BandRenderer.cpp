@@ -51,7 +51,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
         if (!t) continue;
         texts[i] = TextOf(*t, lookup);
         if (t->grow && t->rotation == 0) {
-            const double needed = WrappedHeightMm(texts[i], t->style, t->box.width());
+            const double needed = WrappedHeightMm(texts[i], t->style, t->box.width(), t->frame);
             if (needed > t->box.height() + Epsilon) growths.push_back({t->box.bottom(), needed - t->box.height()});
         }
     }
@@ -75,7 +75,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                 if constexpr (std::is_same_v<T, TextObject>) {
                     double own = 0;
                     if (o.grow && o.rotation == 0)
-                        own = std::max(0.0, WrappedHeightMm(texts[i], o.style, o.box.width()) - o.box.height());
+                        own = std::max(0.0, WrappedHeightMm(texts[i], o.style, o.box.width(), o.frame) - o.box.height());
                     PreparedText p{place(o.box, own > 0, own), texts[i], o.style, o.hAlign, o.vAlign, o.frame,
                                    o.wrap, o.rotation, QString::fromStdString(o.href)};
                     if (HasPageNumbers(p.text) && !o.field) band.pageNumberItems.push_back(band.items.size());

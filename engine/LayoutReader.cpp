@@ -280,7 +280,8 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
 {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    const Source source{fileName, xml, folder, NewIncludedFiles(), {}, {}, {}};
+    const std::shared_ptr<IncludedFiles> included = NewIncludedFiles();
+    const Source source{fileName, xml, folder, included.get(), {}, {}, {}};
     if (!parsed)
         throw LayoutError(fileName + ": " + parsed.description() + " (line " + std::to_string(LineOf(xml, parsed.offset))
                           + ")");

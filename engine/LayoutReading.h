@@ -26,9 +26,10 @@ struct Source {
     std::string fileName;
     std::string_view text;
     QString folder;
-    // The fragment files read so far, shared by every source of one layout
-    // and kept until the layout has been read.
-    std::shared_ptr<IncludedFiles> included;
+    // The fragment files read so far, shared by every source of one layout.
+    // The reader of the layout owns them until the layout has been read; the
+    // sources kept among them refer back, so they must not own them too.
+    IncludedFiles* included;
     // Of a fragment: its parameters, which replace {name} in the fragment's
     // attribute values and texts, the fragments being included around it
     // ("file#fragment", outermost first) and where it was included.

@@ -13,7 +13,8 @@ namespace {
 const Frame AllSides{true, true, true, true, 1};
 
 const Names ItemAttributes =
-    Names{"no", "label", "box", "key", "dataSet", "col", "indent", "rows", "align", "valueBold"} + StyleAttributes();
+    Names{"no", "label", "box", "key", "dataSet", "col", "indent", "rows", "align", "valueBold", "labelSize"}
+    + StyleAttributes();
 
 TextObject Cell(QRectF box, std::string text, const TextStyle& style, HAlign align, bool framed)
 {
@@ -93,6 +94,10 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
     for (const Line& line : lines) {
         const Element& item = line.item;
         const TextStyle itemStyle = ReadStyle(item, style);
+        // A long label may be set smaller than the rest of its line.
+        TextStyle labelStyle = itemStyle;
+        labelStyle.pixelSize = item.Integer("labelSize", itemStyle.pixelSize);
+        if (labelStyle.pixelSize <= 0) item.Fail("\"labelSize\" must be above 0");
         const double h = rowHeight * item.Number("rows", 1);
         const bool hasValue = item.Has("key");
         const bool hasBox = item.Has("box");
@@ -102,11 +107,14 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
         const double indent = item.Number("indent", 0);
 
         out.emplace_back(Cell(QRectF(x, y, noWidth, h), item.Text("no"), itemStyle, HAlign::Center, cells));
+        // A ruled label keeps the framed margin from its rule; an indented
+        // one stands off by its indent inside the ruled cell.
+        const bool framedLabel = cells && indent == 0;
         TextObject label = Cell(QRectF(x + noWidth + indent, y, labelRight - x - noWidth - indent, h),
-                                item.Text("label"), itemStyle, HAlign::Left, false);
+                                item.Text("label"), labelStyle, HAlign::Left, framedLabel);
         label.wrap = h > rowHeight;
         out.emplace_back(std::move(label));
-        if (cells) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
+        if (cells && !framedLabel) out.emplace_back(RectObject{QRectF(x + noWidth, y, labelRight - x - noWidth, h), 1});
 
         for (int col = 1; col <= columns && !heading; ++col) {
             const bool mine = col == line.col;
@@ -131,7 +139,8 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
 }
 
 // A grid of value boxes bound to keys made from a pattern, with optional
-// column heads above and row labels at the left.
+// column heads above and row labels at the left. A column named "-" is an
+// empty framed box; a grid without rows prints its heads only.
 void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject>& out)
 {
     const TextStyle style = ReadStyle(e, context.style);
@@ -141,12 +150,12 @@ void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject
     const double cellHeight = e.Number("cellHeight", 5);
     const std::vector<std::string> rows = e.Words("rows");
     const std::vector<std::string> cols = e.Words("cols");
-    if (rows.empty() || cols.empty()) e.Fail("<grid> needs rows and cols");
-    const std::string pattern = e.RequiredText("key");
-    const std::string dataSet = e.Text("dataSet", context.dataSet);
-    if (dataSet.empty()) e.Fail("<grid> needs a data set: set dataSet here or on its band");
     const std::vector<std::string> labels = SplitBars(e.Text("labels"));
     const std::vector<std::string> heads = SplitBars(e.Text("heads"));
+    if (cols.empty() || (rows.empty() && heads.empty())) e.Fail("<grid> needs cols, and rows or heads");
+    const std::string pattern = rows.empty() ? std::string{} : e.RequiredText("key");
+    const std::string dataSet = e.Text("dataSet", context.dataSet);
+    if (dataSet.empty() && !rows.empty()) e.Fail("<grid> needs a data set: set dataSet here or on its band");
     if (!labels.empty() && labels.size() != rows.size()) e.Fail("<grid> has one label per row");
     if (!heads.empty() && heads.size() != cols.size()) e.Fail("<grid> has one head per column");
     const double labelWidth = labels.empty() ? 0 : e.Number("labelWidth", 40);
@@ -163,11 +172,19 @@ void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject
         y += headHeight;
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!labels.empty()) out.emplace_back(Cell(QRectF(x, y, labelWidth, cellHeight), labels[r], style, HAlign::Left, true));
+        if (!labels.empty()) {
+            TextObject label = Cell(QRectF(x, y, labelWidth, cellHeight), labels[r], style, HAlign::Left, true);
+            label.wrap = true;
+            out.emplace_back(std::move(label));
+        }
         for (std::size_t c = 0; c < cols.size(); ++c) {
+            const QRectF box(x + labelWidth + c * cellWidth, y, cellWidth, cellHeight);
+            if (cols[c] == "-") {
+                out.emplace_back(RectObject{box, 1});
+                continue;
+            }
             const std::string key = Replace(Replace(pattern, "{row}", rows[r]), "{col}", cols[c]);
-            out.emplace_back(FieldCell(QRectF(x + labelWidth + c * cellWidth, y, cellWidth, cellHeight),
-                                       FieldRef{dataSet, key}, style, align, true));
+            out.emplace_back(FieldCell(box, FieldRef{dataSet, key}, style, align, true));
         }
         y += cellHeight;
     }

@@ -29,6 +29,9 @@ struct PreparedText {
     bool wrap = false;
     int rotation = 0;
     QString href;
+    // Sides of the frame that another rule of the sheet draws: the text
+    // keeps their margin, but its own line is not drawn again.
+    Frame ruledElsewhere = {};
 };
 
 struct PreparedLine {

@@ -1,5 +1,7 @@
 #include "engine/Preparer.h"
 
+#include "engine/SharedEdges.h"
+
 #include "engine/BandRenderer.h"
 #include "engine/FontMap.h"
 
@@ -96,6 +98,7 @@ public:
         }
         FinishSheet();
         NumberSheets();
+        for (Sheet& sheet : result_.sheets) DrawSharedEdgesOnce(sheet);
         result_.name = report_.name;
         const Page& first = *report_.pages.front();
         result_.setup = PageSetup{Paper(first), Margins(first)};

@@ -64,12 +64,12 @@ void DrawText(QPainter& p, const PreparedText& t)
     p.setClipRect(box, Qt::IntersectClip);
     p.setFont(FontOf(t.style));
     p.setPen(t.style.color);
-    QRectF area = TextArea(box);
+    QRectF area = TextArea(box, t.frame);
     if (t.rotation == 90) {
         // Runs upwards: the box's foot becomes the left edge of the line.
         p.translate(box.left(), box.bottom());
         p.rotate(-90);
-        area = TextArea(QRectF(0, 0, box.height(), box.width()));
+        area = TextArea(QRectF(0, 0, box.height(), box.width()), TurnedUpwards(t.frame));
     }
     const bool pdf = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
     if (!t.href.isEmpty() && pdf && t.rotation == 0)
@@ -105,10 +105,12 @@ std::vector<PreparedLine> FrameLines(const PreparedText& text)
     const QRectF& b = text.box;
     const double width = text.frame.width;
     std::vector<PreparedLine> lines;
-    if (text.frame.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});
-    if (text.frame.top) lines.push_back({b.topLeft(), b.topRight(), width});
-    if (text.frame.right) lines.push_back({b.topRight(), b.bottomRight(), width});
-    if (text.frame.bottom) lines.push_back({b.bottomLeft(), b.bottomRight(), width});
+    const Frame& f = text.frame;
+    const Frame& elsewhere = text.ruledElsewhere;
+    if (f.left && !elsewhere.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});
+    if (f.top && !elsewhere.top) lines.push_back({b.topLeft(), b.topRight(), width});
+    if (f.right && !elsewhere.right) lines.push_back({b.topRight(), b.bottomRight(), width});
+    if (f.bottom && !elsewhere.bottom) lines.push_back({b.bottomLeft(), b.bottomRight(), width});
     return lines;
 }
 

@@ -24,13 +24,30 @@ int TextFlags(HAlign h, VAlign v, bool wrap)
     return flags;
 }
 
-double WrappedHeightMm(const QString& text, const TextStyle& style, double widthMm)
+TextGaps GapsOf(const Frame& frame)
+{
+    return {frame.left ? FramedGapX : TextGapX, frame.top ? FramedGapY : TextGapY,
+            frame.right ? FramedGapX : TextGapX, frame.bottom ? FramedGapY : TextGapY};
+}
+
+Frame TurnedUpwards(const Frame& frame)
+{
+    Frame turned = frame;
+    turned.left = frame.bottom;
+    turned.top = frame.left;
+    turned.right = frame.top;
+    turned.bottom = frame.right;
+    return turned;
+}
+
+double WrappedHeightMm(const QString& text, const TextStyle& style, double widthMm, const Frame& frame)
 {
     InstallFontSubstitutions();
     const QFontMetricsF metrics(FontOf(style));
-    const double width = std::max(1.0, widthMm * PxPerMm - 2 * TextGapX);
+    const TextGaps g = GapsOf(frame);
+    const double width = std::max(1.0, widthMm * PxPerMm - g.left - g.right);
     const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
-    return (needed.height() + 2 * TextGapY) / PxPerMm;
+    return (needed.height() + g.top + g.bottom) / PxPerMm;
 }
 
 } // namespace pelmora::engine

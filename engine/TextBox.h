@@ -11,9 +11,18 @@ namespace pelmora::engine {
 
 constexpr double PxPerMm = 96.0 / 25.4;
 
-// The gap between a box's edge and its text, in pixels.
+// The gap between a box's edge and its text, in pixels; a framed side
+// keeps a wider margin, so that no text touches its rule.
 constexpr double TextGapX = 2;
 constexpr double TextGapY = 1;
+constexpr double FramedGapX = 4;
+constexpr double FramedGapY = 1;
+
+// The gaps of each side of a box, in pixels.
+struct TextGaps {
+    double left, top, right, bottom;
+};
+TextGaps GapsOf(const Frame& frame);
 
 inline QRectF ToPx(const QRectF& mm)
 {
@@ -21,12 +30,29 @@ inline QRectF ToPx(const QRectF& mm)
 }
 
 // The area of a box (in pixels) that its text may fill.
-inline QRectF TextArea(const QRectF& boxPx) { return boxPx.adjusted(TextGapX, TextGapY, -TextGapX, -TextGapY); }
+inline QRectF TextArea(const QRectF& boxPx, const Frame& frame)
+{
+    const TextGaps g = GapsOf(frame);
+    return boxPx.adjusted(g.left, g.top, -g.right, -g.bottom);
+}
+
+// A box in millimetres less the margin its framed sides keep beyond the
+// plain gap: where a writer that pads every text by the plain gap puts it.
+inline QRectF InsideFramedSidesMm(const QRectF& boxMm, const Frame& frame)
+{
+    const TextGaps g = GapsOf(frame);
+    return boxMm.adjusted((g.left - TextGapX) / PxPerMm, (g.top - TextGapY) / PxPerMm,
+                          -(g.right - TextGapX) / PxPerMm, -(g.bottom - TextGapY) / PxPerMm);
+}
+
+// The frame of a text turned to run upwards, its sides named as the turned
+// text sees them: the box's foot becomes its left.
+Frame TurnedUpwards(const Frame& frame);
 
 int TextFlags(HAlign h, VAlign v, bool wrap);
 
 // The height in millimetres that a word-wrapped text needs in a box of the
 // given width.
-double WrappedHeightMm(const QString& text, const TextStyle& style, double widthMm);
+double WrappedHeightMm(const QString& text, const TextStyle& style, double widthMm, const Frame& frame);
 
 } // namespace pelmora::engine

@@ -217,14 +217,12 @@ void WriteSecondGeneralPart(Extraction& x, XmlNode gen2)
     const XmlNode auditInfo = FindChildNode(gen2, "ITRForm:AuditInfo");
     WriteKeys(x, Section, x.FormNo() == 4 ? auditInfo : gen2, Liability);
 
-    // The audit level is left in place for the partner-change flags of ITR-5.
-    XmlNode level = gen2;
     const char* liability44AB = x.FormNo() == 8 ? "ITR8FORM:LiableSec44ABflg" : "LiableSec44ABflg";
-    if (ReadPath(x.FormNo() == 4 ? auditInfo : gen2, liability44AB) == "Y") {
-        if (x.FormNo() >= 4) level = auditInfo;
-        WriteKeys(x, Section, level, Auditor);
-    }
-    WriteKeys(x, Section, level, PartnerChange);
+    if (ReadPath(x.FormNo() == 4 ? auditInfo : gen2, liability44AB) == "Y")
+        WriteKeys(x, Section, x.FormNo() >= 4 ? auditInfo : gen2, Auditor);
+    // The firm's partner-change answer stands beside the audit details, never
+    // inside them.
+    WriteKeys(x, Section, gen2, PartnerChange);
 
     if (x.FormNo() != 6) return;
     const std::string holding = ReadPath(gen2, "HoldingStatus/NatOfCompFlg");

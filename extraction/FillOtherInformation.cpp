@@ -1,3 +1,4 @@
+#include "extraction/DecimalTotal.h"
 #include "extraction/ITRFillUnit.h"
 #include "extraction/KeyTable.h"
 #include "store/GeneralFunction.h"
@@ -5,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The last two blocks of Part A of ITR-4, ITR-5 and ITR-6: the other
@@ -118,10 +120,32 @@ std::string MethodOfAccounting(const std::string& method)
 std::string YesOrNo(const std::string& answer) { return ChooseStr(answer == "Y", "Yes", "No"); }
 
 // One column of the quantitative details: its key and the leaf of an item
-// whose whole-number texts it adds up.
+// whose texts it adds up, as whole numbers unless fractional.
 struct QuantityColumn {
     const char* key;
     const char* leaf;
+    bool fractional = false;
+};
+
+// The running sum of one column.
+class ColumnTotal {
+public:
+    explicit ColumnTotal(bool fractional) : fractional_(fractional) {}
+
+    void Add(std::string_view s)
+    {
+        if (fractional_)
+            decimal_.Add(s);
+        else
+            whole_ = AddToTotal(whole_, s);
+    }
+
+    std::string Written() const { return fractional_ ? decimal_.Written() : AmountOrNil(whole_); }
+
+private:
+    bool fractional_;
+    std::int64_t whole_ = 0;
+    DecimalTotal decimal_;
 };
 
 constexpr QuantityColumn TradingColumns[] = {
@@ -131,7 +155,7 @@ constexpr QuantityColumn TradingColumns[] = {
 
 constexpr QuantityColumn RawMaterialColumns[] = {
     {"qd_6a", "OpeningStock"}, {"qd_6b", "PurchaseQty"},  {"qd_6c", "PrevYrConsum"}, {"qd_6d", "SaleQty"},
-    {"qd_6e", "ClgStock"},     {"qd_6f", "yldFinisProd"}, {"qd_6g", "PercentYld"},   {"qd_6h", "AnyShortExces"},
+    {"qd_6e", "ClgStock"},     {"qd_6f", "yldFinisProd"}, {"qd_6g", "PercentYld", true},   {"qd_6h", "AnyShortExces"},
 };
 
 constexpr QuantityColumn FinishedProductColumns[] = {
@@ -169,20 +193,20 @@ void FillPartAQuantities(Extraction& x)
     // Every total is formed before the first key is written, so a quantity
     // that is not a whole number leaves the section unwritten.
     const XmlNode details = FindChildNode(x.FormNode(), "ITRForm:PARTA_QD");
-    std::vector<std::int64_t> totals;
+    std::vector<ColumnTotal> totals;
     for (const QuantityGroup& group : QuantityGroups) {
         const std::size_t first = totals.size();
-        totals.resize(first + group.columns.size(), 0);
+        for (const QuantityColumn& column : group.columns) totals.emplace_back(column.fractional);
         const XmlNode items = FindPath(details, group.path);
         for (XmlNode item = items.first_child(); item; item = item.next_sibling()) {
             if (NodeName(item) != "ITRForm:QuantitDet") continue;
             for (std::size_t c = 0; c < group.columns.size(); ++c)
-                totals[first + c] = AddToTotal(totals[first + c], ReadPath(item, group.columns[c].leaf));
+                totals[first + c].Add(ReadPath(item, group.columns[c].leaf));
         }
     }
     std::size_t t = 0;
     for (const QuantityGroup& group : QuantityGroups)
-        for (const QuantityColumn& column : group.columns) x.Write(QuantitySection, column.key, AmountOrNil(totals[t++]));
+        for (const QuantityColumn& column : group.columns) x.Write(QuantitySection, column.key, totals[t++].Written());
 }
 
 } // namespace pelmora

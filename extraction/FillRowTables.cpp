@@ -3,6 +3,7 @@
 #include "store/GeneralFunction.h"
 
 #include <string>
+#include <string_view>
 
 // Lists of the return written as row tables: one section per printed row,
 // named by the table's base and the row number ("SCHEDULE-IT-1", ...), each
@@ -26,10 +27,15 @@ enum class Placeholder {
 struct Continuation {
     const char* key = nullptr; // nullptr: the table has no continuation rows
     const char* source = nullptr;
+    // Where the source is read instead when the row has no element of the
+    // source's first name: the returns of 2009 keep a deductor's address
+    // inside the deductor's details.
+    const char* fallback = nullptr;
 };
 
 constexpr Continuation NoContinuation{};
-constexpr Continuation AddressContinuation{"Name", "AddressDetail/AddrDetail|AddressDetail/CityOrTownOrDistrict"};
+constexpr Continuation AddressContinuation{"Name", "AddressDetail/AddrDetail|AddressDetail/CityOrTownOrDistrict",
+                                           "EmployerOrDeductorOrCollectDetl"};
 constexpr Continuation BranchContinuation{"Bank", "NameOfBankAndBranch/NameOfBranch"};
 constexpr Continuation CityContinuation{"Address", "AddressDetail/CityOrTownOrDistrict"};
 
@@ -59,6 +65,15 @@ std::string NameFor(const NameOfForms (&names)[2], int formNo)
 
 std::string RowSection(const RowTable& table, int n) { return std::string(table.base) + "-" + std::to_string(n); }
 
+// The element below which a row's continuation text is read.
+XmlNode ContinuationNode(XmlNode item, const Continuation& continuation)
+{
+    if (!continuation.fallback) return item;
+    const std::string_view source = continuation.source;
+    if (FindChildNode(item, QualifiedName(source.substr(0, source.find('/'))))) return item;
+    return FindPath(item, continuation.fallback);
+}
+
 void WriteRowTable(Extraction& x, const RowTable& table)
 {
     int n = 0;
@@ -72,7 +87,8 @@ void WriteRowTable(Extraction& x, const RowTable& table)
         x.Write(section, "SrNo", std::to_string(n));
         WriteKeys(x, section, item, table.columns);
         if (!table.continuation.key) continue;
-        const std::string more = ReadSource(item, table.continuation.source, RuleKind::Joined);
+        const std::string more =
+            ReadSource(ContinuationNode(item, table.continuation), table.continuation.source, RuleKind::Joined);
         if (TrimControls(more).empty()) continue;
         ++n;
         x.Write(RowSection(table, n), "SrNo", ".");

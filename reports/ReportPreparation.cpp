@@ -1,9 +1,7 @@
 #include "reports/ReportPreparation.h"
 
 #include "engine/LayoutReader.h"
-#include "reports/AcknowledgementForm.h"
 #include "reports/ReportHooks.h"
-#include "reports/ReturnReportForm.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,29 +10,33 @@ namespace pelmora::reports {
 
 QString LayoutsFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("layouts")); }
 
-PreparedChoice PrepareReport(const ReportChoice& choice, const QString& layoutsFolder,
-                             const std::optional<engine::PageSetup>& setup)
+ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFolder)
 {
     const ReportFormEntry* form = FindReportForm(choice.formClass);
     const ReportEntry* report = form ? FindReport(*form, choice.report) : nullptr;
     if (!report) throw engine::PreparationError("No report " + choice.report + " on the report form " + choice.formClass);
 
-    const engine::Report layout =
+    layout_ =
         engine::LoadLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report->layoutFile.data(), report->layoutFile.size())));
-    const engine::Hooks hooks = ReportHooks();
-    PreparedChoice prepared{{}, report->preview};
+    preview_ = report->preview;
     if (form->formNo == 0) {
-        TFormNewAcknowledgement ack(choice.dataFile);
-        ack.ReadDataFile();
-        engine::DataSetRegistry sets = ack.DataSets();
-        prepared.report = engine::Prepare(layout, sets, hooks, setup);
+        acknowledgement_ = std::make_unique<TFormNewAcknowledgement>(choice.dataFile);
+        acknowledgement_->ReadDataFile();
     } else {
-        TReturnReportForm returnForm(*form, choice.dataFile);
-        returnForm.ReadDataFile();
-        engine::DataSetRegistry sets = returnForm.DataSets();
-        prepared.report = engine::Prepare(layout, sets, hooks, setup);
+        returnForm_ = std::make_unique<TReturnReportForm>(*form, choice.dataFile);
+        returnForm_->ReadDataFile();
     }
-    return prepared;
+}
+
+PreparedChoice ChosenReport::Prepare(const std::optional<engine::PageSetup>& setup)
+{
+    engine::DataSetRegistry sets = acknowledgement_ ? acknowledgement_->DataSets() : returnForm_->DataSets();
+    return {engine::Prepare(layout_, sets, ReportHooks(), setup), preview_};
+}
+
+PreparedChoice PrepareReport(const ReportChoice& choice, const QString& layoutsFolder)
+{
+    return ChosenReport(choice, layoutsFolder).Prepare();
 }
 
 } // namespace pelmora::reports

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/LayoutModel.h"
 #include "engine/PreparedReport.h"
 #include "engine/Preparer.h"
+#include "reports/AcknowledgementForm.h"
 #include "reports/ReportForms.h"
+#include "reports/ReturnReportForm.h"
 #include "store/TIniControlUnit.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace pelmora::reports {
@@ -20,11 +24,31 @@ struct PreparedChoice {
 // The layouts folder beside the running executable.
 QString LayoutsFolder();
 
-// Creates the report form that the choice names, reads its data file and
-// prepares the chosen report from its layout in layoutsFolder. Throws
-// engine::LayoutError for a layout that is missing or cannot be read and
-// engine::PreparationError for an error of the preparation.
-PreparedChoice PrepareReport(const ReportChoice& choice, const QString& layoutsFolder,
-                             const std::optional<engine::PageSetup>& setup = std::nullopt);
+// The report a choice names, with its layout and the data its data file held
+// when it was chosen. It prepares from that data every time, so a page setup
+// in an open preview keeps the return it showed, whatever another request
+// (of this program or of another run beside the same executable) has written
+// to the data file since.
+class ChosenReport {
+public:
+    // Creates the report form that the choice names, reads its data file and
+    // the report's layout from layoutsFolder. Throws engine::LayoutError for
+    // a layout that is missing or cannot be read and
+    // engine::PreparationError for a report the form does not have.
+    ChosenReport(const ReportChoice& choice, const QString& layoutsFolder);
+
+    // Throws engine::PreparationError for an error of the preparation.
+    PreparedChoice Prepare(const std::optional<engine::PageSetup>& setup = std::nullopt);
+
+private:
+    engine::Report layout_;
+    engine::PreviewOptions preview_;
+    // The acknowledgement's form, or else the return's.
+    std::unique_ptr<TFormNewAcknowledgement> acknowledgement_;
+    std::unique_ptr<TReturnReportForm> returnForm_;
+};
+
+// Reads and prepares the chosen report once.
+PreparedChoice PrepareReport(const ReportChoice& choice, const QString& layoutsFolder);
 
 } // namespace pelmora::reports

@@ -1,6 +1,7 @@
 #include "session/ReturnSession.h"
 
 #include "extraction/Drivers.h"
+#include "session/XmlConformance.h"
 #include "store/PelmoraError.h"
 
 #include <filesystem>
@@ -12,7 +13,8 @@ namespace pelmora {
 namespace {
 
 // Keep comments, the declaration, the document type and processing
-// instructions as nodes; drop text nodes that hold only white space.
+// instructions as nodes; the parser drops text nodes of raw white space
+// (DropWhiteSpaceText the rest).
 constexpr unsigned ParseOptions = pugi::parse_full;
 
 std::string ReadWholeFile(const std::string& path)
@@ -55,18 +57,18 @@ int AssessYearOfText(const std::string& yearText)
     return 0;
 }
 
-std::string ParseErrorMessage(const std::string& source, const pugi::xml_parse_result& result)
+std::string ParseErrorMessage(const std::string& source, std::ptrdiff_t offset, const std::string& reason)
 {
-    const std::size_t offset = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0)), source.size());
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), source.size());
     std::size_t line = 1, lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i)
+    for (std::size_t i = 0; i < end; ++i)
         if (source[i] == '\n') {
             ++line;
             lineStart = i + 1;
         }
     std::size_t lineEnd = source.find_first_of("\r\n", lineStart);
     if (lineEnd == std::string::npos) lineEnd = source.size();
-    return std::string(result.description()) + "\nLine: " + std::to_string(line) + "\n" +
+    return reason + "\nLine: " + std::to_string(line) + "\n" +
            FirstCharacters(std::string_view(source).substr(lineStart, lineEnd - lineStart), 40);
 }
 
@@ -79,10 +81,22 @@ void ReturnSession::LoadDocument(const std::string& path)
         DocumentFileName_ = path;
     }
     if (DocumentOpen_) return; // the file is not read again
-    const std::string source = ReadWholeFile(path);
+    std::string source = ReadWholeFile(path);
     auto document = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
-    if (!result) throw PelmoraError(ParseErrorMessage(source, result));
+    pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
+    const auto refuse = [&](const ConformanceFault& fault) {
+        return PelmoraError(ParseErrorMessage(source, static_cast<std::ptrdiff_t>(fault.offset), fault.reason));
+    };
+    if (result && result.encoding != pugi::encoding_utf8) {
+        // Read again from UTF-8, so that the check below sees the characters.
+        Utf8Source utf8 = AsUtf8(source, result.encoding);
+        source = std::move(utf8.text);
+        if (utf8.fault) throw refuse(*utf8.fault);
+        result = document->load_buffer(source.data(), source.size(), ParseOptions, pugi::encoding_utf8);
+    }
+    if (!result) throw PelmoraError(ParseErrorMessage(source, result.offset, result.description()));
+    if (const std::optional<ConformanceFault> fault = FindConformanceFault(source)) throw refuse(*fault);
+    DropWhiteSpaceText(*document);
     Document_ = std::move(document);
     DocumentOpen_ = true;
 }

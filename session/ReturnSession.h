@@ -3,6 +3,7 @@
 #include "return/LoadedReturn.h"
 #include "store/TIniControlUnit.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +56,8 @@ private:
 };
 
 // The three-line message of a file that cannot be parsed: the reason, the
-// line number and at most 40 characters of that line.
-std::string ParseErrorMessage(const std::string& source, const pugi::xml_parse_result& result);
+// line number of the byte at offset and at most 40 characters of that line.
+std::string ParseErrorMessage(const std::string& source, std::ptrdiff_t offset, const std::string& reason);
 
 // The form number of a form name, 0 when not recognised.
 int FormNoOfName(const std::string& formName);

@@ -10,12 +10,24 @@ namespace pelmora {
 
 namespace {
 
-// Characters from..from+count-1 (counted from 1); a piece beyond the end is
-// shortened or empty.
+// The byte offset of the character after the first `characters` characters
+// of UTF-8 text, or the text's size.
+std::size_t OffsetOfCharacter(std::string_view s, std::size_t characters)
+{
+    std::size_t i = 0;
+    for (; i < s.size() && characters > 0; --characters) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+// Characters from..from+count-1 of UTF-8 text (counted from 1, a character
+// being all its bytes); a piece beyond the end is shortened or empty.
 std::string_view Copy(std::string_view s, std::size_t from, std::size_t count)
 {
-    if (from > s.size()) return {};
-    return s.substr(from - 1, count);
+    const std::size_t begin = OffsetOfCharacter(s, from - 1);
+    return s.substr(begin, OffsetOfCharacter(s, from - 1 + count) - begin);
 }
 
 int HexDigit(char c)

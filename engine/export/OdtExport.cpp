@@ -102,7 +102,7 @@ public:
         for (const PreparedLine& line : FrameLines(t)) Line(line);
         if (t.text.isEmpty()) return;
         StartShape(QStringLiteral("draw:frame"), QLatin1String(TextFrameOf(t).name));
-        Box(t.box);
+        Box(InsideFramedSidesMm(t.box, t.frame));
         xml_.writeStartElement(QStringLiteral("draw:text-box"));
         // A line that does not wrap widens its frame rather than break where
         // the reader's font runs a little wider.

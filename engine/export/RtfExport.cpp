@@ -75,23 +75,24 @@ public:
         if (t.text.isEmpty()) return;
         if (t.rotation != 0) return TurnedText(t);
         const QFontMetricsF metrics(FontOf(t.style));
-        const double gapX = TextGapX / PxPerMm;
-        const double gapY = TextGapY / PxPerMm;
+        const TextGaps gaps = GapsOf(t.frame);
+        const double left = gaps.left / PxPerMm, right = gaps.right / PxPerMm;
+        const double above = gaps.top / PxPerMm, below = gaps.bottom / PxPerMm;
         // A frame has no vertical alignment: it starts where the painter
         // puts the first line.
         const double lines = double(t.text.count(QLatin1Char('\n')) + 1);
-        const double textHeight =
-            t.wrap ? WrappedHeightMm(t.text, t.style, t.box.width()) - 2 * gapY : lines * metrics.height() / PxPerMm;
-        const double area = t.box.height() - 2 * gapY;
+        const double textHeight = t.wrap ? WrappedHeightMm(t.text, t.style, t.box.width(), t.frame) - above - below
+                                         : lines * metrics.height() / PxPerMm;
+        const double area = t.box.height() - above - below;
         double offset = 0;
         if (t.vAlign == VAlign::Center) offset = std::max(0.0, (area - textHeight) / 2);
         if (t.vAlign == VAlign::Bottom) offset = std::max(0.0, area - textHeight);
-        const double top = t.box.top() + gapY + offset;
+        const double top = t.box.top() + above + offset;
         frames_ += QStringLiteral("{\\pard\\plain\\pvpg\\phpg\\posx%1\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\overlay%5\\par}\n")
-                       .arg(Twips(t.box.left() + gapX))
+                       .arg(Twips(t.box.left() + left))
                        .arg(Twips(top))
-                       .arg(Twips(t.box.width() - 2 * gapX))
-                       .arg(std::max(1L, Twips(t.box.bottom() - gapY - top)))
+                       .arg(Twips(t.box.width() - left - right))
+                       .arg(std::max(1L, Twips(t.box.bottom() - below - top)))
                        .arg(Paragraph(t));
     }
 

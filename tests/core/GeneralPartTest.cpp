@@ -178,6 +178,27 @@ TEST(GeneralPart, AuditDetailsOnlyForAnAuditedAssessee)
     }
 }
 
+TEST(GeneralPart, PartnerChangeOfAFirmIsReadBelowTheSecondGeneralPartAuditedOrNot)
+{
+    const std::string auditInfo = "<ITRForm:AuditInfo><ITRForm:AuditorName>K. RAO</ITRForm:AuditorName>"
+                                  "</ITRForm:AuditInfo>";
+    const struct {
+        const char* liable44AB;
+        const char* change;
+        const char* boxes; // ai_PartnerChange1, ai_PartnerChange2
+    } cases[] = {
+        {"Y", "Y", "10"}, {"Y", "N", "01"}, {"N", "Y", "10"}, {"N", "N", "01"}, {"Y", "", "00"},
+    };
+    for (const auto& c : cases) {
+        std::string gen2 = std::string("<ITRForm:LiableSec44ABflg>") + c.liable44AB + "</ITRForm:LiableSec44ABflg>" +
+                           auditInfo;
+        if (*c.change) gen2 += std::string("<ITRForm:PrevYrMemPartChange>") + c.change + "</ITRForm:PrevYrMemPartChange>";
+        const test::FillRun run = FillGeneral(ReturnOfForm(5, "", gen2), 5);
+        EXPECT_EQ(run.Value(Gen, "ai_PartnerChange1") + run.Value(Gen, "ai_PartnerChange2"), c.boxes)
+            << "44AB " << c.liable44AB << ", change " << c.change;
+    }
+}
+
 TEST(GeneralPart, CompanyDetailsOfITR6)
 {
     const struct {

@@ -65,12 +65,49 @@ TEST(Quantities, EachColumnAddsItsLeafOverTheItemsOfItsGroup)
 
 TEST(Quantities, AQuantityThatIsNotAWholeNumberEndsTheRunBeforeAnyTotalIsWritten)
 {
-    const std::string raw = Element("RawMaterial", Item({{"PercentYld", "97"}}) + Item({{"PercentYld", "97.5"}}));
+    const std::string raw = Element("RawMaterial", Item({{"PercentYld", "97.5"}, {"SaleQty", "97"}}) +
+                                                       Item({{"SaleQty", "97.5"}}));
     const std::string trading = Element("TradingConcern", Item({{"OpeningStock", "5"}}));
     const test::FillRun run = test::RunFailingFills(
         ReturnOf(4, Element("PARTA_QD", trading + Element("ManfactrConcern", raw))), 4, 2009, {FillPartAQuantities});
     EXPECT_EQ(run.error, "'97.5' is not a valid integer value");
     EXPECT_FALSE(run.Has(Section));
+}
+
+TEST(Quantities, YieldPercentagesAddUpExactlyAsDecimals)
+{
+    const struct {
+        std::vector<const char*> yields;
+        const char* written;
+    } cases[] = {
+        {{"97", "95"}, "192"},
+        {{"97.5", "95.25"}, "192.75"},
+        {{"92.50"}, "92.5"},
+        {{"97.50", "2.5"}, "100"},
+        {{"0.1", "0.2"}, "0.3"},
+        {{"-2.75", "1"}, "-1.75"},
+        {{"-92.5", "92.50"}, "Nil"},
+        {{"0.00", ""}, "Nil"},
+        {{" 7", "+.5", "3.", "$10"}, "26.5"},
+        {{"99999.99", "99999.99"}, "199999.98"},
+    };
+    for (const auto& c : cases) {
+        std::string items;
+        for (const char* yield : c.yields) items += Item({{"PercentYld", yield}});
+        const test::FillRun run = Fill(Element("PARTA_QD", Element("ManfactrConcern", Element("RawMaterial", items))));
+        EXPECT_EQ(run.Value(Section, "qd_6g"), c.written) << c.yields.front();
+    }
+}
+
+TEST(Quantities, AYieldPercentageThatIsNoNumberEndsTheRun)
+{
+    for (const char* yield : {"97,5", "9.7.5", "97.5 %", ".", "-", "1e2", "97.5 "}) {
+        const std::string raw = Element("RawMaterial", Item({{"PercentYld", "1.5"}}) + Item({{"PercentYld", yield}}));
+        const test::FillRun run = test::RunFailingFills(
+            ReturnOf(5, Element("PARTA_QD", Element("ManfactrConcern", raw))), 5, 2009, {FillPartAQuantities});
+        EXPECT_EQ(run.error, "'" + std::string(yield) + "' is not a valid floating point value");
+        EXPECT_FALSE(run.Has(Section)) << yield;
+    }
 }
 
 } // namespace

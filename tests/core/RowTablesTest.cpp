@@ -100,6 +100,57 @@ TEST(RowTables, ListElementAndRowNamesByForm)
     EXPECT_EQ(itr1.Value("SCHEDULE-TDS1-2", "SrNo"), "<absent>");
 }
 
+TEST(RowTables, DeductorAddressFromTheRowOrElseFromTheDeductorsDetails)
+{
+    using test::Element;
+    const auto address = [](const char* street, const char* city) {
+        return Element("AddressDetail", Element("AddrDetail", street) + Element("CityOrTownOrDistrict", city));
+    };
+    const std::string inDetails = address("Fort", "MUMBAI");
+    const std::string ofRow = address("Camp", "PUNE");
+    const struct {
+        const char* what;
+        std::string details; // inside the deductor's details, after the TAN
+        std::string row;     // directly below the row, after the deductor's details
+        const char* continuation; // nullptr when no continuation row is written
+    } cases[] = {
+        {"the row's own", "", ofRow, "Camp PUNE"},
+        {"in the deductor's details", inDetails, "", "Fort MUMBAI"},
+        {"both: the row's own wins", inDetails, ofRow, "Camp PUNE"},
+        {"neither", "", "", nullptr},
+        {"the row's own, blank, hides the deductor's", inDetails, address(" ", ""), nullptr},
+        {"city alone in the deductor's details", address("", "AGRA"), "", " AGRA"},
+    };
+    const struct {
+        int form;
+        const char* list;
+        const char* row;
+        void (*fill)(Extraction&);
+        const char* base;
+    } tables[] = {
+        {1, "TDSonSalaries", "TDSonSalary", FillScheduleTDS1, "SCHEDULE-TDS1"},
+        {4, "ScheduleTDS1", "TDSonSalary", FillScheduleTDS1, "SCHEDULE-TDS1"},
+        {6, "ScheduleTDS2", "TDSonOthThanSal", FillScheduleTDS2, "SCHEDULE-TDS2"},
+        {4, "ScheduleTCS", "TCS", FillScheduleTCS, "SCHEDULE-TCS"},
+        {5, "ScheduleTCS", "TCSDetails", FillScheduleTCS, "SCHEDULE-TCS"},
+    };
+    for (const auto& t : tables)
+        for (const auto& c : cases) {
+            const std::string deductor = Element("EmployerOrDeductorOrCollectDetl", Element("TAN", "ABCD12345E") + c.details);
+            const std::string item = Element(t.row, deductor + c.row);
+            const test::FillRun run = RunFills(ReturnOf(t.form, Element(t.list, item + item)), t.form, 2009, {t.fill});
+            const std::string base = t.base;
+            const std::string serials = run.Value(base + "-1", "SrNo") + run.Value(base + "-2", "SrNo") +
+                                        run.Value(base + "-3", "SrNo");
+            if (c.continuation) {
+                EXPECT_EQ(serials, "1.3") << t.base << " ITR-" << t.form << ": " << c.what;
+                EXPECT_EQ(run.Value(base + "-2", "Name"), c.continuation) << t.base << " ITR-" << t.form << ": " << c.what;
+            } else {
+                EXPECT_EQ(serials, "12<absent>") << t.base << " ITR-" << t.form << ": " << c.what;
+            }
+        }
+}
+
 TEST(RowTables, BranchAndCityContinuationsKeepTheTextAsRead)
 {
     const char* fbt = "<ITRForm:ScheduleFBT><ITRForm:TaxPayment><ITRForm:NameOfBankAndBranch><ITRForm:NameOfBank>SBI"

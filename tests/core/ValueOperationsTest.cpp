@@ -90,6 +90,10 @@ TEST(Dates, ReformatAndReorderDifferOnlyForEmptyTexts)
         {"-", "", "---"},
         {"--", "", "----"},
         {"2010-7-4", "-7--2010", "-7--2010"},
+        // Characters, not bytes: hyphens of three bytes (U+2010) and a letter of two.
+        {"2009\u20103\u201031", "1-3\u2010-2009", "1-3\u2010-2009"},
+        {"\u00e9\u00e9\u00e9\u00e9-03-31", "31-03-\u00e9\u00e9\u00e9\u00e9", "31-03-\u00e9\u00e9\u00e9\u00e9"},
+        {"2009\u201003\u201031", "31-03-2009", "31-03-2009"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReformatXmlDate(c.in), c.reformatted) << "'" << c.in << "'";

@@ -1,7 +1,7 @@
-// The frame of the 2010 layouts (Frame2010.xml): every fragment is used by
-// the ITR-1 layout or by a test layout of the forms it serves, and each of
-// those binds only keys that the form's extraction writes (or that no writer
-// is known to write).
+// The frame of the 2010 layouts (Frame2010.xml): every fragment is used by a
+// 2010 layout, by a fragment file built on the frame or by a test layout of
+// the forms it serves, and each of those layouts binds only keys that the
+// form's extraction writes (or that no writer is known to write).
 
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <set>
 
 namespace pelmora::test {
@@ -27,34 +28,52 @@ std::vector<FrameUser> FrameUsers()
     const std::string tests = PELMORA_TEST_LAYOUTS_DIR;
     return {
         {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR1-2010.xml", "TFormITR1_2010"},
+        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR2-2010.xml", "TFormITR2_2010"},
+        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR3-2010.xml", "TFormITR3_2010"},
         {tests + "/frame-itr3.xml", "TFormITR3_2010"},
         {tests + "/frame-itr6.xml", "TFormITR6_2010"},
     };
 }
 
-// The fragment names that the includes of a file name, or that a fragment
-// file declares.
-std::set<std::string> Names(const std::string& path, const char* element, const char* attribute)
+// The fragment names that a fragment file declares.
+std::set<std::string> Declared(const std::string& path)
 {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_file(path.c_str())) << path;
     std::set<std::string> names;
-    for (const pugi::xpath_node& n : doc.select_nodes((std::string("//") + element).c_str()))
-        names.insert(n.node().attribute(attribute).value());
+    for (const pugi::xpath_node& n : doc.select_nodes("//fragment")) names.insert(n.node().attribute("name").value());
+    return names;
+}
+
+// The fragments of fragmentFile that the includes of a file name (an include
+// without a file, inside fragmentFile itself, names one of its own).
+std::set<std::string> IncludedFrom(const std::string& path, const std::string& fragmentFile)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+    const bool inside = std::filesystem::path(path).filename() == fragmentFile;
+    std::set<std::string> names;
+    for (const pugi::xpath_node& n : doc.select_nodes("//include")) {
+        const std::string file = std::filesystem::path(n.node().attribute("file").value()).filename().string();
+        if (file == fragmentFile || (file.empty() && inside)) names.insert(n.node().attribute("fragment").value());
+    }
     return names;
 }
 
 TEST(FrameOf2010, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
 {
-    const std::string frame = std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/Frame2010.xml";
+    const std::string layouts = PELMORA_LAYOUTS_SOURCE_DIR;
+    const std::string frame = layouts + "/Frame2010.xml";
     ASSERT_TRUE(IsFragmentFile(frame));
-    std::set<std::string> included = Names(frame, "include", "fragment");
+    std::set<std::string> included = IncludedFrom(frame, "Frame2010.xml");
+    // The fragment files of the 2010 layouts that build on the frame.
+    included.merge(IncludedFrom(layouts + "/Individual2010.xml", "Frame2010.xml"));
     for (const FrameUser& user : FrameUsers()) {
         SCOPED_TRACE(user.path);
         EXPECT_EQ(LayoutProblems(user.path, user.formClass), std::vector<std::string>{});
-        included.merge(Names(user.path, "include", "fragment"));
+        included.merge(IncludedFrom(user.path, "Frame2010.xml"));
     }
-    EXPECT_EQ(included, Names(frame, "fragment", "name"));
+    EXPECT_EQ(included, Declared(frame));
 }
 
 } // namespace

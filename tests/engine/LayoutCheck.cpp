@@ -7,6 +7,7 @@
 #include "reports/DataSetTable.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReturnReportForm.h"
+#include "tests/engine/KeyRanges.h"
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,9 +33,9 @@ struct FormSamples {
 const std::vector<FormSamples> Samples = {
     {"TFormITR1", {"ITR1-2009.xml"}},
     {"TFormITR1_2010", {"ITR1-2010.xml", "ITR1-2010-revised.xml"}},
-    {"TFormITR2", {"ITR2-2009.xml"}},
+    {"TFormITR2", {"ITR2-2008.xml", "ITR2-2009.xml"}},
     {"TFormITR2_2010", {"ITR2-2010.xml"}},
-    {"TFormITR3", {"ITR3-2009.xml"}},
+    {"TFormITR3", {"ITR3-2008.xml", "ITR3-2009.xml"}},
     {"TFormITR3_2010", {"ITR3-2010.xml"}},
     {"TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml"}},
     {"TFormITR4_2010", {"ITR4-2010.xml"}},
@@ -62,11 +63,42 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR1", "dsSchedule_S",
      {"SrNo", "emp_nm1", "emp_add1", "emp_city", "emp_state", "emp_pin", "emp_pan", "s1", "s2", "s3", "s4", "s5", "s6"}},
     {"TFormITR1_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    // The closing lines and the house-property rows of the 2008/2009 frame.
+    {"TFormITR2", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR2", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR3", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR3", "dsSchedule_HP1", HousePropertyRowKeys},
     // Lists of the frame of the 2010 layouts that no writer fills.
+    {"TFormITR2_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR2_2010", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR2_2010", "dsDetail", SalaryDetailKeys},
+    {"TFormITR3_2010", "dsPartA_Gen", {"Last1", "Last2"}},
     {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
     {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {"TFormITR4", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR4", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR4_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR4_2010", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR4_2010", "dsDetail", SalaryDetailKeys},
+    {"TFormITR4_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
 };
+
+// The slots of the undertaking and donee lists of ITR-4 to ITR-6
+// ("SCHEDULE-10A") that the writer fills when a return holds that many
+// undertakings or donees, more than the samples hold.
+Keys DeductionListSlots()
+{
+    Keys keys = Lettered("10a_1", "abcde") + Lettered("10aa_1", "abc") + Lettered("10b_1", "abcde")
+                + Lettered("10ba_1", "abcde");
+    for (const char* list : {"10a_2", "10a_3", "10a_4", "10a_5"}) keys = keys + Lettered(list, "abc");
+    for (int n = 1; n <= 5; ++n) {
+        const std::string donee = std::to_string(n);
+        if (n <= 3) keys = keys + Lettered("80G_A" + donee, "ab") + Lettered("80G_B" + donee, "ab");
+        keys = keys + Lettered("80G_C" + donee, "abc");
+    }
+    return keys;
+}
 
 std::string Lower(std::string text)
 {
@@ -275,6 +307,10 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     for (const NeverWritten& n : NeverWrittenKeys)
         if (formClass == n.formClass)
             for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
+    if (form->formNo >= 4 && form->formNo <= 6)
+        for (const std::string& key : DeductionListSlots()) known["dsSchedule_10A"].insert(Lower(key));
+    // The receipt of the original return is written for revised returns only.
+    known["dsPartA_Gen"].insert("fs_originalreceipt");
 
     for (const FieldRef& f : b.fields)
         if (!known[f.dataSet].count(Lower(f.field)))

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace pelmora::test {
 namespace {
 
@@ -93,6 +95,18 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(LayoutIncludes, ALayoutWithIncludesKeepsNoMemoryOnceRead)
+{
+    const QString layout = QStringLiteral(PELMORA_LAYOUTS_SOURCE_DIR "/ITR1-2010.xml");
+    LoadLayout(layout); // what is set up once, fonts and the like
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 20; ++i) LoadLayout(layout);
+    const std::size_t after = mallinfo2().uordblks;
+    // The fragment file alone is larger than this; a store of fragment files
+    // kept alive by its own sources would grow by it on every read.
+    EXPECT_LT(after, before + 16 * 1024) << "grew by " << (after - before) << " bytes";
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 
 namespace pelmora::test {
@@ -142,6 +144,18 @@ TEST(LayoutShorthands, AnItemIsOneLineOfTheForm)
     EXPECT_EQ(find("(a) Advance Tax").left(), 19);
 }
 
+TEST(LayoutShorthands, ALongLabelMayBeSetSmallerThanTheRestOfItsLine)
+{
+    const Report report = Parse(OnePage(R"(<data dataSet="dsMain" rows="1">
+        <items y="0" box="8">
+          <item no="2" label="A long label" labelSize="11" box="2a" key="ti2"/>
+        </items></data>)"));
+    std::map<std::string, int> sizes;
+    for (const TextObject& t : TextsOf(report.pages[0]->dataBands[0].objects))
+        sizes[t.field ? t.field->field : t.text] = t.style.pixelSize;
+    EXPECT_EQ(sizes, (std::map<std::string, int>{{"2", 13}, {"A long label", 11}, {"2a", 13}, {"ti2", 13}}));
+}
+
 TEST(LayoutShorthands, AGridBindsItsCellsToKeysMadeFromThePattern)
 {
     const Report report = Parse(OnePage(R"(<data dataSet="dsSchedule_CYLA" rows="1">
@@ -151,6 +165,23 @@ TEST(LayoutShorthands, AGridBindsItsCellsToKeysMadeFromThePattern)
     for (const TextObject& t : TextsOf(report.pages[0]->dataBands[0].objects))
         if (t.field) keys.push_back(t.field->field);
     EXPECT_EQ(keys, (std::vector<std::string>{"cyla_1a", "cyla_1b", "cyla_1c", "cyla_2a", "cyla_2b", "cyla_2c"}));
+}
+
+TEST(LayoutShorthands, AGridColumnNamedDashIsAnEmptyBoxAndAGridWithoutRowsPrintsItsHeads)
+{
+    const Report report = Parse(OnePage(R"(<data dataSet="dsSchedule_CYLA" rows="1">
+        <grid x="50" y="0" cellWidth="25" cols="a b c" heads="1|2|3"/>
+        <grid x="50" y="5" cellWidth="25" rows="7" cols="- b -" key="cyla_{row}{col}"
+              labels="Total loss set-off" labelWidth="40"/></data>)"));
+    const std::vector<engine::LayoutObject>& objects = report.pages[0]->dataBands[0].objects;
+    std::vector<std::string> texts;
+    std::vector<QRectF> boxes;
+    for (const engine::LayoutObject& o : objects) {
+        if (const auto* t = std::get_if<TextObject>(&o)) texts.push_back(t->field ? "[" + t->field->field + "]" : t->text);
+        if (const auto* r = std::get_if<engine::RectObject>(&o)) boxes.push_back(r->box);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3", "Total loss set-off", "[cyla_7b]"}));
+    EXPECT_EQ(boxes, (std::vector<QRectF>{QRectF(90, 5, 25, 5), QRectF(140, 5, 25, 5)}));
 }
 
 TEST(LayoutShorthands, ATableIsAHeaderADataBandOfCellsAndAFooterOfTotals)

@@ -10,7 +10,13 @@ const std::vector<PagePrints>& PagesPrint()
 {
     static const std::vector<PagePrints> pages = [] {
         std::vector<PagePrints> all;
-        for (std::vector<PagePrints> (*table)() : {ITR1PagesPrint}) {
+        // One table per layout group, each on a line of its own.
+        std::vector<PagePrints> (*const tables[])() = {
+            ITR1PagesPrint,
+            ITR2And3PagesPrint,
+            ITR2And3Of2010PagesPrint,
+        };
+        for (auto table : tables) {
             std::vector<PagePrints> part = table();
             all.insert(all.end(), part.begin(), part.end());
         }

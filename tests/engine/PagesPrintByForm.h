@@ -10,5 +10,7 @@
 namespace pelmora::test {
 
 std::vector<PagePrints> ITR1PagesPrint();
+std::vector<PagePrints> ITR2And3PagesPrint();
+std::vector<PagePrints> ITR2And3Of2010PagesPrint();
 
 } // namespace pelmora::test

@@ -100,13 +100,18 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
         for (const engine::PreparedItem& item : report.sheets[s].items) {
             const auto* t = std::get_if<engine::PreparedText>(&item);
             if (!t || t->text.isEmpty()) continue;
-            QRectF area = engine::TextArea(engine::ToPx(t->box));
-            if (t->rotation == 90) area = area.transposed();
+            const QRectF box = engine::ToPx(t->box);
+            const QRectF area = t->rotation == 90
+                ? engine::TextArea(box.transposed(), engine::TurnedUpwards(t->frame))
+                : engine::TextArea(box, t->frame);
             const QFontMetricsF metrics(engine::FontOf(t->style));
             const QRectF needed = metrics.boundingRect(
                 QRectF(0, 0, area.width(), 1e6), engine::TextFlags(engine::HAlign::Left, engine::VAlign::Top, t->wrap),
                 t->text);
-            if (needed.width() > area.width() + slack || needed.height() > area.height() + slack)
+            // A line is clipped by its box; wrapped lines must fit the area
+            // inside the margins, where the next line would start.
+            const double room = t->wrap ? area.height() : (t->rotation == 90 ? box.width() : box.height());
+            if (needed.width() > area.width() + slack || needed.height() > room + slack)
                 outside.push_back("sheet " + std::to_string(s + 1) + ": " + t->text.toStdString());
         }
     return outside;

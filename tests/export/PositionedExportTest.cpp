@@ -2,6 +2,7 @@
 // and xml modules: a page per sheet, every text at the place of its box on
 // its page, pictures beside the page or in the package.
 
+#include "engine/TextBox.h"
 #include "engine/export/ExportFormats.h"
 #include "tests/export/ExportTestSupport.h"
 
@@ -91,9 +92,12 @@ TEST(OdtExport, APagePerSheetWithEveryTextInAFrameAtItsPlace)
             QJsonArray onPage;
             for (const QJsonValue& f : frames)
                 if (f.toObject()[QStringLiteral("page")].toInt() == int(i + 1)) onPage.append(f);
+            // A frame pads its text by the plain gap; a framed side's wider
+            // margin moves the frame inwards.
             ExpectTextsAtTheirPlaces(r.report.sheets[i], onPage, [](const QJsonObject& frame, const engine::PreparedText& t) {
-                return frame[QStringLiteral("x")].toString().toStdString() == Mm(t.box.left())
-                       && frame[QStringLiteral("y")].toString().toStdString() == Mm(t.box.top());
+                const QRectF inside = engine::InsideFramedSidesMm(t.box, t.frame);
+                return frame[QStringLiteral("x")].toString().toStdString() == Mm(inside.left())
+                       && frame[QStringLiteral("y")].toString().toStdString() == Mm(inside.top());
             });
         }
         const bool hasPicture = std::any_of(r.report.sheets[0].items.begin(), r.report.sheets[0].items.end(),

@@ -29,7 +29,7 @@ struct WindowWithPreview {
 
     WindowWithPreview()
     {
-        for (const char* file : {"Acknowledgement.xml", "Acknowledgement-2010.xml", "emblem.png"})
+        for (const char* file : {"Acknowledgement.xml", "Acknowledgement-2010.xml", "AcknowledgementParts.xml", "emblem.png"})
             QFile::copy(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file)),
                         QDir(QString::fromStdString(layouts.Path().string())).filePath(QString::fromLatin1(file)));
         StoreSettings settings{dataFolder.WithSeparator(),
@@ -64,6 +64,43 @@ TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
     EXPECT_TRUE(maximised);
     EXPECT_TRUE(w.errorBoxes.empty());
     EXPECT_TRUE(w.windowErrors.empty());
+}
+
+// Every text of the prepared report, one after the other.
+std::string TextsOf(const engine::PreparedReport& report)
+{
+    std::string texts;
+    for (const engine::Sheet& sheet : report.sheets)
+        for (const engine::PreparedItem& item : sheet.items)
+            if (const auto* text = std::get_if<engine::PreparedText>(&item)) texts += text->text.toStdString() + "\n";
+    return texts;
+}
+
+TEST(ReportPreview, PageSetupKeepsTheReturnTheDataFileHeldWhenThePreviewOpened)
+{
+    WindowWithPreview w;
+    const std::string dataFile = (w.dataFolder.Path() / "ACK.WIN").string();
+    std::string before, after;
+    bool applied = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<engine::preview::PreviewWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        before = TextsOf(preview->Report());
+        // Another run beside the same executable writes its acknowledgement.
+        std::string other = test::ReadText(dataFile);
+        const std::size_t name = other.find("RAMESH KUMAR IYENGAR");
+        ASSERT_NE(name, std::string::npos);
+        other.replace(name, 20, "SOMEONE ELSE ALTOGETHER");
+        w.dataFolder.Write("ACK.WIN", other);
+        applied = preview->ApplyPageSetup(engine::PageSetup{{297, 210}, {5, 5, 5, 5}});
+        after = TextsOf(preview->Report());
+        preview->close();
+    });
+    w.window->BtnAck()->click();
+    ASSERT_TRUE(applied);
+    EXPECT_NE(before.find("RAMESH KUMAR IYENGAR"), std::string::npos);
+    EXPECT_EQ(after.find("SOMEONE ELSE"), std::string::npos);
+    EXPECT_NE(after.find("RAMESH KUMAR IYENGAR"), std::string::npos);
 }
 
 TEST(ReportPreview, AReportThatCannotBePreparedShowsTheEnginesErrorBoxAndTheWindowGoesOn)

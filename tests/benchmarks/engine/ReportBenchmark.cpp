@@ -1,5 +1,6 @@
 // Preparing reports from their data files and writing all their sheets to a
-// PDF: the acknowledgement and the ITR-1 report of the 2009 sample, and a
+// PDF: the acknowledgement and the ITR-1 report of the 2009 sample, the
+// ITR-4 report of the 2010 sample, and a
 // test layout with a long list that flows over several sheets, the largest
 // report there is, which is also exported as PDF, PNG pictures and simple
 // text through the export filters.
@@ -45,30 +46,36 @@ struct SampleRequests {
 
 bool HasLayout(const char* file) { return QFile::exists(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file))); }
 
-void PrepareReport(benchmark::State& state, const char* formClass, const char* layoutFile)
+void PrepareReport(benchmark::State& state, const char* sample, const char* formClass, const char* layoutFile)
 {
     if (!HasLayout(layoutFile)) return state.SkipWithError("the layout is not written yet");
-    const SampleRequests requests("ITR1-2009.xml");
+    const SampleRequests requests(sample);
     const ReportChoice& choice = requests.Of(formClass);
     for (auto _ : state) benchmark::DoNotOptimize(reports::PrepareReport(choice, reports::LayoutsFolder()));
 }
 
-void WritePdf(benchmark::State& state, const char* formClass, const char* layoutFile)
+void WritePdf(benchmark::State& state, const char* sample, const char* formClass, const char* layoutFile)
 {
     if (!HasLayout(layoutFile)) return state.SkipWithError("the layout is not written yet");
-    const SampleRequests requests("ITR1-2009.xml");
+    const SampleRequests requests(sample);
     const engine::PreparedReport report = reports::PrepareReport(requests.Of(formClass), reports::LayoutsFolder()).report;
     const QString pdf = QString::fromStdString((requests.folder.Path() / "report.pdf").string());
     for (auto _ : state) engine::WritePdf(report, pdf);
     state.counters["sheets"] = double(report.sheets.size());
+    state.counters["per sheet"] = benchmark::Counter(double(report.sheets.size()) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(PrepareReport, Acknowledgement, "TFormNewAcknowledgement", "Acknowledgement.xml")
+BENCHMARK_CAPTURE(PrepareReport, Acknowledgement, "ITR1-2009.xml", "TFormNewAcknowledgement", "Acknowledgement.xml")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WritePdf, Acknowledgement, "TFormNewAcknowledgement", "Acknowledgement.xml")
+BENCHMARK_CAPTURE(WritePdf, Acknowledgement, "ITR1-2009.xml", "TFormNewAcknowledgement", "Acknowledgement.xml")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrepareReport, ITR1_2009, "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WritePdf, ITR1_2009, "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, ITR1_2009, "ITR1-2009.xml", "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, ITR1_2009, "ITR1-2009.xml", "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, ITR4_2010, "ITR4-2010.xml", "TFormITR4_2010", "ITR4-2010.xml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, ITR4_2010, "ITR4-2010.xml", "TFormITR4_2010", "ITR4-2010.xml")
+    ->Unit(benchmark::kMillisecond);
 
 // A list of 300 tax payments on the test layout of the list arrangements.
 struct LongList {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelmora {
+
+__extension__ typedef __int128 WideInteger;
+
+// The exact sum of decimal texts such as the yield percentages of raw
+// materials ("92.50"). Every text the whole-number sum accepts adds as it
+// does there; a text that is no number throws PelmoraError("'<s>' is not a
+// valid floating point value").
+class DecimalTotal {
+public:
+    void Add(std::string_view s);
+
+    // "Nil" for zero, the whole number when the sum is whole, otherwise the
+    // fewest decimals that show the sum exactly ("192.75").
+    std::string Written() const;
+
+private:
+    WideInteger scaled_ = 0; // the sum times 10^Scale
+};
+
+} // namespace pelmora

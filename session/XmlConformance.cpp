@@ -1,0 +1,259 @@
+#include "session/XmlConformance.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace pelmora {
+
+namespace {
+
+bool IsXmlChar(std::uint32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Reads one UTF-8 character at i and moves i past it; nullopt for a byte
+// sequence that is not the shortest UTF-8 form of a Unicode scalar value.
+std::optional<std::uint32_t> NextCharacter(std::string_view s, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    std::size_t length;
+    std::uint32_t c, least;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, c = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, c = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, c = lead & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (i + length > s.size()) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    i += length;
+    return c;
+}
+
+// A reference that starts with "&" at i, in text or an attribute value.
+std::optional<std::string> ReferenceFault(std::string_view s, std::size_t i)
+{
+    const std::size_t end = s.find(';', i);
+    if (end == std::string_view::npos) return "Unescaped '&' that starts no reference";
+    const std::string_view body = s.substr(i + 1, end - i - 1);
+    if (body.empty()) return "Unescaped '&' that starts no reference";
+    if (body.front() != '#') {
+        for (std::string_view predefined : {"amp", "lt", "gt", "quot", "apos"})
+            if (body == predefined) return std::nullopt;
+        for (char c : body)
+            if (!(c == '_' || c == ':' || c == '-' || c == '.' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                  (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80))
+                return "Unescaped '&' that starts no reference";
+        return "Undefined entity '&" + std::string(body) + ";'";
+    }
+    const bool hex = body.size() > 1 && body[1] == 'x';
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    if (digits.empty()) return "Invalid character reference";
+    std::uint32_t c = 0;
+    for (char d : digits) {
+        int v;
+        if (d >= '0' && d <= '9') v = d - '0';
+        else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
+        else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+        else return "Invalid character reference";
+        c = c * (hex ? 16 : 10) + static_cast<std::uint32_t>(v);
+        if (c > 0x10FFFF) return "Character reference to a character XML does not allow";
+    }
+    if (!IsXmlChar(c)) return "Character reference to a character XML does not allow";
+    return std::nullopt;
+}
+
+// References are checked in text and in attribute values: comments,
+// character data sections and processing instructions hold none, and the
+// document type declaration is passed over as the parser passes over it.
+class Scanner {
+public:
+    explicit Scanner(std::string_view s) : s_(s) {}
+
+    std::optional<ConformanceFault> Run()
+    {
+        while (i_ < s_.size()) {
+            if (Starts("<!--")) {
+                if (auto f = SkipTo("-->")) return f;
+            } else if (Starts("<![CDATA[")) {
+                if (auto f = SkipTo("]]>")) return f;
+            } else if (Starts("<?")) {
+                if (auto f = SkipTo("?>")) return f;
+            } else if (Starts("<!")) {
+                if (auto f = SkipDocumentType()) return f;
+            } else if (s_[i_] == '<') {
+                if (auto f = Tag()) return f;
+            } else if (auto f = Character(true)) {
+                return f;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool Starts(std::string_view what) const { return s_.substr(i_, what.size()) == what; }
+
+    // Checks the character at i_ and moves past it; an "&" is checked as a
+    // reference where references are read.
+    std::optional<ConformanceFault> Character(bool references)
+    {
+        const std::size_t at = i_;
+        if (references && s_[i_] == '&')
+            if (auto reason = ReferenceFault(s_, i_)) return ConformanceFault{at, *reason};
+        const std::optional<std::uint32_t> c = NextCharacter(s_, i_);
+        if (!c) return ConformanceFault{at, "Invalid UTF-8 byte sequence"};
+        if (!IsXmlChar(*c)) return ConformanceFault{at, "Character XML does not allow"};
+        return std::nullopt;
+    }
+
+    std::optional<ConformanceFault> SkipTo(std::string_view end)
+    {
+        while (i_ < s_.size() && !Starts(end))
+            if (auto f = Character(false)) return f;
+        i_ = std::min(s_.size(), i_ + end.size());
+        return std::nullopt;
+    }
+
+    std::optional<ConformanceFault> SkipDocumentType()
+    {
+        int depth = 0;
+        char quote = 0;
+        while (i_ < s_.size()) {
+            const char c = s_[i_];
+            if (auto f = Character(false)) return f;
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                ++depth;
+            } else if (c == ']') {
+                --depth;
+            } else if (c == '>' && depth <= 0) {
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<ConformanceFault> Tag()
+    {
+        char quote = 0;
+        while (i_ < s_.size()) {
+            const char c = s_[i_];
+            if (auto f = Character(quote != 0)) return f;
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+};
+
+void AppendUtf8(std::string& text, std::uint32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool IsWhiteSpace(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+} // namespace
+
+Utf8Source AsUtf8(std::string_view source, pugi::xml_encoding encoding)
+{
+    const bool utf16 = encoding == pugi::encoding_utf16_le || encoding == pugi::encoding_utf16_be;
+    const bool utf32 = encoding == pugi::encoding_utf32_le || encoding == pugi::encoding_utf32_be;
+    const std::size_t unit = utf16 ? 2 : utf32 ? 4 : 1;
+    const bool bigEndian = encoding == pugi::encoding_utf16_be || encoding == pugi::encoding_utf32_be;
+    const auto unitAt = [&](std::size_t i) {
+        std::uint32_t c = 0;
+        for (std::size_t k = 0; k < unit; ++k)
+            c |= static_cast<std::uint32_t>(static_cast<unsigned char>(source[i + k])) << (8 * (bigEndian ? unit - 1 - k : k));
+        return c;
+    };
+    const auto isHigh = [](std::uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto isLow = [](std::uint32_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+
+    Utf8Source out;
+    const auto fault = [&] {
+        out.fault = ConformanceFault{out.text.size(), utf16 ? "Invalid UTF-16 byte sequence" : "Invalid UTF-32 byte sequence"};
+        return out;
+    };
+    for (std::size_t i = 0; i < source.size();) {
+        if (i + unit > source.size()) return fault();
+        std::uint32_t c = unitAt(i);
+        i += unit;
+        if (utf16 && isHigh(c)) {
+            if (i + unit > source.size() || !isLow(unitAt(i))) return fault();
+            c = 0x10000 + ((c - 0xD800) << 10) + (unitAt(i) - 0xDC00);
+            i += unit;
+        } else if ((utf16 || utf32) && (isLow(c) || isHigh(c) || c > 0x10FFFF)) {
+            return fault();
+        }
+        if (i == unit && c == 0xFEFF) continue; // the byte order mark
+        AppendUtf8(out.text, c);
+    }
+    return out;
+}
+
+std::optional<ConformanceFault> FindConformanceFault(std::string_view source)
+{
+    return Scanner(source).Run();
+}
+
+void DropWhiteSpaceText(pugi::xml_node node)
+{
+    // Walked without recursion: a hostile file may nest elements deeply.
+    std::vector<pugi::xml_node> blank;
+    for (pugi::xml_node current = node.first_child(); current;) {
+        if (current.type() == pugi::node_pcdata && IsWhiteSpace(current.value())) blank.push_back(current);
+        if (current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current != node && !current.next_sibling()) current = current.parent();
+        current = current == node ? pugi::xml_node{} : current.next_sibling();
+    }
+    for (pugi::xml_node text : blank) text.parent().remove_child(text);
+}
+
+} // namespace pelmora

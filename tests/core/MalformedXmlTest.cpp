@@ -1,0 +1,211 @@
+#include "session/ReturnSession.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
+namespace pelmora {
+namespace {
+
+using test::SamplePath;
+using test::TempFolder;
+
+// A return of ITR-1 whose second line holds the given text as the deductor's
+// name: "<?xml ...?>\n<R><F><G><Name>...".
+std::string ReturnWithName(const std::string& name)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R><F><G><ITRForm:Name>" + name +
+           "</ITRForm:Name><ITRForm:FormName>ITR-1</ITRForm:FormName>"
+           "<ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></G></F></R>";
+}
+
+class MalformedXml : public ::testing::Test {
+protected:
+    TempFolder folder;
+    test::ShownReports reports;
+    ReturnSession session{{folder.WithSeparator(), reports.Shower()}};
+
+    std::string Browse(const std::string& content)
+    {
+        return session.Browse(folder.Write("return" + std::to_string(files_++) + ".xml", content));
+    }
+
+    std::string ReadName() const
+    {
+        return ReadPathValue(session.Return().FormNode(), "G", "", "", "", "", "ITRForm:Name");
+    }
+
+private:
+    int files_ = 0;
+};
+
+TEST_F(MalformedXml, IsRefusedWithReasonLineAndSourceLikeAnyFileThatDoesNotParse)
+{
+    const struct {
+        const char* what;
+        std::string name;
+        const char* reason;
+    } cases[] = {
+        {"a lone continuation byte", "A\x80", "Invalid UTF-8 byte sequence"},
+        {"a lead byte without its continuation", "A\xC3(", "Invalid UTF-8 byte sequence"},
+        {"a sequence cut by the end of the text", "A\xE2\x82", "Invalid UTF-8 byte sequence"},
+        {"an overlong slash", "A\xC0\xAF", "Invalid UTF-8 byte sequence"},
+        {"an overlong three-byte form", "A\xE0\x80\xAF", "Invalid UTF-8 byte sequence"},
+        {"a surrogate", "A\xED\xA0\x80", "Invalid UTF-8 byte sequence"},
+        {"beyond U+10FFFF", "A\xF4\x90\x80\x80", "Invalid UTF-8 byte sequence"},
+        {"a control character", "A\x01", "Character XML does not allow"},
+        {"U+FFFE", "A\xEF\xBF\xBE", "Character XML does not allow"},
+        {"a reference to NUL", "A&#0;B", "Character reference to a character XML does not allow"},
+        {"a reference to a control character", "A&#x1B;", "Character reference to a character XML does not allow"},
+        {"a reference to a surrogate", "A&#xD800;", "Character reference to a character XML does not allow"},
+        {"a reference beyond U+10FFFF", "A&#1114112;", "Character reference to a character XML does not allow"},
+        {"a reference without digits", "A&#;", "Invalid character reference"},
+        {"a decimal reference with a letter", "A&#1a;", "Invalid character reference"},
+        {"an undefined entity", "A&nbsp;B", "Undefined entity '&nbsp;'"},
+        {"a bare ampersand", "A & B", "Unescaped '&' that starts no reference"},
+        {"an ampersand at the end", "A&", "Unescaped '&' that starts no reference"},
+    };
+    ASSERT_EQ(Browse(ReturnWithName("Kept")), "");
+    for (const auto& c : cases) {
+        const std::string message = std::string(c.reason) + "\nLine: 2\n<R><F><G><ITRForm:Name>A";
+        EXPECT_EQ(Browse(ReturnWithName(c.name)).substr(0, message.size()), message) << c.what;
+        EXPECT_EQ(ReadName(), "Kept") << c.what << ": the earlier return stays";
+    }
+    // The parser stops reading at a NUL byte: what follows the return's end is refused too.
+    EXPECT_EQ(Browse(ReturnWithName("Other") + std::string("\0<more/>", 8)).substr(0, 36),
+              "Character XML does not allow\nLine: 2")
+        << "data after a NUL byte";
+    EXPECT_EQ(ReadName(), "Kept");
+}
+
+TEST_F(MalformedXml, ConformingTextStillReadsAsWritten)
+{
+    const struct {
+        std::string name;
+        const char* read; // nullptr: text beside a comment, which is not read
+    } cases[] = {
+        {"A&amp;B&lt;&gt;&quot;&apos;", "A&B<>\"'"},
+        {"&#x20AC;&#8364;\xE2\x82\xAC", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+        {"\xF0\x9F\x98\x80&#x1F600;", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+        {"tab&#9;line&#10;", "tab\tline\n"},
+        {"<![CDATA[A & B &#0;]]>", "A & B &#0;"},
+        {"A<!-- & &nbsp; -->", nullptr},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Browse(ReturnWithName(c.name)), "") << c.name;
+        if (c.read) {
+            EXPECT_EQ(ReadName(), c.read) << c.name;
+        }
+    }
+    EXPECT_EQ(Browse("<?xml version=\"1.0\"?><!DOCTYPE R SYSTEM \"forms&more.dtd\">\n"
+                     "<R a=\"x &amp; y\"><F><G><ITRForm:FormName>ITR-1</ITRForm:FormName>"
+                     "<ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></G></F></R>"),
+              "")
+        << "an \"&\" in the document type's system literal starts no reference";
+    EXPECT_EQ(Browse("<R a=\"x & y\"><F/></R>"), "Unescaped '&' that starts no reference\nLine: 1\n<R a=\"x & y\"><F/></R>")
+        << "attribute values are checked as text is";
+}
+
+// A return as ReturnWithName writes it, in another encoding: "UTF-16LE",
+// "UTF-16BE", "UTF-32LE" (each with a byte order mark when asked) or
+// "ISO-8859-1". Code points are written as they are, so a lone surrogate
+// stays lone.
+std::string Encoded(std::u32string_view name, std::string_view encoding, bool byteOrderMark)
+{
+    const std::string declared = encoding == "ISO-8859-1" ? "ISO-8859-1" : std::string(encoding.substr(0, 6));
+    std::u32string text = byteOrderMark ? U"\uFEFF" : U"";
+    for (char c : "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\n<R><F><G><ITRForm:Name>") text += c;
+    text += name;
+    for (char c : std::string("</ITRForm:Name><ITRForm:FormName>ITR-1</ITRForm:FormName><ITRForm:AssessmentYear>2009"
+                              "</ITRForm:AssessmentYear></G></F></R>"))
+        text += c;
+    std::string bytes;
+    const auto put = [&](std::uint32_t unit, int size, bool bigEndian) {
+        for (int k = 0; k < size; ++k) bytes += static_cast<char>(unit >> (8 * (bigEndian ? size - 1 - k : k)));
+    };
+    for (char32_t c : text) {
+        if (encoding == "ISO-8859-1") {
+            put(c, 1, false);
+        } else if (encoding == "UTF-32LE") {
+            put(c, 4, false);
+        } else {
+            const bool bigEndian = encoding == "UTF-16BE";
+            if (c >= 0x10000) {
+                put(0xD800 + ((c - 0x10000) >> 10), 2, bigEndian);
+                put(0xDC00 + ((c - 0x10000) & 0x3FF), 2, bigEndian);
+            } else {
+                put(c, 2, bigEndian);
+            }
+        }
+    }
+    return bytes;
+}
+
+TEST_F(MalformedXml, OtherEncodingsAreReadAndCheckedAsUtf8)
+{
+    const struct {
+        std::u32string name;
+        const char* encoding;
+        bool byteOrderMark;
+        const char* read; // nullptr: refused
+        const char* reason;
+    } cases[] = {
+        {U"Caf\u00e9 \u20ac", "UTF-16LE", true, "Caf\u00e9 \u20ac", nullptr},
+        {U"Caf\u00e9 \U0001F600", "UTF-16BE", false, "Caf\u00e9 \U0001F600", nullptr},
+        {U"\U0001F600 &amp;", "UTF-32LE", true, "\U0001F600 &", nullptr},
+        {U"Caf\u00e9", "ISO-8859-1", false, "Caf\u00e9", nullptr},
+        {U"A&#0;B", "UTF-16LE", true, nullptr, "Character reference to a character XML does not allow"},
+        {U"A\x01", "UTF-16BE", false, nullptr, "Character XML does not allow"},
+        {U"A\x01", "ISO-8859-1", false, nullptr, "Character XML does not allow"},
+        {U"A&nbsp;", "UTF-32LE", true, nullptr, "Undefined entity '&nbsp;'"},
+        {std::u32string(U"A") + char32_t(0xD800) + U"B", "UTF-16LE", true, nullptr, "Invalid UTF-16 byte sequence"},
+        {std::u32string(U"A") + char32_t(0xDC00), "UTF-16BE", false, nullptr, "Invalid UTF-16 byte sequence"},
+        {std::u32string(U"A") + char32_t(0x110000), "UTF-32LE", true, nullptr, "Invalid UTF-32 byte sequence"},
+    };
+    for (const auto& c : cases) {
+        const std::string warning = Browse(Encoded(c.name, c.encoding, c.byteOrderMark));
+        if (c.read) {
+            EXPECT_EQ(warning, "") << c.encoding << " " << c.read;
+            EXPECT_EQ(ReadName(), c.read) << c.encoding;
+        } else {
+            const std::string message = std::string(c.reason) + "\nLine: 2\n<R><F><G><ITRForm:Name>A";
+            EXPECT_EQ(warning.substr(0, message.size()), message) << c.encoding << " " << c.reason;
+        }
+    }
+}
+
+TEST_F(MalformedXml, WhiteSpaceTextIsDroppedHoweverItIsWritten)
+{
+    for (const char* blank : {"", " \n\t ", "&#10;", "&#32;&#x9;&#13;", " &#10; "}) {
+        ASSERT_EQ(Browse(ReturnWithName(blank)), "") << blank;
+        const XmlNode name = FindChildNode(FindChildNode(session.Return().FormNode(), "G"), "ITRForm:Name");
+        EXPECT_FALSE(name.first_child()) << "'" << blank << "' leaves no text node";
+        EXPECT_EQ(ReadName(), "") << blank;
+    }
+}
+
+TEST_F(MalformedXml, AWhiteSpaceFormNameDoesNotHideTheRealOne)
+{
+    const std::string source = "<R><F><A><ITRForm:FormName>&#32;</ITRForm:FormName></A><B><ITRForm:FormName>ITR-4"
+                               "</ITRForm:FormName><ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></B></F></R>";
+    EXPECT_EQ(Browse(source), "");
+    EXPECT_EQ(session.Return().FormNo, 4);
+}
+
+TEST_F(MalformedXml, AnAmountWrittenAsAWhiteSpaceReferenceIsBlankNotAConversionError)
+{
+    std::string source = test::ReadText(SamplePath("ITR1-2009.xml"));
+    const std::string amount = "<ITRForm:IncChrgSal>";
+    const std::size_t at = source.find(amount);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = source.find('<', at + amount.size());
+    source.replace(at + amount.size(), end - at - amount.size(), "&#10;");
+    ASSERT_EQ(Browse(source), "");
+    EXPECT_EQ(session.PrintForm(), "");
+    EXPECT_EQ(reports.shown.size(), 1u);
+}
+
+} // namespace
+} // namespace pelmora
