@@ -72,8 +72,10 @@ QString WithFormatSuffix(const QString& path, const exports::FormatEntry& format
 // Where a picture format put its sheets.
 QString PicturesWritten(const QStringList& files)
 {
-    if (files.size() == 1) return QStringLiteral("The picture was written to %1.").arg(QDir::toNativeSeparators(files.front()));
-    return QStringLiteral("The %1 pages were written as %2 to %3 in %4.")
+    // The folder stands on a line of its own: a message box breaks long
+    // paths at their slashes.
+    if (files.size() == 1) return QStringLiteral("The picture was written to\n%1").arg(QDir::toNativeSeparators(files.front()));
+    return QStringLiteral("The %1 pages were written as %2 to %3 in the folder\n%4")
         .arg(files.size())
         .arg(QFileInfo(files.front()).fileName(), QFileInfo(files.back()).fileName(),
              QDir::toNativeSeparators(QFileInfo(files.front()).absolutePath()));
@@ -212,6 +214,8 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
         findBar_->hide();
+        match_.reset();
+        view_->SetHighlight(std::nullopt);
         view_->setFocus();
         return;
     }

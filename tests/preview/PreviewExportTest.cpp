@@ -87,7 +87,7 @@ TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"report-1.jpg", "report-2.jpg", "report-3.jpg"}));
     EXPECT_EQ(QImage(PathIn(folder, "report-3.jpg")).width(), qRound(210 / 25.4 * 150));
     // The pictures bear other names than the one chosen: the preview names them.
-    EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The 3 pages were written as report-1.jpg to report-3.jpg in %1.")
+    EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The 3 pages were written as report-1.jpg to report-3.jpg in the folder\n%1")
                                                            .arg(QString::fromStdString(folder.Path().string()))});
 }
 

@@ -121,6 +121,7 @@ TEST(Preview, EnterInTheFindFieldGoesToTheNextMatchShiftEnterBackAndEscapeCloses
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(field->isVisible());
+    EXPECT_FALSE(w.CurrentMatch());
     EXPECT_TRUE(w.View()->hasFocus());
 }
 
