@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "engine/preview/PreviewIcons.h"
 #include "return/WebAddress.h"
 #include "store/PelmoraError.h"
 
@@ -69,7 +70,7 @@ QIcon ImageListMain(int index)
 {
     switch (index) {
     case GlyphOpen: return QIcon(QStringLiteral(":/glyph-open.svg"));
-    case GlyphPrint: return QIcon(QStringLiteral(":/glyph-print.svg"));
+    case GlyphPrint: return engine::preview::PreviewIcon(QStringLiteral("print")); // as on the preview's Print
     default: return {};
     }
 }
