@@ -187,8 +187,11 @@ TEST(Preview, EveryToolbarButtonShowsItsOwnPictureAndStaysReachableInAWindow1200
     const QToolButton* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     ASSERT_NE(overflow, nullptr);
     EXPECT_FALSE(overflow->isVisible());
-    for (QAction* action : bar->actions())
-        if (!action->isSeparator()) EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->toolTip().toStdString();
+    for (QAction* action : bar->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->toolTip().toStdString();
+        }
+    }
 
     const struct {
         const char* button;
