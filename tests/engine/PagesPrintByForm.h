@@ -12,5 +12,6 @@ namespace pelmora::test {
 std::vector<PagePrints> ITR1PagesPrint();
 std::vector<PagePrints> ITR2And3PagesPrint();
 std::vector<PagePrints> ITR2And3Of2010PagesPrint();
+std::vector<PagePrints> ITR5And8PagesPrint();
 
 } // namespace pelmora::test
