@@ -213,5 +213,47 @@ TEST(IncomeSchedules, EveryKeyOfTheSchedulesIsBoundAndPrintedInsideItsBox)
     }
 }
 
+// The accrual table of the ITR-6 layout of 2010 has a period before the
+// four that the return gives: each value stands under its own period.
+TEST(IncomeSchedules, TheITR6AccrualOf2010PrintsEachPeriodUnderItsHead)
+{
+    const engine::PreparedReport report = PrepareTestLayout(
+        "incomeheads-cg-itr6-2010.xml", "TFormITR6_2010", "[SCHEDULE-ESR]\ncg_D1a=111\ncg_D4d=444\n");
+    ASSERT_EQ(report.sheets.size(), 2u);
+    const engine::Sheet& sheet = report.sheets[1];
+    const engine::PreparedText* first = FindText(sheet, "111");
+    const engine::PreparedText* last = FindText(sheet, "444");
+    const engine::PreparedText* firstHead = FindText(sheet, "16/06- 15/09");
+    const engine::PreparedText* lastHead = FindText(sheet, "16/03- 31/03");
+    ASSERT_TRUE(first && last && firstHead && lastHead && FindText(sheet, "Up to 15/06"));
+    EXPECT_DOUBLE_EQ(first->box.left(), firstHead->box.left());
+    EXPECT_DOUBLE_EQ(last->box.left(), lastHead->box.left());
+}
+
+// Where the forms' grids differ: the columns of the losses carried forward
+// and the caption of the business loss that ITR-3 sets off.
+TEST(IncomeSchedules, TheLossGridsPrintTheColumnsOfTheirForm)
+{
+    struct Case {
+        const char* layout;
+        const char* formClass;
+        bool speculativeLoss;     // CFL's column of the loss from speculative business
+        bool businessLoss;        // CFL's column of the other business loss
+        bool firmsCaption;        // "Total Loss (6vi of Schedule BP)" over CYLA's business loss
+    };
+    for (const Case& c : {Case{"incomeheads-itr2.xml", "TFormITR2", false, false, false},
+                          Case{"incomeheads-itr3.xml", "TFormITR3", false, true, true},
+                          Case{"incomeheads-itr4.xml", "TFormITR4", true, true, false},
+                          Case{"incomeheads-itr5.xml", "TFormITR5", true, true, false}}) {
+        SCOPED_TRACE(c.layout);
+        const std::vector<std::string> texts = AllTexts(PrepareTestLayout(c.layout, c.formClass, ""));
+        auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+        EXPECT_EQ(has("Loss from speculative business"), c.speculativeLoss);
+        EXPECT_EQ(has("Loss from business other than loss from speculative business"), c.businessLoss);
+        EXPECT_EQ(has("Total Loss (6vi of Schedule BP)"), c.firmsCaption);
+        EXPECT_TRUE(has("Other sources loss (from owning race horses)"));
+    }
+}
+
 } // namespace
 } // namespace pelmora::test
