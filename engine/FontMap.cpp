@@ -4,20 +4,43 @@
 
 namespace pelmora::engine {
 
+namespace {
+
+struct Typeface {
+    const char* named;  // by the window and the layouts
+    const char* drawn;  // with this face here
+    GenericFamily generic;
+};
+
+constexpr Typeface Typefaces[] = {
+    {"Book Antiqua", "P052", GenericFamily::Roman},
+    {"Verdana", "DejaVu Sans", GenericFamily::Swiss},
+    {"Lucida Sans Unicode", "DejaVu Sans", GenericFamily::Swiss},
+};
+
+} // namespace
+
 void InstallFontSubstitutions()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
-        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-        QFont::insertSubstitution(QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans"));
+        for (const Typeface& face : Typefaces)
+            QFont::insertSubstitution(QLatin1String(face.named), QLatin1String(face.drawn));
     });
 }
 
 QStringList FontFamilies(const TextStyle& style)
 {
-    InstallFontSubstitutions();
-    return QStringList{style.family} + QFont::substitutes(style.family);
+    for (const Typeface& face : Typefaces)
+        if (style.family == QLatin1String(face.named)) return {style.family, QLatin1String(face.drawn)};
+    return {style.family};
+}
+
+GenericFamily GenericFamilyOf(const TextStyle& style)
+{
+    for (const Typeface& face : Typefaces)
+        if (style.family == QLatin1String(face.named) || style.family == QLatin1String(face.drawn)) return face.generic;
+    return GenericFamily::Swiss;
 }
 
 QFont FontOf(const TextStyle& style)

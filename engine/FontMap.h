@@ -18,6 +18,11 @@ void InstallFontSubstitutions();
 // it here, for files that name their fonts ("Book Antiqua", "P052").
 QStringList FontFamilies(const TextStyle& style);
 
+// The generic kind of a text style's typeface, for files that declare their
+// fonts: serif ("roman") or sans serif ("swiss").
+enum class GenericFamily { Roman, Swiss };
+GenericFamily GenericFamilyOf(const TextStyle& style);
+
 // The font that draws a text style; its pixel size is in pixels at 96 dots
 // per inch.
 QFont FontOf(const TextStyle& style);

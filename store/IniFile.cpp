@@ -69,17 +69,18 @@ const IniFile::Section* IniFile::FindSection(std::string_view name) const
 
 IniFile::Section& IniFile::SectionFor(std::string_view name)
 {
-    const auto [it, added] = sectionPlaces_.try_emplace(std::string(name), sections_.size());
-    if (added) sections_.push_back({std::string(name), {}, {}});
-    return sections_[it->second];
+    if (const auto it = sectionPlaces_.find(name); it != sectionPlaces_.end()) return sections_[it->second];
+    sectionPlaces_.emplace(std::string(name), sections_.size());
+    return sections_.emplace_back(Section{std::string(name), {}, {}});
 }
 
 IniFile::Entry& IniFile::EntryFor(Section& section, std::string_view key, bool& added)
 {
-    const auto [it, inserted] = section.keys.try_emplace(std::string(key), section.entries.size());
-    if (inserted) section.entries.push_back({std::string(key), {}});
-    added = inserted;
-    return section.entries[it->second];
+    const auto it = section.keys.find(key);
+    added = it == section.keys.end();
+    if (!added) return section.entries[it->second];
+    section.keys.emplace(std::string(key), section.entries.size());
+    return section.entries.emplace_back(Entry{std::string(key), {}});
 }
 
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value)

@@ -1,6 +1,7 @@
 // CSV: a line per row of each sheet's cell grid, the cells separated by ";"
-// so that a column of the file is a column of the page; UTF-8, fields with
-// a separator, a quote or a line break quoted.
+// so that a column of the file is a column of the page; UTF-8 behind a
+// byte-order mark (which tells spreadsheet programs the encoding), fields
+// with a separator, a quote or a line break quoted.
 
 #include "engine/export/OutputFiles.h"
 #include "engine/export/TextGrid.h"
@@ -36,7 +37,7 @@ void WriteCsvExport(const ExportJob& job)
                         for (const QStringList& row : rows) csv += row.join(Separator) + QLatin1String("\r\n");
                     }},
                job.progress);
-    WriteWholeFile(job.files, job.path, csv.toUtf8());
+    WriteWholeFile(job.files, job.path, QByteArray("\xEF\xBB\xBF") + csv.toUtf8());
 }
 
 } // namespace pelmora::engine::exports

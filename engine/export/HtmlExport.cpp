@@ -66,6 +66,7 @@ QString Font(const TextStyle& style)
 {
     QStringList families;
     for (const QString& family : FontFamilies(style)) families << QLatin1Char('\'') + family + QLatin1Char('\'');
+    families << (GenericFamilyOf(style) == GenericFamily::Roman ? QStringLiteral("serif") : QStringLiteral("sans-serif"));
     QString css = QStringLiteral("font:%1%2%3px %4;color:%5")
                       .arg(style.italic ? QStringLiteral("italic ") : QString(), style.bold ? QStringLiteral("bold ") : QString())
                       .arg(style.pixelSize)

@@ -158,13 +158,7 @@ void WriteOdsExport(const ExportJob& job)
     QXmlStreamWriter xml(&content);
     xml.writeStartDocument();
     StartOdfRoot(xml, QStringLiteral("office:document-content"));
-    xml.writeStartElement(QStringLiteral("office:font-face-decls"));
-    for (const QString& family : families) {
-        xml.writeEmptyElement(QStringLiteral("style:font-face"));
-        xml.writeAttribute(QStringLiteral("style:name"), family);
-        xml.writeAttribute(QStringLiteral("svg:font-family"), QLatin1Char('\'') + family + QLatin1Char('\''));
-    }
-    xml.writeEndElement();
+    WriteOdfFontFaces(xml, families);
     WriteAutomaticStyles(xml, book, sizes);
     xml.writeStartElement(QStringLiteral("office:body"));
     xml.writeStartElement(QStringLiteral("office:spreadsheet"));

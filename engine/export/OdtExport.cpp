@@ -206,13 +206,7 @@ void StartStyle(QXmlStreamWriter& xml, const QString& name, const char* family)
 
 void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
 {
-    xml.writeStartElement(QStringLiteral("office:font-face-decls"));
-    for (const QString& family : body.families) {
-        xml.writeEmptyElement(QStringLiteral("style:font-face"));
-        xml.writeAttribute(QStringLiteral("style:name"), family);
-        xml.writeAttribute(QStringLiteral("svg:font-family"), QLatin1Char('\'') + family + QLatin1Char('\''));
-    }
-    xml.writeEndElement();
+    WriteOdfFontFaces(xml, body.families);
     xml.writeStartElement(QStringLiteral("office:automatic-styles"));
     for (std::size_t n = 0; n < body.papers.numbers.InOrder().size(); ++n) {
         // The paragraph that makes a page of this paper.

@@ -1,5 +1,6 @@
 #include "engine/export/OpenDocumentPackage.h"
 
+#include "engine/FontMap.h"
 #include "engine/export/ExportError.h"
 #include "engine/export/OutputFiles.h"
 
@@ -138,6 +139,25 @@ void WriteOdfText(QXmlStreamWriter& xml, const QString& text)
         i += blanks;
     }
     xml.writeCharacters(run);
+}
+
+void WriteOdfFontFaces(QXmlStreamWriter& xml, const std::set<QString>& families)
+{
+    xml.writeStartElement(QStringLiteral("office:font-face-decls"));
+    for (const QString& family : families) {
+        const TextStyle style{.family = family};
+        // LibreOffice takes the first name only: the face we draw with
+        // comes first, the typeface the layout names after it.
+        QStringList names;
+        for (const QString& face : FontFamilies(style)) names.prepend(QLatin1Char('\'') + face + QLatin1Char('\''));
+        xml.writeEmptyElement(QStringLiteral("style:font-face"));
+        xml.writeAttribute(QStringLiteral("style:name"), family);
+        xml.writeAttribute(QStringLiteral("svg:font-family"), names.join(QStringLiteral(", ")));
+        xml.writeAttribute(QStringLiteral("style:font-family-generic"),
+                           GenericFamilyOf(style) == GenericFamily::Roman ? QStringLiteral("roman") : QStringLiteral("swiss"));
+        xml.writeAttribute(QStringLiteral("style:font-pitch"), QStringLiteral("variable"));
+    }
+    xml.writeEndElement();
 }
 
 } // namespace pelmora::engine::exports

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <QByteArray>
 #include <QString>
 
@@ -70,6 +72,12 @@ struct OdfTextStyle {
 
 // Writes a style's paragraph and text properties.
 void WriteOdfTextProperties(QXmlStreamWriter& xml, const OdfTextStyle& style);
+
+// Writes the font-face declarations of the families a document uses: each
+// with its generic family (roman or swiss), naming the face that draws it
+// here before the typeface itself, so that the document looks like the
+// PDF where our faces are installed.
+void WriteOdfFontFaces(QXmlStreamWriter& xml, const std::set<QString>& families);
 
 // Writes the text of a text:p as OpenDocument keeps it: runs of blanks as
 // text:s, line breaks as text:line-break.

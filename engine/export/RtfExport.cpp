@@ -206,11 +206,16 @@ void WriteRtfExport(const ExportJob& job)
 
     QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
     for (std::size_t number = 0; number < rtf.tables.fonts.InOrder().size(); ++number) {
-        // The face that stands in for the family here, for readers without it.
+        // The face that draws the family here is named first, as readers
+        // take the name and not the alternative; the typeface the layout
+        // names is its alternative.
         const QString& family = rtf.tables.fonts.InOrder()[number];
         const QStringList faces = FontFamilies(TextStyle{.family = family});
-        const QString alternative = faces.size() > 1 ? QStringLiteral("{\\*\\falt %1}").arg(Escaped(faces[1])) : QString();
-        head += QStringLiteral("{\\f%1\\fnil\\fcharset0 %2%3;}").arg(number).arg(Escaped(family), alternative);
+        const QString drawn = faces.size() > 1 ? faces[1] : family;
+        const QString alternative = drawn != family ? QStringLiteral("{\\*\\falt %1}").arg(Escaped(family)) : QString();
+        const QString generic = GenericFamilyOf(TextStyle{.family = family}) == GenericFamily::Roman
+                                    ? QStringLiteral("\\froman") : QStringLiteral("\\fswiss");
+        head += QStringLiteral("{\\f%1%2\\fcharset0 %3%4;}").arg(number).arg(generic, Escaped(drawn), alternative);
     }
     head += QStringLiteral("}\n{\\colortbl;");
     for (const QRgb rgb : rtf.tables.colours.InOrder()) head += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));

@@ -26,14 +26,32 @@ struct Piece {
     bool alone;        // a line of a turned text: a row of its own
 };
 
-// Every printed line of the sheet's texts, where the painter puts it.
-std::vector<Piece> Pieces(const Sheet& sheet)
+// The texts that stand for the sheet's check boxes, at the boxes' places.
+std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet)
+{
+    auto marks = std::make_shared<std::vector<PreparedText>>();
+    for (const PreparedItem& item : sheet.items)
+        if (const auto* c = std::get_if<PreparedCheck>(&item)) {
+            PreparedText mark;
+            mark.box = c->box;
+            mark.text = CheckMarkText(c->checked);
+            marks->push_back(std::move(mark));
+        }
+    return marks;
+}
+
+// Every printed line of the sheet's texts and check marks, where the
+// painter puts it.
+std::vector<Piece> Pieces(const Sheet& sheet, const std::vector<PreparedText>& checkMarks)
 {
     InstallFontSubstitutions();
+    std::vector<const PreparedText*> texts;
+    for (const PreparedItem& item : sheet.items)
+        if (const auto* t = std::get_if<PreparedText>(&item)) texts.push_back(t);
+    for (const PreparedText& mark : checkMarks) texts.push_back(&mark);
     std::vector<Piece> pieces;
-    for (const PreparedItem& item : sheet.items) {
-        const auto* t = std::get_if<PreparedText>(&item);
-        if (!t || t->text.trimmed().isEmpty()) continue;
+    for (const PreparedText* t : texts) {
+        if (t->text.trimmed().isEmpty()) continue;
         const QStringList lines = t->text.split(QLatin1Char('\n'));
         const double lineHeight = QFontMetricsF(FontOf(t->style)).height() / PxPerMm;
         const double total = lineHeight * lines.size();
@@ -106,8 +124,10 @@ int StartColumn(const Piece& piece)
 
 TextGrid CellGrid(const Sheet& sheet)
 {
-    const std::vector<Piece> pieces = Pieces(sheet);
+    auto marks = CheckMarks(sheet);
+    const std::vector<Piece> pieces = Pieces(sheet, *marks);
     TextGrid grid = Rows(pieces);
+    grid.checkMarks = std::move(marks);
 
     std::vector<double> edges;
     for (const Piece& piece : pieces) {
@@ -146,8 +166,10 @@ TextGrid CellGrid(const Sheet& sheet)
 
 TextGrid CharacterGrid(const Sheet& sheet)
 {
-    const std::vector<Piece> pieces = Pieces(sheet);
+    auto marks = CheckMarks(sheet);
+    const std::vector<Piece> pieces = Pieces(sheet, *marks);
     TextGrid grid = Rows(pieces);
+    grid.checkMarks = std::move(marks);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         grid.texts[i].column = StartColumn(pieces[i]);
     SortByRowAndColumn(grid);
@@ -184,6 +206,8 @@ std::vector<QString> GridLines(const TextGrid& grid)
     }
     return lines;
 }
+
+QString CheckMarkText(bool checked) { return checked ? QStringLiteral("[X]") : QStringLiteral("[ ]"); }
 
 std::optional<double> PrintedWholeNumber(const QString& text)
 {

@@ -4,13 +4,15 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 // The texts of a sheet laid on a grid of rows and columns, for the exports
 // that write text without positions: plain text, CSV and the spreadsheets.
 // Texts whose lines stand at about the same height share a row; a text with
-// line breaks takes one row per line.
+// line breaks takes one row per line. A check box stands there as "[X]"
+// when ticked and "[ ]" when clear, so that the reader sees every choice.
 
 namespace pelmora::engine::exports {
 
@@ -27,7 +29,13 @@ struct TextGrid {
     std::vector<double> lineHeights; // of the tallest line of each row, millimetres
     std::vector<double> columnEdges; // cell grids: column c runs from edge c to edge c + 1
     std::vector<GridText> texts;     // by row, then by column
+    // The texts that stand for the sheet's check boxes, which the grid's
+    // texts may point to.
+    std::shared_ptr<const std::vector<PreparedText>> checkMarks;
 };
+
+// The text a check box stands as in the grids: "[X]" or "[ ]".
+QString CheckMarkText(bool checked);
 
 // The grid of the spreadsheets and CSV: the columns are the left and right
 // edges of the text boxes; each text stands in the column of its box's left

@@ -3,15 +3,12 @@
 // test page per design page, and are prepared with the data files that the
 // sample returns of ITR-4, ITR-5 and ITR-6 produce.
 
-#include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
 #include "tests/engine/PrintedReturns.h"
 #include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
 
 #include <pugixml.hpp>
 
@@ -150,6 +147,7 @@ TEST(Accounts, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
         included.merge(Names(path, "include", "fragment"));
     }
     included.erase("PageFooter"); // of the 2010 frame
+    included.erase("NatureOfBusiness"); // of the ITR-4 layouts' own fragments
     EXPECT_EQ(included, Names(accounts, "fragment", "name"));
 }
 
@@ -184,12 +182,13 @@ TEST(Accounts, EveryKeyTheFormWritesPrintsOnceOnItsDesignPage)
     }
 }
 
-TEST(Accounts, TheSampleValuesFitTheirBoxesAndTheHeadingsShowTheirYears)
+TEST(Accounts, TheSampleValuesFitTheirBoxesAndPagesAndTheHeadingsShowTheirYears)
 {
     for (const AccountsLayout& layout : Layouts()) {
         SCOPED_TRACE(layout.layout);
         const PreparedReport report =
             PrepareTestLayout(layout.layout, layout.formClass, SampleData(layout.sample).Text());
+        EXPECT_EQ(report.sheets.size(), layout.pageStarts.size()) << "a design page takes more than one sheet";
         EXPECT_EQ(TextsOutsideTheirBoxes(report), std::vector<std::string>{});
         const std::vector<std::string> texts = AllTexts(report);
         for (const std::string& text : layout.texts)

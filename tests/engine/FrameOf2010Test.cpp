@@ -65,9 +65,11 @@ TEST(FrameOf2010, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
     const std::string layouts = PELMORA_LAYOUTS_SOURCE_DIR;
     const std::string frame = layouts + "/Frame2010.xml";
     ASSERT_TRUE(IsFragmentFile(frame));
-    std::set<std::string> included = IncludedFrom(frame, "Frame2010.xml");
-    // The fragment files of the 2010 layouts that build on the frame.
-    included.merge(IncludedFrom(layouts + "/Individual2010.xml", "Frame2010.xml"));
+    std::set<std::string> included;
+    // The frame itself and the fragment files that build on it.
+    for (const auto& file : std::filesystem::directory_iterator(layouts))
+        if (file.path().extension() == ".xml" && IsFragmentFile(file.path().string()))
+            included.merge(IncludedFrom(file.path().string(), "Frame2010.xml"));
     for (const FrameUser& user : FrameUsers()) {
         SCOPED_TRACE(user.path);
         EXPECT_EQ(LayoutProblems(user.path, user.formClass), std::vector<std::string>{});

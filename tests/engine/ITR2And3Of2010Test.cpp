@@ -51,6 +51,8 @@ const std::vector<FormLayout> Forms = {
       {"SeparateSalarySchedule", true, 10, 10},
       {"Page6", false, 5.29, 5.29},
       {"Page7", false, 5.29, 5.29},
+      {"Page8", false, 10, 10},
+      {"Page9", false, 10, 10},
       {"Page10", true, 10, 10},
       {"Page11", true, 10, 10},
       {"Page12", true, 10, 10}}},
@@ -65,6 +67,7 @@ const std::vector<FormLayout> Forms = {
       {"Page6", false, 10, 10},
       {"Page7", false, 7.94, 5.29},
       {"Page8", false, 10, 10},
+      {"Page9", false, 10, 5.29},
       {"Page10", false, 10, 10},
       {"Page11", false, 10, 10},
       {"Page12", true, 10, 10}}},
@@ -126,7 +129,7 @@ TEST(ITR2And3Of2010, TheSamplesPrintEveryBoundValueInsideItsBox)
         const PrintedReturn printed = PrintSampleReturn(form.sample);
         EXPECT_EQ(printed.choice.formClass, form.formClass);
         EXPECT_EQ(printed.layoutFile, form.file);
-        EXPECT_GT(BoundValues(printed).size(), 250u);
+        EXPECT_GT(BoundValues(printed).size(), 400u);
         EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});
         EXPECT_EQ(TextsOutsideTheirBoxes(printed.report), std::vector<std::string>{});
         const std::vector<std::string> texts = AllTexts(printed.report);

@@ -138,6 +138,25 @@ TEST(ITR2And3Report, AThirdHousePropertyPrintsTwoSlotsAndTheTotals)
     EXPECT_NE(r.pdfWords.find(" " + r.data.Read("SCHEDULE-HP", "hp_3c") + " "), std::string::npos);
 }
 
+// Without a house-property schedule the data file holds the two empty
+// slots and no totals: the schedule's sheet prints all the same, with the
+// slots' "Nil" amounts, clear let-out boxes and empty totals.
+TEST(ITR2And3Report, AReturnWithoutHousePropertyPrintsTheEmptySlots)
+{
+    for (const char* sample : {"ITR2-2008.xml", "ITR3-2009.xml"}) {
+        SCOPED_TRACE(sample);
+        const PrintedReturn r = PrintReturnText(Without(ReadText(SamplePath(sample)), "ITRForm:ScheduleHP"));
+        EXPECT_EQ(r.data.Read("SCHEDULE-HP", "hp_25"), "0");
+        EXPECT_EQ(r.data.Read("SCHEDULE-HP", "hp_3c"), "");
+        EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
+        const std::vector<std::string> texts = AllTexts(r.report);
+        EXPECT_EQ(Count(texts, "Schedule-HP"), 1u);
+        for (const char* label : {"Address of property 1", "Address of property 2", "Total (3a + 3b + 1i + 2i)"})
+            EXPECT_EQ(Count(texts, label), 1u) << label;
+        EXPECT_GE(Count(texts, "Nil"), 18u); // columns a to i of both slots
+    }
+}
+
 // Without firm incomes the firm-income table of ITR-3 is absent, heading,
 // rows and footer; the firms themselves still print.
 TEST(ITR2And3Report, AnITR3ReturnWithoutFirmIncomesHasNoFirmIncomeTable)

@@ -15,6 +15,7 @@ const std::vector<PagePrints>& PagesPrint()
             ITR1PagesPrint,
             ITR2And3PagesPrint,
             ITR2And3Of2010PagesPrint,
+            ITR4PagesPrint,
             ITR5And8PagesPrint,
         };
         for (auto table : tables) {

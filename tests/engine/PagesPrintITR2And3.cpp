@@ -37,6 +37,22 @@ const Keys GainsFromA6 = Keys{"cg_A6"}
                          + Suffixed("cg_B", "1 2a 2bi 2bii 2biii 2biv 2c 2d 2e 3a 3bi 3bii 3biii 3biv 3c 3d 3e 4 5")
                          + Keys{"cg_C"} + Lettered("cg_D1", "abcd") + Lettered("cg_D2", "abcd");
 const Keys OtherSources = Suffixed("os_", "1a 1b 1c 1d 1e 1fi 1fii 1fiii 1g 2 3 4a 4b 4c 5");
+const Keys AnnualInformation = Numbered("air_", 1, 8);
+
+// A grid of keys: prefix + each row + each letter of cols.
+Keys Grid(const std::string& prefix, int firstRow, int lastRow, const std::string& cols)
+{
+    Keys keys;
+    for (int row = firstRow; row <= lastRow; ++row) keys = keys + Lettered(prefix + std::to_string(row), cols);
+    return keys;
+}
+
+// The losses carried forward: the year labels, rows 1 to 8 with the date
+// of filing in column a, rows 9 to 12 from column b.
+Keys LossesCarriedForward(const std::string& lossCols)
+{
+    return Numbered("cfl_0", 1, 9) + Grid("cfl_", 1, 8, "a" + lossCols) + Grid("cfl_", 9, 12, lossCols);
+}
 
 // The pages both forms print alike: the tables of specified persons,
 // special rates, tax payments and TDS, and the house-property rows.
@@ -90,6 +106,13 @@ std::vector<PagePrints> ITR2And3PagesPrint()
         {"ITR2.xml", "Page4", "dsSchedule_HP", houseProperty, houseChecks},
         {"ITR2.xml", "Page4", "dsSchedule_CG", ShortTermGainsToA5, {}},
         {"ITR2.xml", "Page5", "dsSchedule_CG", GainsFromA6 + OtherSources, {}},
+        {"ITR2.xml", "Page6", "dsSchedule_CYLA",
+         Suffixed("cyla_", "0b 0c") + Grid("cyla_", 1, 5, "abcd") + Grid("cyla_", 6, 7, "bc") + Grid("bfla_", 1, 5, "abc")
+             + Keys{"bfla_6b", "bfla_7c"} + LossesCarriedForward("bcde"),
+         {}},
+        // every section of the form's Chapter VI-A list and the total
+        {"ITR2.xml", "Page6", "dsSchedule_VIA", Lettered("via_", "abcdefghijklmn"), {}},
+        {"ITR2.xml", "Page7", "dsSchedule_VIA", Suffixed("ei_", "1 2 3 4 6 7") + AnnualInformation, {}},
     };
     const std::vector<PagePrints> itr3 = std::vector<PagePrints>{
         {"ITR3.xml", "Page4", "dsSchedule_HP", houseProperty, houseChecks},
@@ -99,6 +122,13 @@ std::vector<PagePrints> ITR2And3PagesPrint()
         {"ITR3.xml", "Page14", "dsPartA_Gen", Numbered("bp_Tot_", 1, 5), {}},
         {"ITR3.xml", "Page5", "dsSchedule_CG", ShortTermGainsToA5 + GainsFromA6, {}},
         {"ITR3.xml", "Page6", "dsSchedule_CG", OtherSources, {}},
+        {"ITR3.xml", "Page6", "dsSchedule_CYLA",
+         Suffixed("cyla_", "0b 0c 0d") + Grid("cyla_", 1, 6, "abcde") + Grid("cyla_", 7, 8, "bcd")
+             + Grid("bfla_", 1, 6, "abc") + Keys{"bfla_7b", "bfla_8c"},
+         {}},
+        {"ITR3.xml", "Page7", "dsSchedule_CYLA", LossesCarriedForward("bcdefg"), {}},
+        {"ITR3.xml", "Page7", "dsSchedule_VIA", Lettered("via_", "abcdefghijklmno") + Numbered("ei_", 1, 7) + AnnualInformation,
+         {}},
     };
     return FirstPages("ITR2.xml", itr2Income) + itr2 + ListPages("ITR2.xml") + FirstPages("ITR3.xml", itr3Income) + itr3
            + ListPages("ITR3.xml");

@@ -29,6 +29,10 @@ const Keys LongTermGains = Keys{"cg_A6", "cg_B1", "cg_B2a"} + Suffixed("cg_B2b",
                            + Keys{"cg_B3a"} + Suffixed("cg_B3b", "i ii iii iv") + Lettered("cg_B3", "cde")
                            + Keys{"cg_B4", "cg_B5", "cg_C"};
 const Keys Accrual = Grid("cg_D", 1, 4, "abcd");
+const Keys OtherSources = Lettered("os_1", "abcde") + Suffixed("os_1f", "i ii iii") + Keys{"os_1g", "os_2", "os_3"}
+                          + Lettered("os_4", "abc") + Keys{"os_5"};
+const Keys YearsOfLosses = Suffixed("cfl_0", "1 2 3 4 5 6 7 8 9");
+const Keys ReturnInformation = Numbered("air_", 1, 8);
 const Keys TaxLiability = Lettered("tti_1", "abc") + Keys{"tti_3", "tti_4"} + Lettered("tti_5", "abcd") + Keys{"tti_6"}
                           + Lettered("tti_7", "abcd") + Keys{"tti_8"};
 const Keys Employer = Keys{"emp_nm1", "emp_add1", "emp_city", "emp_state", "emp_pin", "emp_pan"} + Numbered("s", 1, 6);
@@ -81,6 +85,17 @@ std::vector<PagePrints> ITR2And3Of2010PagesPrint()
          {}},
         {"ITR2-2010.xml", "Page6", "dsSchedule_CG", ShortTermGains, {}},
         {"ITR2-2010.xml", "Page7", "dsSchedule_CG", LongTermGains + Accrual, {}},
+        {"ITR2-2010.xml", "Page8", "dsSchedule_CG", OtherSources, {}},
+        {"ITR2-2010.xml", "Page8", "dsSchedule_CYLA",
+         Keys{"cyla_0b", "cyla_0c"} + Grid("cyla_", 1, 5, "abcd") + Keys{"cyla_6b", "cyla_6c", "cyla_7b", "cyla_7c"}
+             + Grid("bfla_", 1, 5, "abc") + Keys{"bfla_6b", "bfla_7c"},
+         {}},
+        {"ITR2-2010.xml", "Page9", "dsSchedule_CYLA", YearsOfLosses + Grid("cfl_", 1, 8, "abcde") + Grid("cfl_", 9, 12, "bcde"),
+         {}},
+        // Chapter VI-A: every key the extraction writes for ITR-2, the total last.
+        {"ITR2-2010.xml", "Page9", "dsSchedule_VIA", Lettered("via_", "abcdefghijklmn"), {}},
+        // Exempt income: item 5 shows ei_6, the total ei_7; ei_5 is not printed.
+        {"ITR2-2010.xml", "Page10", "dsSchedule_VIA", Numbered("ei_", 1, 4) + Keys{"ei_6", "ei_7"} + ReturnInformation, {}},
     };
     pages.insert(pages.end(), itr2.begin(), itr2.end());
 
@@ -95,7 +110,15 @@ std::vector<PagePrints> ITR2And3Of2010PagesPrint()
          {"SrNo", "PAN", "Salary", "Interest", "Total", "Expenses", "NetIncome"}, {}},
         {"ITR3-2010.xml", "FirmIncomeTable", "dsPartA_Gen", Numbered("bp_Tot_", 1, 5), {}},
         {"ITR3-2010.xml", "Page7", "dsSchedule_CG", ShortTermGains + LongTermGains, {}},
-        {"ITR3-2010.xml", "Page8", "dsSchedule_CG", Accrual, {}},
+        {"ITR3-2010.xml", "Page8", "dsSchedule_CG", Accrual + OtherSources, {}},
+        {"ITR3-2010.xml", "Page9", "dsSchedule_CYLA",
+         Suffixed("cyla_0", "b c d") + Grid("cyla_", 1, 6, "abcde") + Suffixed("cyla_7", "b c d") + Suffixed("cyla_8", "b c d")
+             + Grid("bfla_", 1, 6, "abc") + Keys{"bfla_7b", "bfla_8c"} + YearsOfLosses + Grid("cfl_", 1, 8, "abcdefg")
+             + Grid("cfl_", 9, 12, "bcdefg"),
+         {}},
+        // Chapter VI-A: every key the extraction writes for ITR-3, the total last.
+        {"ITR3-2010.xml", "Page10", "dsSchedule_VIA",
+         Lettered("via_", "abcdefghijklmno") + Numbered("ei_", 1, 7) + ReturnInformation, {}},
     };
     std::vector<PagePrints> shared3 = SharedPages("ITR3-2010.xml");
     pages.insert(pages.end(), shared3.begin(), shared3.end());

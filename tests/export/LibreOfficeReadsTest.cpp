@@ -5,12 +5,14 @@
 // the spreadsheet tests; LibreOffice may cut a text short where its font
 // runs wider than the cell.)
 
+#include "engine/FontMap.h"
 #include "engine/export/ExportFormats.h"
 #include "tests/export/ExportTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 namespace pelmora::test {
 namespace {
@@ -22,14 +24,15 @@ struct OfficeCase {
     Format format;
     const char* suffix;
     bool pagePerSheet;
+    bool declaresFonts; // names the face that draws each typeface here
 };
 
 const OfficeCase Documents[] = {
-    {Format::Rtf, "rtf", true},
-    {Format::Odt, "odt", true},
-    {Format::Ods, "ods", false},
-    {Format::Xlsx, "xlsx", false},
-    {Format::ExcelXml, "xml", false},
+    {Format::Rtf, "rtf", true, true},
+    {Format::Odt, "odt", true, true},
+    {Format::Ods, "ods", false, true},
+    {Format::Xlsx, "xlsx", false, false},
+    {Format::ExcelXml, "xml", false, false},
 };
 
 // A page's text as pdftotext reads it both by its layout and in the order
@@ -46,6 +49,18 @@ std::vector<std::string> Amounts(const engine::Sheet& sheet)
     for (const std::string& text : ExpectedTexts(sheet))
         if (text == "Nil" || std::regex_match(text, std::regex("[1-9][0-9]*"))) amounts.push_back(text);
     return amounts;
+}
+
+// The faces that draw the report's texts here, as a PDF names them
+// in small letters ("p052", "dejavusans").
+std::set<std::string> FacesDrawn(const engine::PreparedReport& report)
+{
+    std::set<std::string> faces;
+    for (const engine::Sheet& sheet : report.sheets)
+        for (const engine::PreparedItem& item : sheet.items)
+            if (const auto* t = std::get_if<engine::PreparedText>(&item); t && !t->text.trimmed().isEmpty())
+                faces.insert(engine::FontFamilies(t->style).back().remove(QLatin1Char(' ')).toLower().toStdString());
+    return faces;
 }
 
 TEST(LibreOffice, OpensTheDocumentsAndWorkbooks)
@@ -70,6 +85,13 @@ TEST(LibreOffice, OpensTheDocumentsAndWorkbooks)
             const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
             std::smatch pages;
             ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << conversion << "\n" << info;
+            // Book Antiqua and Verdana are not on this machine: LibreOffice
+            // draws with the faces the document names for them, as we do.
+            if (c.declaresFonts) {
+                const std::string fonts = QString::fromStdString(CommandOutput("pdffonts '" + pdf + "'")).toLower().toStdString();
+                for (const std::string& face : FacesDrawn(report))
+                    EXPECT_NE(fonts.find(face), std::string::npos) << face << " is not used:\n" << fonts;
+            }
             if (c.pagePerSheet) {
                 ASSERT_EQ(std::stoul(pages[1]), report.sheets.size());
                 for (std::size_t i = 0; i < report.sheets.size(); ++i)

@@ -80,7 +80,7 @@ TEST(TextExports, MatrixTextEndsEverySheetWithAFormFeedAndDropsTheMargin)
     }
 }
 
-TEST(TextExports, CsvPutsEachTextInTheColumnOfItsPlace)
+TEST(TextExports, CsvStartsWithAByteOrderMarkAndPutsEachTextInTheColumnOfItsPlace)
 {
     for (std::size_t r = 0; r < ReportsUnderTest().size(); ++r) {
         const ReportUnderTest& report = ReportsUnderTest()[r];
@@ -88,11 +88,10 @@ TEST(TextExports, CsvPutsEachTextInTheColumnOfItsPlace)
         TempFolder folder;
         const QString path = PathIn(folder, "report.csv");
         ExportReport(report.report, Format::Csv, path);
-        const QJsonObject sheet = QJsonDocument::fromJson(QByteArray::fromStdString(RunReader("csv_cells.py", path.toStdString())))
-                                      .object()[QStringLiteral("sheets")]
-                                      .toArray()
-                                      .at(0)
-                                      .toObject();
+        const QJsonObject read =
+            QJsonDocument::fromJson(QByteArray::fromStdString(RunReader("csv_cells.py", path.toStdString()))).object();
+        EXPECT_TRUE(read[QStringLiteral("byteOrderMark")].toBool());
+        const QJsonObject sheet = read[QStringLiteral("sheets")].toArray().at(0).toObject();
         for (const engine::Sheet& printed : report.report.sheets)
             EXPECT_EQ(Missing(ExpectedTexts(printed), CellTexts(sheet)), std::vector<std::string>{});
         ExpectCellsAsPrinted(sheet, LayoutOf(r));
