@@ -1,12 +1,15 @@
 #include "app/MainForm.h"
 
+#include "engine/preview/PreviewIcons.h"
 #include "return/WebAddress.h"
 #include "store/PelmoraError.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -67,7 +70,7 @@ QIcon ImageListMain(int index)
 {
     switch (index) {
     case GlyphOpen: return QIcon(QStringLiteral(":/glyph-open.svg"));
-    case GlyphPrint: return QIcon(QStringLiteral(":/glyph-print.svg"));
+    case GlyphPrint: return engine::preview::PreviewIcon(QStringLiteral("print")); // as on the preview's Print
     default: return {};
     }
 }
@@ -92,7 +95,10 @@ QString ErrorBoxText(const QString& message)
 }
 
 TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // The frame keeps its plain look, but the desktop's close (its button,
+    // the window menu, Alt+F4) ends the program.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       session_(std::move(settings)), dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("FormPelmora"));
@@ -131,6 +137,11 @@ TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidge
 
     auto* logo = MakeLabel(panel, "Image1", QString(), {404, 47, 123, 71});
     logo->setPixmap(QIcon(QStringLiteral(":/logo.svg")).pixmap(123, 71));
+
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
 
     connect(btnOpen_, &QPushButton::clicked, this, &TFormPelmora::btnOpenClick);
     connect(btnForm_, &QPushButton::clicked, this, &TFormPelmora::btnFormClick);

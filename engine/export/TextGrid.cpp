@@ -109,14 +109,14 @@ int EdgeIndex(const std::vector<double>& edges, double x)
 // The character where a line starts: left-aligned lines by their first
 // letter, right-aligned ones by their last, so that a column of amounts ends
 // on one character, centred ones by their middle.
-int StartColumn(const Piece& piece)
+int StartColumn(const Piece& piece, double characterWidthMm)
 {
     const PreparedText& t = *piece.source;
     const double gap = TextGapX / PxPerMm;
     const double length = double(piece.line.size());
-    double start = (t.box.left() + gap) / CharacterWidthMm;
-    if (t.rotation == 0 && t.hAlign == HAlign::Right) start = (t.box.right() - gap) / CharacterWidthMm - length;
-    if (t.rotation == 0 && t.hAlign == HAlign::Center) start = t.box.center().x() / CharacterWidthMm - length / 2;
+    double start = (t.box.left() + gap) / characterWidthMm;
+    if (t.rotation == 0 && t.hAlign == HAlign::Right) start = (t.box.right() - gap) / characterWidthMm - length;
+    if (t.rotation == 0 && t.hAlign == HAlign::Center) start = t.box.center().x() / characterWidthMm - length / 2;
     return std::max(0, int(std::lround(start)));
 }
 
@@ -164,14 +164,14 @@ TextGrid CellGrid(const Sheet& sheet)
     return grid;
 }
 
-TextGrid CharacterGrid(const Sheet& sheet)
+TextGrid CharacterGrid(const Sheet& sheet, double characterWidthMm)
 {
     auto marks = CheckMarks(sheet);
     const std::vector<Piece> pieces = Pieces(sheet, *marks);
     TextGrid grid = Rows(pieces);
     grid.checkMarks = std::move(marks);
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        grid.texts[i].column = StartColumn(pieces[i]);
+        grid.texts[i].column = StartColumn(pieces[i], characterWidthMm);
     SortByRowAndColumn(grid);
     for (std::size_t i = 1; i < grid.texts.size(); ++i) {
         const GridText& before = grid.texts[i - 1];

@@ -45,13 +45,15 @@ QString CheckMarkText(bool checked);
 TextGrid CellGrid(const Sheet& sheet);
 
 // The width of a character of the text formats: twelve to the inch, the
-// elite pitch of a matrix printer.
+// elite pitch of a matrix printer; seventeen to the inch in its condensed
+// print.
 inline constexpr double CharacterWidthMm = 25.4 / 12;
+inline constexpr double CondensedCharacterWidthMm = 25.4 / 17;
 
 // The grid of the text formats: a column is a character; each text stands
-// where its box and alignment put it in characters of this width, and at
-// least one blank after the text before it on its row.
-TextGrid CharacterGrid(const Sheet& sheet);
+// where its box and alignment put it in characters of the given width, and
+// at least one blank after the text before it on its row.
+TextGrid CharacterGrid(const Sheet& sheet, double characterWidthMm = CharacterWidthMm);
 
 // The height of a row: down to the next row, and at least its tallest line.
 double RowHeightMm(const TextGrid& grid, std::size_t row);

@@ -4,15 +4,20 @@
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
 #include "engine/preview/MailDialog.h"
+#include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
+#include "engine/preview/TitleRoom.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +29,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -36,7 +42,8 @@ namespace pelmora::engine::preview {
 
 namespace {
 
-constexpr double ZoomStep = 1.25;
+// The zooms offered in the toolbar, in per cent.
+constexpr int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // Progress shows for exports that take longer than this.
 constexpr int ProgressDelayMs = 400;
 
@@ -49,6 +56,29 @@ QPageLayout PageLayoutOf(const PageSetup& setup)
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, setup.margins,
                        QPageLayout::Millimeter);
+}
+
+// The path with the format's extension: a name without one of the
+// extensions of the format's file filter gets the format's own.
+QString WithFormatSuffix(const QString& path, const exports::FormatEntry& format)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(Text(format.fileFilter)))
+        if (suffix.compare(match.captured(1), Qt::CaseInsensitive) == 0) return path;
+    return path + QLatin1Char('.') + Text(format.suffix);
+}
+
+// Where a picture format put its sheets.
+QString PicturesWritten(const QStringList& files)
+{
+    // The folder stands on a line of its own: a message box breaks long
+    // paths at their slashes.
+    if (files.size() == 1) return QStringLiteral("The picture was written to\n%1").arg(QDir::toNativeSeparators(files.front()));
+    return QStringLiteral("The %1 pages were written as %2 to %3 in the folder\n%4")
+        .arg(files.size())
+        .arg(QFileInfo(files.front()).fileName(), QFileInfo(files.back()).fileName(),
+             QDir::toNativeSeparators(QFileInfo(files.front()).absolutePath()));
 }
 
 } // namespace
@@ -70,11 +100,10 @@ PreviewDialogs StandardPreviewDialogs()
         [](QWidget* parent) -> std::optional<int> {
             QStringList choices;
             for (int dpi : exports::PictureResolutions) choices << QStringLiteral("%1 dpi").arg(dpi);
-            bool ok = false;
-            const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Picture resolution"),
-                                                         QStringLiteral("Resolution:"), choices, 0, false, &ok);
-            if (!ok) return std::nullopt;
-            return exports::PictureResolutions[std::size_t(choices.indexOf(chosen))];
+            const std::optional<QString> chosen =
+                ChooseItem(parent, QStringLiteral("Picture resolution"), QStringLiteral("Resolution:"), choices, 0);
+            if (!chosen) return std::nullopt;
+            return exports::PictureResolutions[std::size_t(choices.indexOf(*chosen))];
         },
         [](QWidget* parent, const exports::MailSettings& settings,
            const QString& subject) -> std::optional<exports::MailRequest> {
@@ -82,11 +111,9 @@ PreviewDialogs StandardPreviewDialogs()
             if (dialog.exec() != QDialog::Accepted) return std::nullopt;
             return dialog.Request();
         },
-        [](QWidget* parent, const QStringList& printers, const QString& last) -> std::optional<QString> {
-            bool ok = false;
-            const QString chosen = QInputDialog::getItem(parent, QStringLiteral("Dot-matrix printer"), QStringLiteral("Printer:"),
-                                                         printers, std::max(0, int(printers.indexOf(last))), false, &ok);
-            return ok ? std::optional(chosen) : std::nullopt;
+        [](QWidget* parent, const QStringList& printers, const QString& last) {
+            return ChooseItem(parent, QStringLiteral("Dot-matrix printer"), QStringLiteral("Printer:"), printers,
+                              std::max(0, int(printers.indexOf(last))));
         },
         [](QWidget* parent, const PageSetup& current) -> std::optional<PageSetup> {
             QPrinter printer;
@@ -103,6 +130,7 @@ PreviewDialogs StandardPreviewDialogs()
             return ok ? std::optional(changed) : std::nullopt;
         },
         [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QStringLiteral("Preview"), text); },
+        [](QWidget* parent, const QString& text) { QMessageBox::information(parent, QStringLiteral("Preview"), text); },
         [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         exports::CupsPrinters,
         exports::PrintRaw,
@@ -123,28 +151,8 @@ PreviewWindow::PreviewWindow(PreparedReport report, PreviewOptions options, Repr
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
 
-    findBar_ = new QWidget(this);
-    auto* findLayout = new QHBoxLayout(findBar_);
-    findLayout->setContentsMargins(6, 3, 6, 3);
-    findLayout->addWidget(new QLabel(QStringLiteral("Find:"), findBar_));
-    findEdit_ = new QLineEdit(findBar_);
-    findLayout->addWidget(findEdit_);
-    auto* previous = new QPushButton(QStringLiteral("Previous"), findBar_);
-    auto* next = new QPushButton(QStringLiteral("Next"), findBar_);
-    findLayout->addWidget(previous);
-    findLayout->addWidget(next);
-    findStatus_ = new QLabel(findBar_);
-    findLayout->addWidget(findStatus_, 1);
-    findBar_->hide();
+    BuildFindBar();
     layout->addWidget(findBar_);
-    connect(findEdit_, &QLineEdit::returnPressed, this, [this] { Find(findEdit_->text(), true); });
-    connect(next, &QPushButton::clicked, this, [this] { Find(findEdit_->text(), true); });
-    connect(previous, &QPushButton::clicked, this, [this] { Find(findEdit_->text(), false); });
-    connect(findEdit_, &QLineEdit::textChanged, this, [this] {
-        match_.reset();
-        view_->SetHighlight(std::nullopt);
-        findStatus_->clear();
-    });
 
     auto* splitter = new QSplitter(this);
     outline_ = new QListWidget(splitter);
@@ -169,11 +177,56 @@ PreviewWindow::PreviewWindow(PreparedReport report, PreviewOptions options, Repr
     view_->setFocus();
 }
 
+void PreviewWindow::BuildFindBar()
+{
+    findBar_ = new QWidget(this);
+    auto* findLayout = new QHBoxLayout(findBar_);
+    findLayout->setContentsMargins(6, 3, 6, 3);
+    findLayout->addWidget(new QLabel(QStringLiteral("Find:"), findBar_));
+    findEdit_ = new QLineEdit(findBar_);
+    findEdit_->setObjectName(QStringLiteral("findEdit"));
+    findEdit_->setToolTip(QStringLiteral("Enter: next match, Shift+Enter: previous match, Escape: close"));
+    findLayout->addWidget(findEdit_);
+    auto* previous = new QPushButton(QStringLiteral("Previous"), findBar_);
+    auto* next = new QPushButton(QStringLiteral("Next"), findBar_);
+    for (QPushButton* button : {previous, next}) {
+        button->setAutoDefault(false); // Enter belongs to the find field
+        findLayout->addWidget(button);
+    }
+    findStatus_ = new QLabel(findBar_);
+    findLayout->addWidget(findStatus_, 1);
+    findBar_->hide();
+    connect(next, &QPushButton::clicked, this, [this] { Find(findEdit_->text(), true); });
+    connect(previous, &QPushButton::clicked, this, [this] { Find(findEdit_->text(), false); });
+    connect(findEdit_, &QLineEdit::textChanged, this, [this] {
+        match_.reset();
+        view_->SetHighlight(std::nullopt);
+        findStatus_->clear();
+    });
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && findEdit_->hasFocus()) {
+        Find(findEdit_->text(), !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
+        findBar_->hide();
+        match_.reset();
+        view_->SetHighlight(std::nullopt);
+        view_->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void PreviewWindow::BuildToolBar(QToolBar* bar)
 {
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto add = [&](const QString& text, QStyle::StandardPixmap icon, const QKeySequence& key, auto slot) {
-        QAction* action = bar->addAction(style()->standardIcon(icon), text);
+    auto add = [&](const QString& text, const QIcon& icon, const QKeySequence& key, auto slot) {
+        QAction* action = bar->addAction(icon, text);
         if (!key.isEmpty()) {
             action->setShortcut(key);
             action->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
@@ -182,19 +235,28 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView, QKeySequence::Print, [this] { Print(); });
-    add(QStringLiteral("PDF"), QStyle::SP_DialogSaveButton, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportPdf(); })
+    auto standard = [&](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
+    // Buttons the toolbar shows by their picture alone; the text stays their
+    // tool tip.
+    auto pictureOnly = [&](QAction* action) {
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return action;
+    };
+    add(QStringLiteral("Print"), PreviewIcon(QStringLiteral("print")), QKeySequence::Print, [this] { Print(); });
+    add(QStringLiteral("PDF"), PreviewIcon(QStringLiteral("pdf")), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportPdf(); })
         ->setToolTip(QStringLiteral("Quick export to PDF (Ctrl+E)"));
     BuildExportMenu(bar);
     bar->addSeparator();
-    add(QStringLiteral("Zoom in"), QStyle::SP_ArrowUp, QKeySequence::ZoomIn, [this] { ZoomIn(); });
-    add(QStringLiteral("Zoom out"), QStyle::SP_ArrowDown, QKeySequence::ZoomOut, [this] { ZoomOut(); });
-    add(QStringLiteral("Page width"), QStyle::SP_TitleBarMaxButton, QKeySequence(), [this] { FitPageWidth(); });
-    add(QStringLiteral("Whole page"), QStyle::SP_TitleBarNormalButton, QKeySequence(), [this] { FitWholePage(); });
+    pictureOnly(add(QStringLiteral("Zoom out"), PreviewIcon(QStringLiteral("zoom-out")), QKeySequence::ZoomOut, [this] { ZoomOut(); }));
+    BuildZoomBox(bar);
+    pictureOnly(add(QStringLiteral("Zoom in"), PreviewIcon(QStringLiteral("zoom-in")), QKeySequence::ZoomIn, [this] { ZoomIn(); }));
+    pictureOnly(add(QStringLiteral("Page width"), PreviewIcon(QStringLiteral("page-width")), QKeySequence(), [this] { FitPageWidth(); }));
+    pictureOnly(add(QStringLiteral("Whole page"), PreviewIcon(QStringLiteral("whole-page")), QKeySequence(), [this] { FitWholePage(); }));
     bar->addSeparator();
-    add(QString(), QStyle::SP_MediaSkipBackward, QKeySequence(Qt::Key_Home), [this] { GoToPage(1); })
+    add(QString(), standard(QStyle::SP_MediaSkipBackward), QKeySequence(Qt::Key_Home), [this] { GoToPage(1); })
         ->setToolTip(QStringLiteral("First page (Home)"));
-    add(QString(), QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp), [this] { GoToPage(CurrentPage() - 1); })
+    add(QString(), standard(QStyle::SP_MediaSeekBackward), QKeySequence(Qt::Key_PageUp), [this] { GoToPage(CurrentPage() - 1); })
         ->setToolTip(QStringLiteral("Previous page (Page Up)"));
     pageBox_ = new QSpinBox(bar);
     pageBox_->setKeyboardTracking(false);
@@ -205,25 +267,25 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) {
         if (page != CurrentPage()) GoToPage(page);
     });
-    add(QString(), QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown), [this] { GoToPage(CurrentPage() + 1); })
+    add(QString(), standard(QStyle::SP_MediaSeekForward), QKeySequence(Qt::Key_PageDown), [this] { GoToPage(CurrentPage() + 1); })
         ->setToolTip(QStringLiteral("Next page (Page Down)"));
-    add(QString(), QStyle::SP_MediaSkipForward, QKeySequence(Qt::Key_End), [this] { GoToPage(PageCount()); })
+    add(QString(), standard(QStyle::SP_MediaSkipForward), QKeySequence(Qt::Key_End), [this] { GoToPage(PageCount()); })
         ->setToolTip(QStringLiteral("Last page (End)"));
     bar->addSeparator();
-    add(QStringLiteral("Find"), QStyle::SP_FileDialogContentsView, QKeySequence::Find, [this] { ShowFindBar(); });
+    add(QStringLiteral("Find"), PreviewIcon(QStringLiteral("find")), QKeySequence::Find, [this] { ShowFindBar(); });
     for (const auto& [key, forward] : {std::pair(QKeySequence::FindNext, true), std::pair(QKeySequence::FindPrevious, false)}) {
         auto* action = new QAction(this); // keys only, no button
         action->setShortcut(key);
         addAction(action);
         connect(action, &QAction::triggered, this, [this, forward] { Find(findEdit_->text(), forward); });
     }
-    QAction* outline = add(QStringLiteral("Outline"), QStyle::SP_FileDialogListView, QKeySequence(), [] {});
+    QAction* outline = add(QStringLiteral("Outline"), standard(QStyle::SP_FileDialogListView), QKeySequence(), [] {});
     outline->setCheckable(true);
     outline->setChecked(true);
     connect(outline, &QAction::toggled, outline_, &QWidget::setVisible);
-    add(QStringLiteral("Page setup"), QStyle::SP_FileDialogInfoView, QKeySequence(), [this] { PageSetupRequested(); });
+    add(QStringLiteral("Page setup"), PreviewIcon(QStringLiteral("page-setup")), QKeySequence(), [this] { PageSetupRequested(); });
     bar->addSeparator();
-    add(QStringLiteral("Close"), QStyle::SP_DialogCloseButton, QKeySequence(), [this] { accept(); });
+    add(QStringLiteral("Close"), standard(QStyle::SP_DialogCloseButton), QKeySequence(), [this] { accept(); });
 }
 
 void PreviewWindow::BuildExportMenu(QToolBar* bar)
@@ -240,11 +302,50 @@ void PreviewWindow::BuildExportMenu(QToolBar* bar)
             [this] { PrintOnDotMatrix(); });
     auto* button = new QToolButton(bar);
     button->setText(QStringLiteral("Export"));
-    button->setIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
+    button->setIcon(PreviewIcon(QStringLiteral("export")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setPopupMode(QToolButton::InstantPopup);
+    // The menu's arrow stands beside the button; either part opens the menu.
+    button->setPopupMode(QToolButton::MenuButtonPopup);
     button->setMenu(exportMenu_);
+    connect(button, &QToolButton::clicked, button, &QToolButton::showMenu);
     bar->addWidget(button);
+}
+
+void PreviewWindow::BuildZoomBox(QToolBar* bar)
+{
+    zoomBox_ = new QComboBox(bar);
+    zoomBox_->setObjectName(QStringLiteral("zoomBox"));
+    zoomBox_->setEditable(true);
+    zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+    zoomBox_->setToolTip(QStringLiteral("Zoom"));
+    for (int percent : ZoomChoices) zoomBox_->addItem(QStringLiteral("%1%").arg(percent));
+    zoomBox_->setMinimumContentsLength(5);
+    bar->addWidget(zoomBox_);
+    connect(zoomBox_, &QComboBox::textActivated, this, [this](const QString& text) {
+        if (!SetZoomText(text)) ShowZoom(view_->Zoom());
+        view_->setFocus();
+    });
+    connect(view_, &SheetView::zoomChanged, this, &PreviewWindow::ShowZoom);
+}
+
+void PreviewWindow::ShowZoom(double zoom)
+{
+    const QSignalBlocker block(zoomBox_);
+    const QString text = QStringLiteral("%1%").arg(qRound(zoom * 100));
+    const int choice = zoomBox_->findText(text);
+    zoomBox_->setCurrentIndex(choice);
+    if (choice < 0) zoomBox_->setEditText(text);
+}
+
+bool PreviewWindow::SetZoomText(const QString& text)
+{
+    QString number = text.trimmed();
+    if (number.endsWith(QLatin1Char('%'))) number.chop(1);
+    bool ok = false;
+    const double percent = number.trimmed().toDouble(&ok);
+    if (!ok || percent <= 0) return false;
+    view_->SetZoom(percent / 100);
+    return true;
 }
 
 void PreviewWindow::ShowReport()
@@ -277,9 +378,9 @@ void PreviewWindow::GoToPage(int page)
     OnSheetChanged(page - 1);
 }
 
-void PreviewWindow::ZoomIn() { view_->SetZoom(view_->Zoom() * ZoomStep); }
+void PreviewWindow::ZoomIn() { view_->SetZoom(view_->Zoom() * SheetView::ZoomStep); }
 
-void PreviewWindow::ZoomOut() { view_->SetZoom(view_->Zoom() / ZoomStep); }
+void PreviewWindow::ZoomOut() { view_->SetZoom(view_->Zoom() / SheetView::ZoomStep); }
 
 void PreviewWindow::FitPageWidth() { view_->SetFit(SheetView::Fit::PageWidth); }
 
@@ -328,13 +429,16 @@ void PreviewWindow::Export(exports::Format format)
     }
     const QString suggested =
         QDir::home().filePath(QString::fromStdString(report_.name) + QLatin1Char('.') + Text(entry.suffix));
-    const QString path = dialogs_.chooseExportFile(this, entry, suggested);
-    if (path.isEmpty()) return;
+    const QString chosen = dialogs_.chooseExportFile(this, entry, suggested);
+    if (chosen.isEmpty()) return;
+    const QString path = WithFormatSuffix(chosen, entry);
     QStringList written;
     const bool done = RunExport([&](const exports::Progress& progress) {
         written = exports::ExportReport(report_, format, path, options, progress);
     });
-    if (done && entry.opensAfterExport) dialogs_.openFile(written.front());
+    if (!done || written.isEmpty()) return;
+    if (entry.opensAfterExport) dialogs_.openFile(written.front());
+    if (entry.picturePerSheet) dialogs_.inform(this, PicturesWritten(written));
 }
 
 void PreviewWindow::SendByMail()
@@ -343,8 +447,9 @@ void PreviewWindow::SendByMail()
     const std::optional<exports::MailRequest> mail =
         dialogs_.mail(this, settings.Mail(), QString::fromStdString(report_.name));
     if (!mail) return;
+    if (!RunExport([&](const exports::Progress& progress) { exports::MailReport(report_, *mail, progress); })) return;
     settings.SaveMail({mail->account, mail->attachment});
-    RunExport([&](const exports::Progress& progress) { exports::MailReport(report_, *mail, progress); });
+    dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
 }
 
 void PreviewWindow::PrintOnDotMatrix()

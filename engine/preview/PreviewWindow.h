@@ -11,12 +11,14 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPrinter;
 class QSpinBox;
+class QKeyEvent;
 class QToolBar;
 class QWidget;
 
@@ -38,6 +40,7 @@ struct PreviewDialogs {
     std::function<std::optional<PageSetup>(QWidget* parent, const PageSetup& current)> pageSetup;
     std::function<std::optional<QString>(QWidget* parent, const QString& text)> editText;
     std::function<void(QWidget* parent, const QString& text)> showError;
+    std::function<void(QWidget* parent, const QString& text)> inform; // what was sent or written
 
     std::function<void(const QString& path)> openFile; // in the desktop's program for it
     std::function<QStringList()> printers;            // the CUPS printers
@@ -66,9 +69,13 @@ public:
     // Quick export: the PDF filter.
     void ExportPdf();
     // An export filter: asks for the resolution of a picture format and for
-    // the file, writes the whole report with progress shown, opens a PDF or
-    // RTF afterwards and shows a failure with its reason.
+    // the file (adding the format's extension to a name without it), writes
+    // the whole report with progress shown, opens a PDF or RTF afterwards,
+    // names the pictures a picture format wrote and shows a failure with its
+    // reason.
     void Export(exports::Format format);
+    // Sends the report and says so; the account is kept once a message has
+    // gone through it.
     void SendByMail();
     void PrintOnDotMatrix();
     void ZoomIn();
@@ -83,6 +90,9 @@ public:
     // Moves to the next (or previous) text that contains the query; false
     // when none does.
     bool Find(const QString& query, bool forward = true);
+    // The zoom as typed or chosen in the toolbar ("150%", "150"); false when
+    // the text is no zoom.
+    bool SetZoomText(const QString& text);
     void PageSetupRequested();
     // Prepares the report again for the setup; on an error the report stays
     // as it was and the error is shown.
@@ -95,8 +105,16 @@ public:
     QListWidget* Outline() const { return outline_; }
     QMenu* ExportMenu() const { return exportMenu_; }
 
+protected:
+    // In the find bar Enter finds the next match and Shift+Enter the
+    // previous one; Escape closes the find bar while it is open.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void BuildFindBar();
     void BuildToolBar(QToolBar* bar);
+    void BuildZoomBox(QToolBar* bar);
+    void ShowZoom(double zoom);
     void BuildExportMenu(QToolBar* bar);
     // Runs an export with a progress dialog; false (the reason shown) when
     // it fails.
@@ -113,6 +131,7 @@ private:
     QMenu* exportMenu_ = nullptr;
     QSpinBox* pageBox_ = nullptr;
     QLabel* pageCount_ = nullptr;
+    QComboBox* zoomBox_ = nullptr;
     QWidget* findBar_ = nullptr;
     QLineEdit* findEdit_ = nullptr;
     QLabel* findStatus_ = nullptr;

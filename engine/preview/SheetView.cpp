@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QUrl>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace pelmora::engine::preview {
 
@@ -85,6 +88,7 @@ void SheetView::SetZoom(double zoom)
     UpdateScrollBars();
     ShowSheet(sheet);
     viewport()->update();
+    emit zoomChanged(zoom_);
 }
 
 void SheetView::SetFit(Fit fit)
@@ -105,6 +109,7 @@ void SheetView::ApplyFit()
     const double byWidth = (viewport()->width() - 2 * Gap) / (paper.width() * perMmAtOne);
     const double byHeight = (viewport()->height() - 2 * Gap) / (paper.height() * perMmAtOne);
     zoom_ = std::clamp(fit_ == Fit::PageWidth ? byWidth : std::min(byWidth, byHeight), MinZoom, MaxZoom);
+    emit zoomChanged(zoom_);
 }
 
 void SheetView::ShowSheet(int sheet)
@@ -242,6 +247,17 @@ void SheetView::mouseMoveEvent(QMouseEvent* event)
 {
     viewport()->setCursor(LinkAt(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void SheetView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const double notches = event->angleDelta().y() / 120.0; // a touchpad sends parts of a notch
+    if (notches != 0) SetZoom(zoom_ * std::pow(ZoomStep, notches));
+    event->accept();
 }
 
 } // namespace pelmora::engine::preview

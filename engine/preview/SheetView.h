@@ -15,6 +15,9 @@ class SheetView : public QAbstractScrollArea {
 public:
     enum class Fit { None, PageWidth, WholePage };
 
+    // One step of zoom in or out: a button, a key or a notch of the wheel.
+    static constexpr double ZoomStep = 1.25;
+
     explicit SheetView(QWidget* parent = nullptr);
 
     void SetReport(const PreparedReport* report);
@@ -42,6 +45,8 @@ public:
 signals:
     void currentSheetChanged(int sheet);
     void textDoubleClicked(int sheet, std::size_t item);
+    // Whenever the zoom changes, by a fit too.
+    void zoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +55,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Ctrl with the wheel zooms; the wheel alone scrolls.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     double DotsPerMm() const;

@@ -3,6 +3,7 @@
 // columns of the file.
 
 #include "engine/export/ExportFormats.h"
+#include "engine/export/MatrixText.h"
 #include "tests/export/ExportTestSupport.h"
 #include "tests/export/GridChecks.h"
 
@@ -53,6 +54,15 @@ TEST(TextExports, SimpleTextHasEveryTextOnItsLineAndAFormFeedBetweenSheets)
     }
 }
 
+// The texts of a sheet as a matrix printer gets them: in ASCII.
+std::vector<std::string> AsciiTexts(const engine::Sheet& sheet)
+{
+    std::vector<std::string> texts;
+    for (const std::string& text : ExpectedTexts(sheet))
+        texts.push_back(engine::exports::AsciiStandIns(QString::fromStdString(text)).toStdString());
+    return texts;
+}
+
 TEST(TextExports, MatrixTextEndsEverySheetWithAFormFeedAndDropsTheMargin)
 {
     for (std::size_t r = 0; r < ReportsUnderTest().size(); ++r) {
@@ -64,7 +74,7 @@ TEST(TextExports, MatrixTextEndsEverySheetWithAFormFeedAndDropsTheMargin)
         ASSERT_EQ(sheets.size(), report.report.sheets.size() + 1);
         EXPECT_EQ(sheets.back(), "");
         for (std::size_t i = 0; i + 1 < sheets.size(); ++i) {
-            EXPECT_EQ(Missing(ExpectedTexts(report.report.sheets[i]), sheets[i]), std::vector<std::string>{});
+            EXPECT_EQ(Missing(AsciiTexts(report.report.sheets[i]), sheets[i]), std::vector<std::string>{});
             const std::vector<std::string> lines = Split(sheets[i], "\r\n");
             EXPECT_EQ(lines.back(), "");
             bool atLeftEdge = false;

@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -51,7 +52,8 @@ TEST(MainWindow, LooksAsDesigned)
     WindowUnderTest w;
     EXPECT_EQ(w.window.windowTitle(), "Pelmora ( Release v.2.4)");
     EXPECT_EQ(w.window.size(), QSize(531, 122));
-    EXPECT_FALSE(w.window.windowFlags() & Qt::WindowCloseButtonHint);
+    // No minimise or maximise button; only the desktop's close.
+    EXPECT_TRUE(w.window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -84,6 +86,16 @@ TEST(MainWindow, LooksAsDesigned)
     EXPECT_FALSE(w.window.BtnForm()->icon().isNull());
     EXPECT_EQ(w.window.BtnOpen()->nextInFocusChain(), w.window.BtnForm());
     EXPECT_EQ(w.window.BtnForm()->nextInFocusChain(), w.window.BtnAck());
+}
+
+TEST(MainWindow, CtrlQClosesTheWindow)
+{
+    WindowUnderTest w;
+    w.window.show();
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QTest::keyClick(&w.window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.window.isVisible());
 }
 
 TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)

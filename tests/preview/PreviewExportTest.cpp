@@ -86,6 +86,33 @@ TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
     EXPECT_EQ(p.answers.askedFormats, std::vector<std::string>{"JPEG image"});
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"report-1.jpg", "report-2.jpg", "report-3.jpg"}));
     EXPECT_EQ(QImage(PathIn(folder, "report-3.jpg")).width(), qRound(210 / 25.4 * 150));
+    // The pictures bear other names than the one chosen: the preview names them.
+    EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The 3 pages were written as report-1.jpg to report-3.jpg in the folder\n%1")
+                                                           .arg(QString::fromStdString(folder.Path().string()))});
+}
+
+TEST(PreviewExport, AFileNamedWithoutItsFormatsExtensionGetsIt)
+{
+    const struct {
+        Format format;
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {Format::Pdf, "report", "report.pdf"},
+        {Format::Pdf, "REPORT.PDF", "REPORT.PDF"},
+        {Format::Html, "report.htm", "report.htm"},
+        {Format::Csv, "report.v2", "report.v2.csv"},
+        {Format::Text, "report.pdf", "report.pdf.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        TempFolder folder;
+        Preview p;
+        p.answers.exportPath = PathIn(folder, c.chosen);
+        p.window->Export(c.format);
+        EXPECT_TRUE(p.answers.errors.empty());
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{c.written});
+    }
 }
 
 TEST(PreviewExport, AFailedExportShowsItsReasonAndACancelledOneDoesNothing)
@@ -120,6 +147,23 @@ TEST(PreviewExport, EMailSendsTheReportAndKeepsTheAccount)
     EXPECT_EQ(kept.account.host, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(kept.account.port, sink.Port());
     EXPECT_EQ(ReadText(p.answers.SettingsFile().toStdString()).find("typed-but-not-kept"), std::string::npos);
+    EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The message was sent to ca@example.org.")});
+}
+
+TEST(PreviewExport, AMessageThatWasNotSentKeepsNoAccount)
+{
+    SmtpSink sink(true); // refuses the login
+    Preview p;
+    engine::exports::MailRequest mail;
+    mail.to = QStringLiteral("ca@example.org");
+    mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), sink.Port(), QStringLiteral("filer"),
+                    QStringLiteral("wrong"), true};
+    p.answers.mail = mail;
+    p.window->SendByMail();
+    sink.Received();
+    EXPECT_EQ(p.answers.errors.size(), 1u);
+    EXPECT_TRUE(p.answers.informed.empty());
+    EXPECT_TRUE(engine::exports::EngineSettings(p.answers.SettingsFile()).Mail().account.host.isEmpty());
 }
 
 TEST(PreviewExport, TheMailDialogStartsFromTheKeptSettings)

@@ -42,6 +42,7 @@ engine::preview::PreviewDialogs Answers::Dialogs()
     d.pageSetup = [](QWidget*, const engine::PageSetup&) { return std::nullopt; };
     d.editText = [this](QWidget*, const QString&) { return editedText; };
     d.showError = [this](QWidget*, const QString& text) { errors.push_back(text); };
+    d.inform = [this](QWidget*, const QString& text) { informed.push_back(text); };
     d.openFile = [this](const QString& path) { opened.push_back(path); };
     d.printers = [this] { return printers; };
     d.printRaw = [this](const QString& printer, const QString&, const QByteArray& job) { jobs.emplace_back(printer, job); };

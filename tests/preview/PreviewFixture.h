@@ -26,6 +26,7 @@ struct Answers {
     std::function<bool(QPrinter&)> print = [](QPrinter&) { return false; };
 
     std::vector<QString> errors;
+    std::vector<QString> informed;             // what the preview told of a send or an export
     std::vector<QString> opened;               // files opened after an export
     std::vector<std::string> askedFormats;     // the file dialogs' captions
     std::vector<QString> lastPrinters;         // the last choice each printer dialog was given

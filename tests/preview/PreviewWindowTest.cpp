@@ -3,12 +3,21 @@
 // report allows it, prepares the report again for another paper, prints and
 // exports.
 
+#include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetView.h"
 #include "tests/preview/PreviewFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTest>
@@ -87,6 +96,142 @@ TEST(Preview, FindsTextsHighlightsThemAndMovesToTheirPage)
     EXPECT_EQ(w.CurrentPage(), 2);
     EXPECT_FALSE(w.Find(QStringLiteral("no such text")));
     EXPECT_FALSE(w.CurrentMatch());
+}
+
+TEST(Preview, EnterInTheFindFieldGoesToTheNextMatchShiftEnterBackAndEscapeClosesOnlyTheFindBar)
+{
+    Preview p;
+    PreviewWindow& w = *p.window;
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.ShowFindBar();
+    auto* field = w.findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("of 3")); // the footers of sheets 1 and 2
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        std::size_t sheet;
+    } presses[] = {{Qt::NoModifier, 0}, {Qt::NoModifier, 1}, {Qt::NoModifier, 0}, {Qt::ShiftModifier, 1}, {Qt::ShiftModifier, 0}};
+    for (const auto& press : presses) {
+        QTest::keyClick(field, Qt::Key_Return, press.modifiers);
+        ASSERT_TRUE(w.CurrentMatch());
+        EXPECT_EQ(w.CurrentMatch()->sheet, press.sheet);
+    }
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_FALSE(w.CurrentMatch());
+    EXPECT_TRUE(w.View()->hasFocus());
+}
+
+TEST(Preview, CtrlWheelZoomsAndTheToolbarShowsTheZoomInPerCentToTypeOrChoose)
+{
+    Preview p({engine::ZoomMode::None, false});
+    PreviewWindow& w = *p.window;
+    SheetView* view = w.View();
+    auto* zoom = w.findChild<QComboBox*>(QStringLiteral("zoomBox"));
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->currentText(), "100%");
+
+    auto wheel = [&](int notches, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, view->viewport()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    wheel(1, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view->Zoom(), 1.25);
+    EXPECT_EQ(zoom->currentText(), "125%");
+    wheel(-2, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view->Zoom(), 0.8);
+    EXPECT_EQ(zoom->currentText(), "80%");
+    wheel(-1, Qt::NoModifier); // scrolls
+    EXPECT_DOUBLE_EQ(view->Zoom(), 0.8);
+
+    w.FitPageWidth();
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("%1%").arg(qRound(view->Zoom() * 100)));
+
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    zoom->setFocus();
+    zoom->lineEdit()->selectAll();
+    QTest::keyClicks(zoom->lineEdit(), QStringLiteral("50"));
+    QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(view->Zoom(), 0.5);
+    EXPECT_EQ(zoom->currentText(), "50%");
+    EXPECT_TRUE(w.isVisible());
+    zoom->setFocus();
+    QTest::keyClick(zoom, Qt::Key_Down); // the next of the zooms offered
+    EXPECT_DOUBLE_EQ(view->Zoom(), 0.75);
+    EXPECT_FALSE(w.SetZoomText(QStringLiteral("big")));
+    EXPECT_TRUE(w.SetZoomText(QStringLiteral(" 150 % ")));
+    EXPECT_DOUBLE_EQ(view->Zoom(), 1.5);
+}
+
+QToolButton* ToolButton(QToolBar* bar, const QString& text)
+{
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (button->text() == text || (button->defaultAction() && button->defaultAction()->text() == text)) return button;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
+TEST(Preview, EveryToolbarButtonShowsItsOwnPictureAndStaysReachableInAWindow1200PixelsWide)
+{
+    Preview p;
+    p.window->resize(1200, 800);
+    QTest::qWait(20);
+    auto* bar = p.window->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QToolButton* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_FALSE(overflow->isVisible());
+    for (QAction* action : bar->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_TRUE(bar->widgetForAction(action)->isVisible()) << action->toolTip().toStdString();
+        }
+    }
+
+    const struct {
+        const char* button;
+        const char* picture;
+    } pictures[] = {{"Print", "print"},           {"PDF", "pdf"},         {"Export", "export"},   {"Page setup", "page-setup"},
+                    {"Whole page", "whole-page"}, {"Page width", "page-width"}, {"Zoom in", "zoom-in"}, {"Zoom out", "zoom-out"},
+                    {"Find", "find"}};
+    for (const auto& c : pictures) {
+        QToolButton* button = ToolButton(bar, QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->icon().pixmap(16).toImage(), engine::preview::PreviewIcon(QString::fromLatin1(c.picture)).pixmap(16).toImage())
+            << c.button;
+    }
+    // The menu's arrow has a part of the button of its own.
+    EXPECT_EQ(ToolButton(bar, QStringLiteral("Export"))->popupMode(), QToolButton::MenuButtonPopup);
+}
+
+TEST(Preview, TheSmallDialogsAreWideEnoughForTheirTitles)
+{
+    engine::preview::PreviewDialogs dialogs = engine::preview::StandardPreviewDialogs();
+    const std::function<void()> opens[] = {
+        [&] { dialogs.chooseResolution(nullptr); },
+        [&] { dialogs.choosePrinter(nullptr, {QStringLiteral("LX-300")}, QString()); },
+    };
+    for (const auto& open : opens) {
+        QString title;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            width = dialog->width();
+            dialog->reject();
+        });
+        open();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // The frame puts an icon and a close button beside the title.
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100) << title.toStdString();
+    }
 }
 
 void DoubleClickText(PreviewWindow& w, const std::string& text)
