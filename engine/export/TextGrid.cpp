@@ -13,6 +13,8 @@ namespace pelmora::engine::exports {
 
 namespace {
 
+// The room that "[X]" takes at the body size of a spreadsheet's cell.
+constexpr double CheckMarkWidthMm = 6.0;
 // Lines whose middles lie closer than this share a row.
 constexpr double RowToleranceMm = 2.0;
 // Box edges closer than this make one column edge.
@@ -32,8 +34,11 @@ std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet)
     auto marks = std::make_shared<std::vector<PreparedText>>();
     for (const PreparedItem& item : sheet.items)
         if (const auto* c = std::get_if<PreparedCheck>(&item)) {
+            // "[X]" is wider than the box it stands for: it takes room to
+            // the box's left, where the label of a box never stands.
             PreparedText mark;
             mark.box = c->box;
+            mark.box.setLeft(std::min(c->box.left(), c->box.right() - CheckMarkWidthMm));
             mark.text = CheckMarkText(c->checked);
             marks->push_back(std::move(mark));
         }
