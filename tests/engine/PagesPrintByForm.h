@@ -13,5 +13,6 @@ std::vector<PagePrints> ITR1PagesPrint();
 std::vector<PagePrints> ITR2And3PagesPrint();
 std::vector<PagePrints> ITR2And3Of2010PagesPrint();
 std::vector<PagePrints> ITR4PagesPrint();
+std::vector<PagePrints> ITR5And8PagesPrint();
 
 } // namespace pelmora::test
