@@ -95,6 +95,13 @@ void WriteWorksheet(QXmlStreamWriter& xml, std::size_t index, const Sheet& sheet
     xml.writeAttribute(QStringLiteral("x:Orientation"),
                        sheet.paper.width() > sheet.paper.height() ? QStringLiteral("Landscape") : QStringLiteral("Portrait"));
     xml.writeEndElement();
+    // Each sheet of the report prints on one A4 page.
+    xml.writeEmptyElement(QStringLiteral("FitToPage"));
+    xml.writeStartElement(QStringLiteral("Print"));
+    xml.writeTextElement(QStringLiteral("FitWidth"), QStringLiteral("1"));
+    xml.writeTextElement(QStringLiteral("FitHeight"), QStringLiteral("1"));
+    xml.writeTextElement(QStringLiteral("PaperSizeIndex"), QStringLiteral("9"));
+    xml.writeEndElement();
     xml.writeEmptyElement(QStringLiteral("DoNotDisplayGridlines"));
     xml.writeEndElement();
     xml.writeEndElement();

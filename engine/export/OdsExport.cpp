@@ -8,6 +8,7 @@
 
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -15,7 +16,8 @@ namespace pelmora::engine::exports {
 
 namespace {
 
-QString Mm(double mm) { return QString::number(mm, 'f', 2) + QStringLiteral("mm"); }
+constexpr double PrintMarginMm = 10;
+
 
 const char* TextAlign(HAlign align)
 {
@@ -56,8 +58,8 @@ SizeStyles CollectSizes(const Workbook& book)
     SizeStyles sizes;
     for (const TextGrid& grid : book.grids) {
         for (std::size_t c = 0; c + 1 < grid.columnEdges.size(); ++c)
-            sizes.columns.emplace(Mm(ColumnWidthMm(grid, c)), QString());
-        for (std::size_t r = 0; r < grid.rowTops.size(); ++r) sizes.rows.emplace(Mm(RowHeightMm(grid, r)), QString());
+            sizes.columns.emplace(OdfMm(ColumnWidthMm(grid, c)), QString());
+        for (std::size_t r = 0; r < grid.rowTops.size(); ++r) sizes.rows.emplace(OdfMm(RowHeightMm(grid, r)), QString());
     }
     int n = 0;
     for (auto& [width, name] : sizes.columns) name = QStringLiteral("co%1").arg(++n);
@@ -66,9 +68,44 @@ SizeStyles CollectSizes(const Workbook& book)
     return sizes;
 }
 
-void WriteAutomaticStyles(QXmlStreamWriter& xml, const Workbook& book, const SizeStyles& sizes)
+// The papers of the report's sheets, each once, and the paper of each sheet.
+struct SheetPapers {
+    std::vector<OdfPaper> papers;
+    std::vector<std::size_t> ofSheet;
+};
+
+SheetPapers CollectPapers(const PreparedReport& report)
+{
+    SheetPapers result;
+    for (const Sheet& sheet : report.sheets) {
+        auto same = std::find_if(result.papers.begin(), result.papers.end(), [&](const OdfPaper& p) {
+            return p.width == sheet.paper.width() && p.height == sheet.paper.height();
+        });
+        if (same == result.papers.end()) {
+            result.papers.push_back(
+                {QStringLiteral("Paper%1").arg(result.papers.size() + 1), sheet.paper.width(), sheet.paper.height()});
+            same = result.papers.end() - 1;
+        }
+        result.ofSheet.push_back(std::size_t(same - result.papers.begin()));
+    }
+    return result;
+}
+
+// The style of a table printed on a paper's master page.
+QString TableStyleName(std::size_t paper) { return QStringLiteral("ta%1").arg(paper + 1); }
+
+void WriteAutomaticStyles(QXmlStreamWriter& xml, const Workbook& book, const SizeStyles& sizes, const SheetPapers& papers)
 {
     xml.writeStartElement(QStringLiteral("office:automatic-styles"));
+    for (std::size_t p = 0; p < papers.papers.size(); ++p) {
+        xml.writeStartElement(QStringLiteral("style:style"));
+        xml.writeAttribute(QStringLiteral("style:name"), TableStyleName(p));
+        xml.writeAttribute(QStringLiteral("style:family"), QStringLiteral("table"));
+        xml.writeAttribute(QStringLiteral("style:master-page-name"), papers.papers[p].name);
+        xml.writeEmptyElement(QStringLiteral("style:table-properties"));
+        xml.writeAttribute(QStringLiteral("table:display"), QStringLiteral("true"));
+        xml.writeEndElement();
+    }
     xml.writeStartElement(QStringLiteral("number:number-style"));
     xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("N0"));
     xml.writeEmptyElement(QStringLiteral("number:number"));
@@ -117,18 +154,20 @@ void WriteCell(QXmlStreamWriter& xml, const GridText& cell, int styleId)
     }
 }
 
-void WriteTable(QXmlStreamWriter& xml, std::size_t index, const TextGrid& grid, Workbook& book, const SizeStyles& sizes)
+void WriteTable(QXmlStreamWriter& xml, std::size_t index, const TextGrid& grid, Workbook& book, const SizeStyles& sizes,
+                const SheetPapers& papers)
 {
     xml.writeStartElement(QStringLiteral("table:table"));
     xml.writeAttribute(QStringLiteral("table:name"), SheetName(index));
+    xml.writeAttribute(QStringLiteral("table:style-name"), TableStyleName(papers.ofSheet[index]));
     for (std::size_t c = 0; c + 1 < grid.columnEdges.size(); ++c) {
         xml.writeEmptyElement(QStringLiteral("table:table-column"));
-        xml.writeAttribute(QStringLiteral("table:style-name"), sizes.columns.at(Mm(ColumnWidthMm(grid, c))));
+        xml.writeAttribute(QStringLiteral("table:style-name"), sizes.columns.at(OdfMm(ColumnWidthMm(grid, c))));
     }
     auto cell = grid.texts.begin();
     for (std::size_t r = 0; r < grid.rowTops.size(); ++r) {
         xml.writeStartElement(QStringLiteral("table:table-row"));
-        xml.writeAttribute(QStringLiteral("table:style-name"), sizes.rows.at(Mm(RowHeightMm(grid, r))));
+        xml.writeAttribute(QStringLiteral("table:style-name"), sizes.rows.at(OdfMm(RowHeightMm(grid, r))));
         int column = 0;
         for (; cell != grid.texts.end() && cell->row == int(r); ++cell) {
             if (cell->column > column) {
@@ -159,15 +198,18 @@ void WriteOdsExport(const ExportJob& job)
     xml.writeStartDocument();
     StartOdfRoot(xml, QStringLiteral("office:document-content"));
     WriteOdfFontFaces(xml, families);
-    WriteAutomaticStyles(xml, book, sizes);
+    const SheetPapers papers = CollectPapers(job.report);
+    WriteAutomaticStyles(xml, book, sizes, papers);
     xml.writeStartElement(QStringLiteral("office:body"));
     xml.writeStartElement(QStringLiteral("office:spreadsheet"));
-    for (std::size_t i = 0; i < book.grids.size(); ++i) WriteTable(xml, i, book.grids[i], book, sizes);
+    for (std::size_t i = 0; i < book.grids.size(); ++i) WriteTable(xml, i, book.grids[i], book, sizes, papers);
     xml.writeEndDocument();
 
     const QString mediaType = QStringLiteral("application/vnd.oasis.opendocument.spreadsheet");
     OpenDocumentPackage package(job.files.Add(job.path), job.path, mediaType);
     package.Add(QStringLiteral("content.xml"), content, QStringLiteral("text/xml"));
+    // Each sheet of the report prints on one page of its paper.
+    package.Add(QStringLiteral("styles.xml"), OdfPageStyles(papers.papers, PrintMarginMm, true), QStringLiteral("text/xml"));
     package.Finish();
 }
 

@@ -20,7 +20,6 @@ namespace pelmora::engine::exports {
 
 namespace {
 
-QString Mm(double mm) { return QString::number(mm, 'f', 2) + QStringLiteral("mm"); }
 
 // Text frames by the vertical alignment of their text, and the frame of
 // pictures.
@@ -106,7 +105,7 @@ public:
         xml_.writeStartElement(QStringLiteral("draw:text-box"));
         // A line that does not wrap widens its frame rather than break where
         // the reader's font runs a little wider.
-        if (!t.wrap && t.rotation == 0) xml_.writeAttribute(QStringLiteral("fo:min-width"), Mm(t.box.width()));
+        if (!t.wrap && t.rotation == 0) xml_.writeAttribute(QStringLiteral("fo:min-width"), OdfMm(t.box.width()));
         xml_.writeStartElement(QStringLiteral("text:p"));
         xml_.writeAttribute(QStringLiteral("text:style-name"), paragraphs.Of(KeyOf(t)));
         families.insert(t.style.family);
@@ -125,10 +124,10 @@ public:
     void Line(const PreparedLine& l)
     {
         StartShape(QStringLiteral("draw:line"), strokes.Of(l.width));
-        xml_.writeAttribute(QStringLiteral("svg:x1"), Mm(l.from.x()));
-        xml_.writeAttribute(QStringLiteral("svg:y1"), Mm(l.from.y()));
-        xml_.writeAttribute(QStringLiteral("svg:x2"), Mm(l.to.x()));
-        xml_.writeAttribute(QStringLiteral("svg:y2"), Mm(l.to.y()));
+        xml_.writeAttribute(QStringLiteral("svg:x1"), OdfMm(l.from.x()));
+        xml_.writeAttribute(QStringLiteral("svg:y1"), OdfMm(l.from.y()));
+        xml_.writeAttribute(QStringLiteral("svg:x2"), OdfMm(l.to.x()));
+        xml_.writeAttribute(QStringLiteral("svg:y2"), OdfMm(l.to.y()));
         xml_.writeEndElement();
     }
 
@@ -174,10 +173,10 @@ private:
 
     void Box(const QRectF& box)
     {
-        xml_.writeAttribute(QStringLiteral("svg:x"), Mm(box.left()));
-        xml_.writeAttribute(QStringLiteral("svg:y"), Mm(box.top()));
-        xml_.writeAttribute(QStringLiteral("svg:width"), Mm(box.width()));
-        xml_.writeAttribute(QStringLiteral("svg:height"), Mm(box.height()));
+        xml_.writeAttribute(QStringLiteral("svg:x"), OdfMm(box.left()));
+        xml_.writeAttribute(QStringLiteral("svg:y"), OdfMm(box.top()));
+        xml_.writeAttribute(QStringLiteral("svg:width"), OdfMm(box.width()));
+        xml_.writeAttribute(QStringLiteral("svg:height"), OdfMm(box.height()));
     }
 
     QByteArray shapes_;
@@ -228,10 +227,10 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
         xml.writeAttribute(QStringLiteral("draw:fill"), QStringLiteral("none"));
         xml.writeAttribute(QStringLiteral("fo:background-color"), QStringLiteral("transparent"));
         xml.writeAttribute(QStringLiteral("style:background-transparency"), QStringLiteral("100%"));
-        xml.writeAttribute(QStringLiteral("fo:padding-left"), Mm(TextGapX / PxPerMm));
-        xml.writeAttribute(QStringLiteral("fo:padding-right"), Mm(TextGapX / PxPerMm));
-        xml.writeAttribute(QStringLiteral("fo:padding-top"), Mm(TextGapY / PxPerMm));
-        xml.writeAttribute(QStringLiteral("fo:padding-bottom"), Mm(TextGapY / PxPerMm));
+        xml.writeAttribute(QStringLiteral("fo:padding-left"), OdfMm(TextGapX / PxPerMm));
+        xml.writeAttribute(QStringLiteral("fo:padding-right"), OdfMm(TextGapX / PxPerMm));
+        xml.writeAttribute(QStringLiteral("fo:padding-top"), OdfMm(TextGapY / PxPerMm));
+        xml.writeAttribute(QStringLiteral("fo:padding-bottom"), OdfMm(TextGapY / PxPerMm));
         xml.writeAttribute(QStringLiteral("draw:textarea-vertical-align"), QLatin1String(frame.verticalAlign));
         xml.writeAttribute(QStringLiteral("style:writing-mode"), QLatin1String(frame.writingMode));
         xml.writeEndElement();
@@ -250,7 +249,7 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
         OnPage(xml);
         xml.writeAttribute(QStringLiteral("draw:stroke"), QStringLiteral("solid"));
         xml.writeAttribute(QStringLiteral("svg:stroke-color"), QStringLiteral("#000000"));
-        xml.writeAttribute(QStringLiteral("svg:stroke-width"), Mm(width / PxPerMm));
+        xml.writeAttribute(QStringLiteral("svg:stroke-width"), OdfMm(width / PxPerMm));
         xml.writeAttribute(QStringLiteral("draw:fill"), QStringLiteral("none"));
         xml.writeEndElement();
     }
@@ -286,35 +285,12 @@ QByteArray Content(const OdtBody& body)
 // The page layouts and master pages, one per paper size.
 QByteArray Styles(const OdtBody& body)
 {
-    QByteArray styles;
-    QXmlStreamWriter xml(&styles);
-    xml.writeStartDocument();
-    StartOdfRoot(xml, QStringLiteral("office:document-styles"));
-    xml.writeStartElement(QStringLiteral("office:automatic-styles"));
+    std::vector<OdfPaper> papers;
     for (std::size_t n = 0; n < body.papers.numbers.InOrder().size(); ++n) {
         const auto& [width, height] = body.papers.numbers.InOrder()[n];
-        const QString name = body.papers.NameOf(n);
-        xml.writeStartElement(QStringLiteral("style:page-layout"));
-        xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("Layout") + name);
-        xml.writeEmptyElement(QStringLiteral("style:page-layout-properties"));
-        xml.writeAttribute(QStringLiteral("fo:page-width"), Mm(width));
-        xml.writeAttribute(QStringLiteral("fo:page-height"), Mm(height));
-        xml.writeAttribute(QStringLiteral("style:print-orientation"),
-                           width > height ? QStringLiteral("landscape") : QStringLiteral("portrait"));
-        for (const char* side : {"fo:margin-top", "fo:margin-bottom", "fo:margin-left", "fo:margin-right"})
-            xml.writeAttribute(QLatin1String(side), QStringLiteral("0mm"));
-        xml.writeEndElement();
+        papers.push_back({body.papers.NameOf(n), width, height});
     }
-    xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("office:master-styles"));
-    for (std::size_t n = 0; n < body.papers.numbers.InOrder().size(); ++n) {
-        const QString name = body.papers.NameOf(n);
-        xml.writeEmptyElement(QStringLiteral("style:master-page"));
-        xml.writeAttribute(QStringLiteral("style:name"), name);
-        xml.writeAttribute(QStringLiteral("style:page-layout-name"), QStringLiteral("Layout") + name);
-    }
-    xml.writeEndDocument();
-    return styles;
+    return OdfPageStyles(papers, 0, false);
 }
 
 } // namespace

@@ -160,4 +160,40 @@ void WriteOdfFontFaces(QXmlStreamWriter& xml, const std::set<QString>& families)
     xml.writeEndElement();
 }
 
+QString OdfMm(double mm) { return QString::number(mm, 'f', 2) + QStringLiteral("mm"); }
+
+QByteArray OdfPageStyles(const std::vector<OdfPaper>& papers, double marginMm, bool fitToPage)
+{
+    QByteArray styles;
+    QXmlStreamWriter xml(&styles);
+    xml.writeStartDocument();
+    StartOdfRoot(xml, QStringLiteral("office:document-styles"));
+    xml.writeStartElement(QStringLiteral("office:automatic-styles"));
+    for (const OdfPaper& paper : papers) {
+        xml.writeStartElement(QStringLiteral("style:page-layout"));
+        xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("Layout") + paper.name);
+        xml.writeEmptyElement(QStringLiteral("style:page-layout-properties"));
+        xml.writeAttribute(QStringLiteral("fo:page-width"), OdfMm(paper.width));
+        xml.writeAttribute(QStringLiteral("fo:page-height"), OdfMm(paper.height));
+        xml.writeAttribute(QStringLiteral("style:print-orientation"),
+                           paper.width > paper.height ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+        for (const char* side : {"fo:margin-top", "fo:margin-bottom", "fo:margin-left", "fo:margin-right"})
+            xml.writeAttribute(QLatin1String(side), OdfMm(marginMm));
+        if (fitToPage) {
+            xml.writeAttribute(QStringLiteral("style:scale-to-X"), QStringLiteral("1"));
+            xml.writeAttribute(QStringLiteral("style:scale-to-Y"), QStringLiteral("1"));
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("office:master-styles"));
+    for (const OdfPaper& paper : papers) {
+        xml.writeEmptyElement(QStringLiteral("style:master-page"));
+        xml.writeAttribute(QStringLiteral("style:name"), paper.name);
+        xml.writeAttribute(QStringLiteral("style:page-layout-name"), QStringLiteral("Layout") + paper.name);
+    }
+    xml.writeEndDocument();
+    return styles;
+}
+
 } // namespace pelmora::engine::exports

@@ -79,6 +79,22 @@ void WriteOdfTextProperties(QXmlStreamWriter& xml, const OdfTextStyle& style);
 // PDF where our faces are installed.
 void WriteOdfFontFaces(QXmlStreamWriter& xml, const std::set<QString>& families);
 
+// A length as OpenDocument writes it: "12.50mm".
+QString OdfMm(double mm);
+
+// A paper of a document: the name of its master page and its size in
+// millimetres.
+struct OdfPaper {
+    QString name;
+    double width;
+    double height;
+};
+
+// The styles.xml of a document: for each paper a page layout ("Layout" and
+// the paper's name) and a master page of the paper's name, with the margins
+// given; fitToPage shrinks what a sheet prints to one page (spreadsheets).
+QByteArray OdfPageStyles(const std::vector<OdfPaper>& papers, double marginMm, bool fitToPage);
+
 // Writes the text of a text:p as OpenDocument keeps it: runs of blanks as
 // text:s, line breaks as text:line-break.
 void WriteOdfText(QXmlStreamWriter& xml, const QString& text);

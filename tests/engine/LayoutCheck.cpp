@@ -87,6 +87,12 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR4_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR4_2010", "dsDetail", SalaryDetailKeys},
     {"TFormITR4_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {"TFormITR5", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR5", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR5_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR5_2010", "dsSchedule_HP1", HousePropertyRowKeys},
+    {"TFormITR5_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {"TFormITR8", "dsPartA_Gen", {"Last1", "Last2"}},
 };
 
 // The slots of the undertaking and donee lists of ITR-4 to ITR-6

@@ -16,6 +16,7 @@ const std::vector<PagePrints>& PagesPrint()
             ITR2And3PagesPrint,
             ITR2And3Of2010PagesPrint,
             ITR4PagesPrint,
+            ITR5And8PagesPrint,
             ITR6PagesPrint,
         };
         for (auto table : tables) {

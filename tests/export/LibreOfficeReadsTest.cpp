@@ -25,14 +25,16 @@ struct OfficeCase {
     const char* suffix;
     bool pagePerSheet;
     bool declaresFonts; // names the face that draws each typeface here
+    bool printsFitted;  // a workbook whose page set-up LibreOffice reads
 };
 
 const OfficeCase Documents[] = {
-    {Format::Rtf, "rtf", true, true},
-    {Format::Odt, "odt", true, true},
-    {Format::Ods, "ods", false, true},
-    {Format::Xlsx, "xlsx", false, false},
-    {Format::ExcelXml, "xml", false, false},
+    {Format::Rtf, "rtf", true, true, false},
+    {Format::Odt, "odt", true, true, false},
+    {Format::Ods, "ods", false, true, true},
+    {Format::Xlsx, "xlsx", false, false, true},
+    // LibreOffice's import of XML Spreadsheet 2003 skips its page set-up.
+    {Format::ExcelXml, "xml", false, false, false},
 };
 
 // A page's text as pdftotext reads it both by its layout and in the order
@@ -98,6 +100,8 @@ TEST(LibreOffice, OpensTheDocumentsAndWorkbooks)
                     EXPECT_EQ(Missing(ExpectedTexts(report.sheets[i]), PageText(pdf, int(i + 1))), std::vector<std::string>{})
                         << "page " << i + 1;
             } else {
+                // A workbook prints each sheet of the report on one page.
+                if (c.printsFitted) EXPECT_EQ(std::stoul(pages[1]), report.sheets.size());
                 std::string text;
                 for (int page = 1; page <= std::stoi(pages[1]); ++page) text += PageText(pdf, page);
                 for (const engine::Sheet& sheet : report.sheets)
