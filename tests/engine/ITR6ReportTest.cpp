@@ -189,7 +189,7 @@ TEST(ITR6Report, The2009LayoutPrintsWhatThatYearsFormChanged)
                                 Difference{"Gross tax liability (5+6+7)", false, true},
                                 Difference{"Amount paid as securities transaction tax", true, false},
                                 Difference{"Schedule-STTC", true, false},
-                                Difference{"holding parmanent account number", false, true},
+                                Difference{", holding permanent account number", false, true},
                                 Difference{"Unique Transaction Number (UTN)", false, true}}) {
         SCOPED_TRACE(d.text);
         EXPECT_EQ(HasPart(texts2008, d.text), d.in2008);
