@@ -1,6 +1,7 @@
 // Preparing reports from their data files and writing all their sheets to a
 // PDF: the acknowledgement and the ITR-1 report of the 2009 sample, the
-// ITR-4 report of the 2010 sample, and a
+// ITR-4 report of the 2010 sample, the ITR-6 report of the 2010 sample (the
+// largest return report: every schedule of a company filled), and a
 // test layout with a long list that flows over several sheets, the largest
 // report there is, which is also exported as PDF, PNG pictures and simple
 // text through the export filters.
@@ -75,6 +76,10 @@ BENCHMARK_CAPTURE(WritePdf, ITR1_2009, "ITR1-2009.xml", "TFormITR1", "ITR1.xml")
 BENCHMARK_CAPTURE(PrepareReport, ITR4_2010, "ITR4-2010.xml", "TFormITR4_2010", "ITR4-2010.xml")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WritePdf, ITR4_2010, "ITR4-2010.xml", "TFormITR4_2010", "ITR4-2010.xml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, ITR6_2010, "ITR6-2010.xml", "TFormITR6_2010", "ITR6-2010.xml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, ITR6_2010, "ITR6-2010.xml", "TFormITR6_2010", "ITR6-2010.xml")
     ->Unit(benchmark::kMillisecond);
 
 // A list of 300 tax payments on the test layout of the list arrangements.
