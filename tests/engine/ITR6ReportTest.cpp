@@ -124,9 +124,11 @@ TEST(ITR6Report, TablesWithoutRowsPrintTheirPlaceholderRow)
     const std::vector<std::string> texts = AllTexts(r.report);
     for (const char* heading : {"KEY PERSONS", "SHAREHOLDER INFORMATION", "Details of Payments of Dividend Distribution Tax"})
         EXPECT_TRUE(HasPart(texts, heading)) << heading;
-    const std::size_t ddtp = SheetOf(r.report, "Schedule-DDTP");
+    for (const char* caption : {"Residential Address", "Percentage of share (if determinate)"})
+        EXPECT_TRUE(HasPart(texts, caption)) << caption;
+    const std::size_t ddtp = SheetOf(r.report, "Details of Payments of Dividend Distribution Tax");
     ASSERT_GT(ddtp, 0u);
-    EXPECT_TRUE(HasPart(Texts(r.report.sheets[ddtp - 1]), "0"));
+    EXPECT_TRUE(FindText(r.report.sheets[ddtp - 1], "0"));
     EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
 }
 
