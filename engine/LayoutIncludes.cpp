@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <sstream>
 
 namespace pelmora::engine::reading {
 
@@ -35,14 +34,6 @@ struct IncludedFiles {
 };
 
 namespace {
-
-std::string Where(const Source& source, pugi::xml_node node)
-{
-    std::ostringstream where;
-    where << source.fileName << ", line " << LineOf(source.text, node.offset_debug());
-    if (!source.includedFrom.empty()) where << ", included from " << source.includedFrom;
-    return where.str();
-}
 
 const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::string& name)
 {
@@ -99,7 +90,8 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     Source inner = file.source;
     inner.expanding = source.expanding;
     inner.expanding.push_back(key);
-    inner.includedFrom = Where(source, node);
+    inner.includer = &source;
+    inner.includeOffset = node.offset_debug();
     const std::vector<std::string> declared = Element(file.source, fragment, {"name", "params"}).Words("params");
     for (const std::string& param : declared) {
         if (!include.Has(param.c_str()))

@@ -41,13 +41,22 @@ int LineOf(std::string_view text, std::ptrdiff_t offset)
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
+std::string IncludedFrom(const Source& source)
+{
+    if (!source.includer) return {};
+    std::string where =
+        source.includer->fileName + ", line " + std::to_string(LineOf(source.includer->text, source.includeOffset));
+    if (source.includer->includer) where += ", included from " + IncludedFrom(*source.includer);
+    return where;
+}
+
 void Fail(const Source& source, pugi::xml_node node, const std::string& message)
 {
     std::ostringstream text;
     text << source.fileName;
     if (const int line = LineOf(source.text, node.offset_debug()); line > 0) text << ", line " << line;
     text << ": " << message;
-    if (!source.includedFrom.empty()) text << " (included from " << source.includedFrom << ")";
+    if (source.includer) text << " (included from " << IncludedFrom(source) << ")";
     throw LayoutError(text.str());
 }
 

@@ -32,10 +32,12 @@ struct Source {
     IncludedFiles* included;
     // Of a fragment: its parameters, which replace {name} in the fragment's
     // attribute values and texts, the fragments being included around it
-    // ("file#fragment", outermost first) and where it was included.
+    // ("file#fragment", outermost first) and the source and offset of the
+    // <include> that read it (its line is counted only for a message).
     std::map<std::string, std::string> params;
     std::vector<std::string> expanding;
-    std::string includedFrom;
+    const Source* includer = nullptr;
+    std::ptrdiff_t includeOffset = -1;
 
     // A text of this source with the parameters filled in.
     std::string Fill(std::string text) const;
@@ -75,6 +77,10 @@ public:
 
 // The line of a text at an offset, counted from 1; 0 for no offset.
 int LineOf(std::string_view text, std::ptrdiff_t offset);
+
+// Where the <include> that read a fragment's source stands ("file, line n",
+// and where that file was included in turn); empty for a layout's own source.
+std::string IncludedFrom(const Source& source);
 
 // Visits the elements inside parent in order, each with the source it was
 // read from. An <include> is replaced by the elements of its fragment (read

@@ -45,9 +45,34 @@ std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet)
     return marks;
 }
 
+// A text's lines: its own line breaks and, for a text that wraps in its box
+// when given a character width, the words wrapped at the characters its box
+// holds (the text formats, whose characters all have that width).
+QStringList LinesOf(const PreparedText& t, std::optional<double> characterWidthMm)
+{
+    const QStringList lines = t.text.split(QLatin1Char('\n'));
+    if (!t.wrap || !characterWidthMm || t.rotation != 0) return lines;
+    const TextGaps gaps = GapsOf(t.frame);
+    const auto room = qsizetype(std::max(1.0, (t.box.width() - (gaps.left + gaps.right) / PxPerMm) / *characterWidthMm));
+    QStringList wrapped;
+    for (const QString& line : lines) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!current.isEmpty() && current.size() + 1 + word.size() > room) {
+                wrapped << current;
+                current.clear();
+            }
+            current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        wrapped << current;
+    }
+    return wrapped;
+}
+
 // Every printed line of the sheet's texts and check marks, where the
 // painter puts it.
-std::vector<Piece> Pieces(const Sheet& sheet, const std::vector<PreparedText>& checkMarks)
+std::vector<Piece> Pieces(const Sheet& sheet, const std::vector<PreparedText>& checkMarks,
+                          std::optional<double> characterWidthMm)
 {
     InstallFontSubstitutions();
     std::vector<const PreparedText*> texts;
@@ -57,7 +82,7 @@ std::vector<Piece> Pieces(const Sheet& sheet, const std::vector<PreparedText>& c
     std::vector<Piece> pieces;
     for (const PreparedText* t : texts) {
         if (t->text.trimmed().isEmpty()) continue;
-        const QStringList lines = t->text.split(QLatin1Char('\n'));
+        const QStringList lines = LinesOf(*t, characterWidthMm);
         const double lineHeight = QFontMetricsF(FontOf(t->style)).height() / PxPerMm;
         const double total = lineHeight * lines.size();
         const double gap = TextGapY / PxPerMm;
@@ -130,7 +155,7 @@ int StartColumn(const Piece& piece, double characterWidthMm)
 TextGrid CellGrid(const Sheet& sheet)
 {
     auto marks = CheckMarks(sheet);
-    const std::vector<Piece> pieces = Pieces(sheet, *marks);
+    const std::vector<Piece> pieces = Pieces(sheet, *marks, std::nullopt);
     TextGrid grid = Rows(pieces);
     grid.checkMarks = std::move(marks);
 
@@ -172,7 +197,7 @@ TextGrid CellGrid(const Sheet& sheet)
 TextGrid CharacterGrid(const Sheet& sheet, double characterWidthMm)
 {
     auto marks = CheckMarks(sheet);
-    const std::vector<Piece> pieces = Pieces(sheet, *marks);
+    const std::vector<Piece> pieces = Pieces(sheet, *marks, characterWidthMm);
     TextGrid grid = Rows(pieces);
     grid.checkMarks = std::move(marks);
     for (std::size_t i = 0; i < pieces.size(); ++i)

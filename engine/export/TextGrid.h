@@ -52,7 +52,9 @@ inline constexpr double CondensedCharacterWidthMm = 25.4 / 17;
 
 // The grid of the text formats: a column is a character; each text stands
 // where its box and alignment put it in characters of the given width, and
-// at least one blank after the text before it on its row.
+// at least one blank after the text before it on its row. A text that wraps
+// in its box (a column's heading) keeps its lines, wrapped at the characters
+// its box holds.
 TextGrid CharacterGrid(const Sheet& sheet, double characterWidthMm = CharacterWidthMm);
 
 // The height of a row: down to the next row, and at least its tallest line.

@@ -478,10 +478,12 @@ veri_PAN=ALCPJ7392F
 veri_desig=DIRECTOR
 veri_place=Pune
 veri_date=13-10-2010
+ba_1=60118402563
 ba_2a=0
-ba_2b=0
+ba_2b=1
+ba_3=411002031
 ba_3a=0
-ba_3b=0
+ba_3b=1
 [SCHEDULE-MAT]
 mat_1=Y
 mat_2=N

@@ -122,6 +122,21 @@ TEST(ITR2And3Of2010, TheLayoutsBindWhatTheExtractionWritesAndUseEveryFragmentOfT
     EXPECT_EQ(used, Fragments(individual, "//fragment", "name"));
 }
 
+TEST(ITR2And3Of2010, KeysTheFormsLeaveOutAreNotBound)
+{
+    // The surcharge (tti_2) has no line on the forms of 2010; ITR-2's exempt
+    // income has no line for a share in a firm's profit (ei_5).
+    const std::vector<std::pair<const char*, std::set<std::string>>> leftOut = {
+        {"ITR2-2010.xml", {"dsPartB.tti_2", "dsSchedule_VIA.ei_5"}},
+        {"ITR3-2010.xml", {"dsPartB.tti_2"}},
+    };
+    for (const auto& [file, keys] : leftOut) {
+        SCOPED_TRACE(file);
+        for (const engine::FieldRef& f : PrintedFields(Layout(file)))
+            EXPECT_FALSE(keys.count(f.dataSet + "." + f.field)) << f.dataSet << "." << f.field;
+    }
+}
+
 TEST(ITR2And3Of2010, TheSamplesPrintEveryBoundValueInsideItsBox)
 {
     for (const FormLayout& form : Forms) {

@@ -37,8 +37,8 @@ bool HasPart(const std::vector<std::string>& texts, const std::string& part)
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
-// The text printed right after the first text equal to label (an item's
-// number stands before its label, its box number after it).
+// The text printed just before the first text equal to label: an item's
+// number stands before its label.
 std::string Before(const std::vector<std::string>& texts, const std::string& label)
 {
     const auto at = std::find(texts.begin(), texts.end(), label);
@@ -68,7 +68,6 @@ TEST(ITR4Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
         EXPECT_EQ(TextsOutsideTheirBoxes(r.report), std::vector<std::string>{});
     }
 }
-
 
 // The number of the first sheet that holds a text containing part; 0 for none.
 std::size_t SheetOf(const engine::PreparedReport& report, const std::string& part)

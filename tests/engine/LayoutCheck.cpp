@@ -41,7 +41,7 @@ const std::vector<FormSamples> Samples = {
     {"TFormITR4_2010", {"ITR4-2010.xml"}},
     {"TFormITR5", {"ITR5-2009.xml"}},
     {"TFormITR5_2010", {"ITR5-2010.xml"}},
-    {"TFormITR6", {"ITR6-2009.xml"}},
+    {"TFormITR6", {"ITR6-2008.xml", "ITR6-2009.xml"}},
     {"TFormITR6_2010", {"ITR6-2010.xml"}},
     {"TFormITR8", {"ITR8-2009.xml"}},
 };
@@ -75,6 +75,11 @@ const std::vector<NeverWritten> NeverWrittenKeys = {
     {"TFormITR3_2010", "dsPartA_Gen", {"Last1", "Last2"}},
     {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
+    {"TFormITR6", "dsPartA_Gen", {"Last1", "Last2"}},
+    {"TFormITR6", "dsSchedule_HP1", HousePropertyRowKeys},
+    // The former name of the company, which the extraction does not read.
+    {"TFormITR6_2010", "dsPartA_Gen", {"Last1", "Last2", "pi_oName"}},
+    {"TFormITR6_2010", "dsSchedule_HP1", HousePropertyRowKeys},
     {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
     {"TFormITR4", "dsPartA_Gen", {"Last1", "Last2"}},
     {"TFormITR4", "dsSchedule_HP1", HousePropertyRowKeys},

@@ -17,6 +17,7 @@ const std::vector<PagePrints>& PagesPrint()
             ITR2And3Of2010PagesPrint,
             ITR4PagesPrint,
             ITR5And8PagesPrint,
+            ITR6PagesPrint,
         };
         for (auto table : tables) {
             std::vector<PagePrints> part = table();

@@ -14,5 +14,6 @@ std::vector<PagePrints> ITR2And3PagesPrint();
 std::vector<PagePrints> ITR2And3Of2010PagesPrint();
 std::vector<PagePrints> ITR4PagesPrint();
 std::vector<PagePrints> ITR5And8PagesPrint();
+std::vector<PagePrints> ITR6PagesPrint();
 
 } // namespace pelmora::test
