@@ -23,18 +23,19 @@ struct SampleCase {
 };
 
 const char* const FirmScope = "[For firsm, AOPs and BOIs]";
+const char* const HousePropertyTotal = "Total (4a + 4b + 1i + 2i + 3i)";
 const char* const PartnersQuestion =
     "A. Whether there was any change during the previous year in the partners/members of the firm/AOP/BOI";
 
 const SampleCase Samples[] = {
     {"ITR5-2008.xml", "TFormITR5", "frxReport", "ITR5-2008.xml",
      {"(Including Fringe Benefit Tax Return)", FirmScope, "Part-C", "Schedule-FBI", "Schedule-FB", "Schedule-FBT",
-      "Schedule-STTC", "Rebate under section 88E", "Schedule-BA", PartnersQuestion}},
+      "Schedule-STTC", "Rebate under section 88E", "Schedule-BA", PartnersQuestion, HousePropertyTotal}},
     {"ITR5-2009.xml", "TFormITR5", "frxReport_2009_2010", "ITR5-2009.xml",
      {"(Including Fringe Benefit Tax Return)", FirmScope, "Part-C", "Schedule-FBI", "Schedule-FB", "Schedule-FBT",
       ", holding parmanent account number", "Unique Transaction Number (UTN)", PartnersQuestion}},
     {"ITR5-2010.xml", "TFormITR5_2010", "frxReport1", "ITR5-2010.xml",
-     {FirmScope, "Schedule-BA", "Schedule-VI-A", PartnersQuestion}},
+     {FirmScope, "Schedule-BA", "Schedule-VI-A", PartnersQuestion, HousePropertyTotal}},
     {"ITR8-2009.xml", "TFormITR8", "frxReport8", "ITR8.xml",
      {"(Return of Fringe Benefit)", "Part-B", "Refund", "If Domestic Company (Tick)", "Schedule-FBI", "Schedule-FB",
       "Schedule-FBT"}},
