@@ -184,7 +184,7 @@ TEST(ITR6Report, The2009LayoutPrintsWhatThatYearsFormChanged)
         const char* text;
         bool in2008, in2009;
     };
-    for (const Difference& d : {Difference{"Rebate under section 88E (4 of Schedule-STTC)", true, false},
+    for (const Difference& d : {Difference{"Rebate under section 88E (4 of Schedule-STTR)", true, false},
                                 Difference{"Balance tax payable (5-6)", true, false},
                                 Difference{"Surcharge on 7", true, false},
                                 Difference{"Surcharge on 5", false, true},
@@ -220,7 +220,7 @@ TEST(ITR6Report, PartBTTIBoxesReadTheItemNumbersAndTheRebateRowsKeepTheInnerColu
     } cases[] = {
         {"ITR6-2008.xml", "Surcharge on 7", "8"},
         {"ITR6-2008.xml", "Education cess, including secondary and higher education cess on (7+8)", "9"},
-        {"ITR6-2008.xml", "Rebate under section 88E (4 of Schedule-STTC)", "6"},
+        {"ITR6-2008.xml", "Rebate under section 88E (4 of Schedule-STTR)", "6"},
         {"ITR6-2008.xml", "Balance tax payable (5-6)", "7"},
         {"ITR6-2009.xml", "Surcharge on 5", "6"},
         {"ITR6-2009.xml", "Gross tax liability (5+6+7)", "8"},
