@@ -75,6 +75,29 @@ TEST(ITR2And3Report, BothYearsPrintTheSameSheets)
     }
 }
 
+// The set-off schedules and Schedule-VI-A of the ITR-2 layouts share a
+// sheet, as one design page prints them (2008/2009: CYLA, BFLA, CFL and
+// VI-A; 2010: CFL and VI-A).
+TEST(ITR2And3Report, TheLossSchedulesAndChapterVIAShareTheirSheet)
+{
+    const char* const chapterVIA = "Schedule-VI-A ( Deduction Under Chapter VI-A )";
+    struct Case {
+        const char* sample;
+        std::vector<const char*> texts;
+        std::size_t sheets;
+    };
+    for (const Case& c : {Case{"ITR2-2008.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 8},
+                          Case{"ITR2-2009.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 8},
+                          Case{"ITR2-2010.xml", {"Schedule-CFL", chapterVIA}, 8}}) {
+        SCOPED_TRACE(c.sample);
+        const PrintedReturn r = PrintSampleReturn(c.sample);
+        EXPECT_EQ(r.report.sheets.size(), c.sheets);
+        const std::size_t first = SheetOf(r.report, c.texts.front());
+        ASSERT_LT(first, r.report.sheets.size());
+        for (const char* text : c.texts) EXPECT_EQ(SheetOf(r.report, text), first) << text;
+    }
+}
+
 // A return without tax payments, TDS, specified persons or special-rate
 // income: the three tax tables print their placeholder row and their
 // footers with zero totals; the specified-person and special-rate tables

@@ -187,13 +187,27 @@ TEST(ITR5And8Report, The2009LayoutDropsTheRebateAndNumbersTheTaxOneLower)
     EXPECT_EQ(of2008.pdfWords.find(of2008.data.Read("PART-B", "veri_PAN")), std::string::npos);
 }
 
-// The sheet on which a text is first printed.
-std::size_t SheetOf(const engine::PreparedReport& report, const std::string& text)
+// Runs of schedules that one design page prints share a sheet: the end of
+// Schedule-BP with DPM and DOA on the 2008/2009 layouts; on the 2010 one
+// the heading of Schedule-HP with its first property when the verification
+// is printed in page (which leaves too little room for the property).
+TEST(ITR5And8Report, DesignPagesKeepTheirSchedulesOnOneSheet)
 {
-    for (std::size_t n = 0; n < report.sheets.size(); ++n)
-        for (const engine::PreparedItem& item : report.sheets[n].items)
-            if (const auto* t = std::get_if<engine::PreparedText>(&item); t && t->text.toStdString() == text) return n;
-    return report.sheets.size();
+    struct Case {
+        const char* sample;
+        const char* isVerification;
+        std::vector<const char*> texts; // printed on one sheet
+    };
+    for (const Case& c : {Case{"ITR5-2008.xml", "", {"Additions in accordance with section 28 to 44DA", "Schedule-DPM", "Schedule-DOA"}},
+                          Case{"ITR5-2009.xml", "", {"Additions in accordance with section 28 to 44DA", "Schedule-DPM", "Schedule-DOA"}},
+                          Case{"ITR5-2010.xml", "0", {"Schedule-HP", "Address of property 1"}},
+                          Case{"ITR5-2010.xml", "1", {"Schedule-HP", "Address of property 1"}}}) {
+        SCOPED_TRACE(std::string(c.sample) + " " + c.isVerification);
+        const PrintedReturn r = PrintSampleReturn(c.sample, c.isVerification);
+        const std::size_t first = SheetOf(r.report, c.texts.front());
+        ASSERT_LT(first, r.report.sheets.size());
+        for (const char* text : c.texts) EXPECT_EQ(SheetOf(r.report, text), first) << text;
+    }
 }
 
 // The 2010 layout prints the verification in page below Part-B-TTI, or on

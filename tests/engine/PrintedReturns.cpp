@@ -125,6 +125,13 @@ std::vector<std::string> AllTexts(const engine::PreparedReport& report)
     return texts;
 }
 
+std::size_t SheetOf(const engine::PreparedReport& report, const std::string& text)
+{
+    for (std::size_t n = 0; n < report.sheets.size(); ++n)
+        if (FindText(report.sheets[n], text)) return n;
+    return report.sheets.size();
+}
+
 std::string Replaced(std::string text, const std::string& what, const std::string& with)
 {
     const std::size_t at = text.find(what);

@@ -45,6 +45,10 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
 // The texts of every sheet of the report, in the order they were printed.
 std::vector<std::string> AllTexts(const engine::PreparedReport& report);
 
+// The sheet (from 0) on which a text is first printed; the number of sheets
+// when it is printed nowhere.
+std::size_t SheetOf(const engine::PreparedReport& report, const std::string& text);
+
 // text with the first occurrence of what replaced (the test fails when there
 // is none).
 std::string Replaced(std::string text, const std::string& what, const std::string& with);
