@@ -187,6 +187,18 @@ TEST(ITR5And8Report, The2009LayoutDropsTheRebateAndNumbersTheTaxOneLower)
     EXPECT_EQ(of2008.pdfWords.find(of2008.data.Read("PART-B", "veri_PAN")), std::string::npos);
 }
 
+// The TCS table of 2009, which gives a column to the UTN, leaves the name
+// and address of the collector room for a long word of an address.
+TEST(ITR5And8Report, TheTCSTableWithTheUTNHoldsALongWordOfTheCollectorsAddress)
+{
+    const std::string text = Replaced(ReadText(SamplePath("ITR5-2009.xml")),
+                                      "<ITRForm:AddrDetail>Mettupalayam Road</ITRForm:AddrDetail>",
+                                      "<ITRForm:AddrDetail>THIRUVANANTHAPURAM</ITRForm:AddrDetail>");
+    const PrintedReturn r = PrintReturnText(text);
+    EXPECT_NE(r.pdfWords.find("THIRUVANANTHAPURAM"), std::string::npos);
+    EXPECT_EQ(TextsOutsideTheirBoxes(r.report), std::vector<std::string>{});
+}
+
 // Runs of schedules that one design page prints share a sheet: the end of
 // Schedule-BP with DPM and DOA on the 2008/2009 layouts; on the 2010 one
 // the heading of Schedule-HP with its first property when the verification
