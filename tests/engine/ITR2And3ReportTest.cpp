@@ -124,7 +124,7 @@ TEST(ITR2And3Report, AReturnWithoutTaxTablesPrintsPlaceholdersAndNoSpecifiedPers
               Table{"Schedule-TDS1\nDetails of TDS From Salary [as per Form No.16 issued by employer(s)]", 5,
                     "NOTE : Please enter total of column 7 of Schedule-TDS1 in 9(b) of Part-B-TTI"},
               Table{"Schedule-TDS2\nDetails of TDS on Income [as per Form No.16A issued by Deductor(s)]", 3,
-                    "NOTE : Please enter total of column 7 of Schedule-TDS2 in 9(b) of Part-B-TTI"}}) {
+                    "NOTE : Please enter total of column 7 of Schedule-TDS2 in 9(b) of\nPart-B-TTI"}}) {
             SCOPED_TRACE(t.heading);
             const auto heading = std::find(texts.begin(), texts.end(), t.heading);
             ASSERT_NE(heading, texts.end());
