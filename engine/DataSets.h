@@ -17,6 +17,9 @@ struct UserDataSet {
     std::function<void()> next;
     std::function<bool()> eof;
     std::function<std::optional<std::string>(const std::string& field)> getValue;
+    // A single record, whose end test never ends it: a band may print at
+    // most a fixed number of its records.
+    bool endless = false;
 };
 
 // The data sets of a report form by name.

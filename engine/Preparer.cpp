@@ -172,6 +172,9 @@ private:
             } else {
                 const auto it = dataSets_.find(band.dataSet);
                 if (it == dataSets_.end()) throw PreparationError("The report form has no data set named " + band.dataSet);
+                if (band.rowCount == 0 && it->second.endless)
+                    throw PreparationError("A list of the report does not end: band " + band.name + " prints every record of "
+                                           + band.dataSet + ", a single record that never ends");
                 source.dataSet = &it->second;
                 source.walk = &walks_[&it->second];
             }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 namespace pelmora::engine {
@@ -21,6 +20,7 @@ struct Rule {
     std::size_t item;
     int side; // of a text's frame: 0 left, 1 top, 2 right, 3 bottom; -1 for a line or rectangle
     bool removable;
+    std::size_t drawn = 0; // the order in which the sheet draws it
 };
 
 bool Covers(const Rule& a, const Rule& b)
@@ -70,33 +70,41 @@ std::vector<Rule> RulesOf(const Sheet& sheet)
 void DrawSharedEdgesOnce(Sheet& sheet)
 {
     std::vector<Rule> rules = RulesOf(sheet);
-    // Rules that can cover each other lie within the tolerance of one
-    // another: sorted by direction and place, each looks at its neighbours.
-    std::vector<std::size_t> order(rules.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return std::tie(rules[a].across, rules[a].at) < std::tie(rules[b].across, rules[b].at);
+    for (std::size_t i = 0; i < rules.size(); ++i) rules[i].drawn = i;
+    // Rules that can cover each other lie on one line, within the tolerance:
+    // the rules are grouped into such lines, and each line sorted by where
+    // its rules start, so that a rule looks only at those starting before it.
+    std::sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) {
+        return a.across != b.across ? a.across < b.across : a.at < b.at;
     });
     std::vector<bool> dropped(rules.size(), false);
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::size_t i = order[k];
-        if (!rules[i].removable) continue;
-        auto coveredBy = [&](std::size_t j) {
-            if (j == i || dropped[j] || !Covers(rules[j], rules[i]) || rules[j].width < rules[i].width) return false;
-            // Of two equal rules the first drawn stays.
-            const bool equal = rules[j].width == rules[i].width && Covers(rules[i], rules[j]);
-            return !(equal && rules[j].removable && j > i);
-        };
-        for (std::size_t m = k; m-- > 0 && !dropped[i];) {
-            const std::size_t j = order[m];
-            if (rules[j].across != rules[i].across || rules[i].at - rules[j].at > Tolerance) break;
-            dropped[i] = coveredBy(j);
+    std::vector<double> reach; // the furthest end of the line's rules so far
+    for (std::size_t first = 0; first < rules.size();) {
+        std::size_t end = first + 1;
+        while (end < rules.size() && rules[end].across == rules[first].across
+               && rules[end].at - rules[first].at <= Tolerance)
+            ++end;
+        std::sort(rules.begin() + std::ptrdiff_t(first), rules.begin() + std::ptrdiff_t(end),
+                  [](const Rule& a, const Rule& b) { return a.from < b.from; });
+        reach.assign(end - first, 0);
+        for (std::size_t k = first; k < end; ++k)
+            reach[k - first] = std::max(rules[k].to, k > first ? reach[k - first - 1] : rules[k].to);
+        for (std::size_t i = first; i < end; ++i) {
+            const Rule& r = rules[i];
+            if (!r.removable) continue;
+            // The rules that start no later than r, within the tolerance.
+            std::size_t last = i;
+            while (last + 1 < end && rules[last + 1].from <= r.from + Tolerance) ++last;
+            for (std::size_t j = last + 1; j-- > first && !dropped[i];) {
+                if (reach[j - first] < r.to - Tolerance) break; // nothing before reaches r's end
+                const Rule& c = rules[j];
+                if (j == i || dropped[j] || c.width < r.width || !Covers(c, r)) continue;
+                // Of two equal rules the first drawn stays.
+                const bool equal = c.width == r.width && Covers(r, c);
+                dropped[i] = !(equal && c.removable && c.drawn > r.drawn);
+            }
         }
-        for (std::size_t m = k + 1; m < order.size() && !dropped[i]; ++m) {
-            const std::size_t j = order[m];
-            if (rules[j].across != rules[i].across || rules[j].at - rules[i].at > Tolerance) break;
-            dropped[i] = coveredBy(j);
-        }
+        first = end;
     }
     std::vector<bool> removeItem(sheet.items.size(), false);
     for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -44,6 +44,7 @@ engine::UserDataSet TReturnReportForm::SingleRecord(std::string section)
         [] {},
         [] { return false; },
         [this, section](const std::string& field) { return std::optional(ReadIniValue(section, field)); },
+        true,
     };
 }
 

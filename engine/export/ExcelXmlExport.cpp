@@ -1,6 +1,7 @@
 // Excel as XML: an XML Spreadsheet 2003 file with a worksheet per sheet on
 // the same grid as the Excel workbook.
 
+#include "engine/FontMap.h"
 #include "engine/export/CellStyles.h"
 #include "engine/export/OutputFiles.h"
 #include "engine/export/Writers.h"
@@ -47,7 +48,12 @@ void WriteStyle(QXmlStreamWriter& xml, int id, const CellStyle& style)
     }
     xml.writeEndElement();
     xml.writeEmptyElement(QStringLiteral("Font"));
-    xml.writeAttribute(QStringLiteral("ss:FontName"), style.family);
+    // The face that draws the typeface here, as the PDF shows it, and its
+    // generic family for readers without it.
+    const TextStyle text{.family = style.family};
+    xml.writeAttribute(QStringLiteral("ss:FontName"), FontFamilies(text).back());
+    xml.writeAttribute(QStringLiteral("x:Family"),
+                       GenericFamilyOf(text) == GenericFamily::Roman ? QStringLiteral("Roman") : QStringLiteral("Swiss"));
     xml.writeAttribute(QStringLiteral("ss:Size"), Number(style.points));
     if (style.bold) xml.writeAttribute(QStringLiteral("ss:Bold"), QStringLiteral("1"));
     if (style.italic) xml.writeAttribute(QStringLiteral("ss:Italic"), QStringLiteral("1"));

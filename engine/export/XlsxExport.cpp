@@ -5,6 +5,7 @@
 // whole numbers become numbers of the format "0", everything else stays
 // text.
 
+#include "engine/FontMap.h"
 #include "engine/export/CellStyles.h"
 #include "engine/export/ExportError.h"
 #include "engine/export/OutputFiles.h"
@@ -35,7 +36,11 @@ uint8_t Alignment(HAlign align)
 lxw_format* NewFormat(lxw_workbook* book, const CellStyle& style)
 {
     lxw_format* format = workbook_add_format(book);
-    format_set_font_name(format, style.family.toUtf8().constData());
+    // The face that draws the typeface here, as the PDF shows it, and its
+    // generic family for readers without it (1 roman, 2 swiss).
+    const TextStyle text{.family = style.family};
+    format_set_font_name(format, FontFamilies(text).back().toUtf8().constData());
+    format_set_font_family(format, GenericFamilyOf(text) == GenericFamily::Roman ? 1 : 2);
     format_set_font_size(format, style.points);
     if (style.bold) format_set_bold(format);
     if (style.italic) format_set_italic(format);

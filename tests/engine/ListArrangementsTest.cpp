@@ -146,6 +146,17 @@ TEST(ContainerOfItsOwnList, StopsWithAnErrorWhereAGapWouldRepeatItForEver)
     }
 }
 
+TEST(SingleRecords, ABandAskingForEveryRecordOfOneStopsWithAnError)
+{
+    try {
+        PrepareTestLayout("endless.xml", "TFormITR1", General);
+        FAIL() << "a single record never ends: printing all of its records must stop the preparation";
+    } catch (const engine::PreparationError& error) {
+        EXPECT_NE(std::string(error.what()).find("EveryGeneralRecord prints every record of dsPartA_Gen"), std::string::npos)
+            << error.what();
+    }
+}
+
 // However long a list, it prints to its last row: 20,001 rows in a container
 // of their own list, more than one return's ten thousand tax payments with
 // their continuation rows.

@@ -32,8 +32,9 @@ const OfficeCase Documents[] = {
     {Format::Rtf, "rtf", true, true, false},
     {Format::Odt, "odt", true, true, false},
     {Format::Ods, "ods", false, true, true},
-    {Format::Xlsx, "xlsx", false, false, true},
-    // LibreOffice's import of XML Spreadsheet 2003 skips its page set-up.
+    {Format::Xlsx, "xlsx", false, true, true},
+    // LibreOffice's import of XML Spreadsheet 2003 skips its page set-up
+    // and does not always take the font it names.
     {Format::ExcelXml, "xml", false, false, false},
 };
 

@@ -1,0 +1,63 @@
+// Every sample return that is not there to show a failure prints its form
+// and its acknowledgement: each report is prepared, every value its layout
+// binds is in its PDF, and no text needs more room than its box gives it.
+
+#include "reports/ReportPreparation.h"
+#include "session/ReturnSession.h"
+#include "tests/engine/PrintedReturns.h"
+#include "tests/engine/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace pelmora::test {
+namespace {
+
+// The samples that show how a request fails.
+const std::set<std::string> FailureSamples = {"broken.xml", "decimal-tds.xml", "not-a-return.xml", "ITR1-2011.xml",
+                                              "ITR7-2009.xml"};
+
+std::vector<std::string> PrintableSamples()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(PELMORA_SAMPLES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".xml" && !FailureSamples.count(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(EverySample, PrintsItsFormWithEveryValueInsideItsBox)
+{
+    const std::vector<std::string> samples = PrintableSamples();
+    ASSERT_GE(samples.size(), 25u);
+    for (const std::string& sample : samples) {
+        SCOPED_TRACE(sample);
+        const PrintedReturn printed = PrintSampleReturn(sample);
+        EXPECT_FALSE(printed.report.sheets.empty());
+        EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});
+        EXPECT_EQ(TextsOutsideTheirBoxes(printed.report), std::vector<std::string>{});
+    }
+}
+
+TEST(EverySample, PrintsItsAcknowledgement)
+{
+    for (const std::string& sample : PrintableSamples()) {
+        SCOPED_TRACE(sample);
+        TempFolder folder;
+        std::size_t sheets = 0;
+        StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+                                   sheets = reports::PrepareReport(choice, reports::LayoutsFolder()).report.sheets.size();
+                               }};
+        ReturnSession session(settings);
+        ASSERT_EQ(session.Browse(SamplePath(sample)), "");
+        EXPECT_EQ(session.PrintAcknowledgement(), "");
+        EXPECT_EQ(sheets, 1u);
+    }
+}
+
+} // namespace
+} // namespace pelmora::test
