@@ -75,6 +75,39 @@ TEST(ITR2And3Report, BothYearsPrintTheSameSheets)
     }
 }
 
+// The set-off schedules and Schedule-VI-A of the ITR-2 layouts share a
+// sheet, as one design page prints them (2008/2009: CYLA, BFLA, CFL and
+// VI-A; 2010: CFL and VI-A).
+TEST(ITR2And3Report, TheLossSchedulesAndChapterVIAShareTheirSheet)
+{
+    const char* const chapterVIA = "Schedule-VI-A ( Deduction Under Chapter VI-A )";
+    struct Case {
+        const char* sample;
+        std::vector<const char*> texts;
+        std::size_t sheets;
+    };
+    for (const Case& c : {Case{"ITR2-2008.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 8},
+                          Case{"ITR2-2009.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 8},
+                          Case{"ITR2-2010.xml", {"Schedule-CFL", chapterVIA}, 8}}) {
+        SCOPED_TRACE(c.sample);
+        const PrintedReturn r = PrintSampleReturn(c.sample);
+        EXPECT_EQ(r.report.sheets.size(), c.sheets);
+        const std::size_t first = SheetOf(r.report, c.texts.front());
+        ASSERT_LT(first, r.report.sheets.size());
+        for (const char* text : c.texts) EXPECT_EQ(SheetOf(r.report, text), first) << text;
+    }
+}
+
+// Where two boxes meet they share a rule or stand clear of each other: no
+// rule is drawn beside another.
+TEST(ITR2And3Report, NoRuleIsDrawnBesideAnother)
+{
+    for (const char* sample : {"ITR2-2008.xml", "ITR2-2009.xml", "ITR3-2008.xml", "ITR3-2009.xml"}) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report), std::vector<std::string>{});
+    }
+}
+
 // A return without tax payments, TDS, specified persons or special-rate
 // income: the three tax tables print their placeholder row and their
 // footers with zero totals; the specified-person and special-rate tables
@@ -101,7 +134,7 @@ TEST(ITR2And3Report, AReturnWithoutTaxTablesPrintsPlaceholdersAndNoSpecifiedPers
               Table{"Schedule-TDS1\nDetails of TDS From Salary [as per Form No.16 issued by employer(s)]", 5,
                     "NOTE : Please enter total of column 7 of Schedule-TDS1 in 9(b) of Part-B-TTI"},
               Table{"Schedule-TDS2\nDetails of TDS on Income [as per Form No.16A issued by Deductor(s)]", 3,
-                    "NOTE : Please enter total of column 7 of Schedule-TDS2 in 9(b) of Part-B-TTI"}}) {
+                    "NOTE : Please enter total of column 7 of Schedule-TDS2 in 9(b) of\nPart-B-TTI"}}) {
             SCOPED_TRACE(t.heading);
             const auto heading = std::find(texts.begin(), texts.end(), t.heading);
             ASSERT_NE(heading, texts.end());

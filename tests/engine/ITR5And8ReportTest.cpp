@@ -61,6 +61,17 @@ TEST(ITR5And8Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
     }
 }
 
+// Where two boxes meet they share a rule or stand clear of each other: no
+// rule is drawn beside another (the 2010 layout takes its verification and
+// property slots from the 2010 frames and is left to their checks).
+TEST(ITR5And8Report, NoRuleIsDrawnBesideAnother)
+{
+    for (const char* sample : {"ITR5-2008.xml", "ITR5-2009.xml", "ITR8-2009.xml"}) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report), std::vector<std::string>{});
+    }
+}
+
 // The texts that set the return's dates into the headings.
 TEST(ITR5And8Report, HeadingsCarryTheBalanceSheetDateAndThePreviousYear)
 {
@@ -187,13 +198,39 @@ TEST(ITR5And8Report, The2009LayoutDropsTheRebateAndNumbersTheTaxOneLower)
     EXPECT_EQ(of2008.pdfWords.find(of2008.data.Read("PART-B", "veri_PAN")), std::string::npos);
 }
 
-// The sheet on which a text is first printed.
-std::size_t SheetOf(const engine::PreparedReport& report, const std::string& text)
+// The TCS table of 2009, which gives a column to the UTN, leaves the name
+// and address of the collector room for a long word of an address.
+TEST(ITR5And8Report, TheTCSTableWithTheUTNHoldsALongWordOfTheCollectorsAddress)
 {
-    for (std::size_t n = 0; n < report.sheets.size(); ++n)
-        for (const engine::PreparedItem& item : report.sheets[n].items)
-            if (const auto* t = std::get_if<engine::PreparedText>(&item); t && t->text.toStdString() == text) return n;
-    return report.sheets.size();
+    const std::string text = Replaced(ReadText(SamplePath("ITR5-2009.xml")),
+                                      "<ITRForm:AddrDetail>Mettupalayam Road</ITRForm:AddrDetail>",
+                                      "<ITRForm:AddrDetail>THIRUVANANTHAPURAM</ITRForm:AddrDetail>");
+    const PrintedReturn r = PrintReturnText(text);
+    EXPECT_NE(r.pdfWords.find("THIRUVANANTHAPURAM"), std::string::npos);
+    EXPECT_EQ(TextsOutsideTheirBoxes(r.report), std::vector<std::string>{});
+}
+
+// Runs of schedules that one design page prints share a sheet: the end of
+// Schedule-BP with DPM and DOA on the 2008/2009 layouts; on the 2010 one
+// the heading of Schedule-HP with its first property when the verification
+// is printed in page (which leaves too little room for the property).
+TEST(ITR5And8Report, DesignPagesKeepTheirSchedulesOnOneSheet)
+{
+    struct Case {
+        const char* sample;
+        const char* isVerification;
+        std::vector<const char*> texts; // printed on one sheet
+    };
+    for (const Case& c : {Case{"ITR5-2008.xml", "", {"Additions in accordance with section 28 to 44DA", "Schedule-DPM", "Schedule-DOA"}},
+                          Case{"ITR5-2009.xml", "", {"Additions in accordance with section 28 to 44DA", "Schedule-DPM", "Schedule-DOA"}},
+                          Case{"ITR5-2010.xml", "0", {"Schedule-HP", "Address of property 1"}},
+                          Case{"ITR5-2010.xml", "1", {"Schedule-HP", "Address of property 1"}}}) {
+        SCOPED_TRACE(std::string(c.sample) + " " + c.isVerification);
+        const PrintedReturn r = PrintSampleReturn(c.sample, c.isVerification);
+        const std::size_t first = SheetOf(r.report, c.texts.front());
+        ASSERT_LT(first, r.report.sheets.size());
+        for (const char* text : c.texts) EXPECT_EQ(SheetOf(r.report, text), first) << text;
+    }
 }
 
 // The 2010 layout prints the verification in page below Part-B-TTI, or on

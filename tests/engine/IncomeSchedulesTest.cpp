@@ -141,7 +141,9 @@ std::set<std::string> Lowered(const std::vector<std::string>& keys)
 }
 
 // "band: object" for each box, rectangle or line of a band that reaches
-// past the band's height or the 190 mm between the page margins.
+// past the band's height or the 190 mm between the page margins, or that
+// ends less than a millimetre short of the right margin, where the
+// schedule's own rule stands (two rules side by side).
 std::vector<std::string> ObjectsOutsideTheirBands(const engine::Report& report)
 {
     std::vector<std::string> outside;
@@ -164,7 +166,7 @@ std::vector<std::string> ObjectsOutsideTheirBands(const engine::Report& report)
                     continue;
                 }
                 if (box.left() < -slack || box.top() < -slack || box.right() > 190 + slack
-                    || box.bottom() > band.height + slack)
+                    || box.bottom() > band.height + slack || (box.right() > 189 && box.right() < 190 - slack))
                     outside.push_back(band.name + ": " + what);
             }
     return outside;

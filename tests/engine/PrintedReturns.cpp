@@ -3,6 +3,7 @@
 #include "engine/FontMap.h"
 #include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
+#include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportForms.h"
@@ -117,12 +118,62 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
     return outside;
 }
 
+std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report)
+{
+    struct Rule {
+        bool across; // a horizontal rule
+        double at;   // its y (across) or x
+        double from, to;
+    };
+    auto ruleOf = [](QPointF a, QPointF b) {
+        const bool across = std::abs(a.y() - b.y()) < 0.01;
+        return across ? Rule{true, a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x())}
+                      : Rule{false, a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())};
+    };
+    std::vector<std::string> found;
+    for (std::size_t s = 0; s < report.sheets.size(); ++s) {
+        std::vector<Rule> rules;
+        for (const engine::PreparedItem& item : report.sheets[s].items) {
+            if (const auto* t = std::get_if<engine::PreparedText>(&item))
+                for (const engine::PreparedLine& l : engine::FrameLines(*t)) rules.push_back(ruleOf(l.from, l.to));
+            else if (const auto* l = std::get_if<engine::PreparedLine>(&item))
+                rules.push_back(ruleOf(l->from, l->to));
+            else if (const auto* r = std::get_if<engine::PreparedRect>(&item)) {
+                const QRectF b = r->box;
+                rules.push_back(ruleOf(b.topLeft(), b.topRight()));
+                rules.push_back(ruleOf(b.bottomLeft(), b.bottomRight()));
+                rules.push_back(ruleOf(b.topLeft(), b.bottomLeft()));
+                rules.push_back(ruleOf(b.topRight(), b.bottomRight()));
+            }
+        }
+        for (std::size_t i = 0; i < rules.size(); ++i)
+            for (std::size_t j = i + 1; j < rules.size(); ++j) {
+                const Rule& a = rules[i];
+                const Rule& b = rules[j];
+                const double apart = std::abs(a.at - b.at);
+                const double along = std::min(a.to, b.to) - std::max(a.from, b.from);
+                if (a.across == b.across && apart > 0.05 && apart < 1 && along >= 3)
+                    found.push_back("sheet " + std::to_string(s + 1) + ": " + (a.across ? "y " : "x ")
+                                    + std::to_string(a.at) + " and " + std::to_string(b.at) + " from "
+                                    + std::to_string(std::max(a.from, b.from)));
+            }
+    }
+    return found;
+}
+
 std::vector<std::string> AllTexts(const engine::PreparedReport& report)
 {
     std::vector<std::string> texts;
     for (const engine::Sheet& sheet : report.sheets)
         for (const std::string& t : Texts(sheet)) texts.push_back(t);
     return texts;
+}
+
+std::size_t SheetOf(const engine::PreparedReport& report, const std::string& text)
+{
+    for (std::size_t n = 0; n < report.sheets.size(); ++n)
+        if (FindText(report.sheets[n], text)) return n;
+    return report.sheets.size();
 }
 
 std::string Replaced(std::string text, const std::string& what, const std::string& with)

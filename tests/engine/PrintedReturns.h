@@ -42,8 +42,17 @@ std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed);
 // box gives it (cut or clipped when drawn).
 std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& report);
 
+// "sheet n: ..." for each pair of parallel rules drawn less than a millimetre
+// apart along 3 mm or more: two boxes that should share a rule or stand
+// clear of each other.
+std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report);
+
 // The texts of every sheet of the report, in the order they were printed.
 std::vector<std::string> AllTexts(const engine::PreparedReport& report);
+
+// The sheet (from 0) on which a text is first printed; the number of sheets
+// when it is printed nowhere.
+std::size_t SheetOf(const engine::PreparedReport& report, const std::string& text);
 
 // text with the first occurrence of what replaced (the test fails when there
 // is none).
