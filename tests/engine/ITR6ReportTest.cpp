@@ -283,6 +283,21 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
     }
 }
 
+// No rule runs a hair beside another: of 2008 and 2009 on any sheet, of
+// 2010 on the company's first two sheets (the former name's line, the
+// holding status, the key persons and the shareholders).
+TEST(ITR6Report, NoRuleRunsJustBesideAnother)
+{
+    for (const char* sample : {"ITR6-2008.xml", "ITR6-2009.xml", "ITR6-2009-schema.xml"}) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report), std::vector<std::string>{});
+    }
+    std::vector<std::string> companyPages;
+    for (const std::string& found : RulesBesideRules(PrintSampleReturn("ITR6-2010.xml").report))
+        if (found.rfind("sheet 1:", 0) == 0 || found.rfind("sheet 2:", 0) == 0) companyPages.push_back(found);
+    EXPECT_EQ(companyPages, std::vector<std::string>{});
+}
+
 TEST(ITR6Report, TheVerificationPrintsInPageOrOnItsSeparatePageIn2010)
 {
     const PrintedReturn inPage = PrintSampleReturn("ITR6-2010.xml", "0");
