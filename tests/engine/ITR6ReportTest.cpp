@@ -184,7 +184,7 @@ TEST(ITR6Report, The2009LayoutPrintsWhatThatYearsFormChanged)
         const char* text;
         bool in2008, in2009;
     };
-    for (const Difference& d : {Difference{"Rebate under section 88E (4 of Schedule-STTC)", true, false},
+    for (const Difference& d : {Difference{"Rebate under section 88E (4 of Schedule-STTR)", true, false},
                                 Difference{"Balance tax payable (5-6)", true, false},
                                 Difference{"Surcharge on 7", true, false},
                                 Difference{"Surcharge on 5", false, true},
@@ -206,6 +206,96 @@ TEST(ITR6Report, The2009LayoutPrintsWhatThatYearsFormChanged)
     ASSERT_FALSE(pan.empty());
     EXPECT_EQ(of2008.pdfWords.find(" " + pan + " "), std::string::npos);
     EXPECT_NE(of2009.pdfWords.find(" " + pan + " "), std::string::npos);
+}
+
+// Part-B-TTI numbers its lines "08", its boxes "8", in whichever year's
+// numbering; the rebate rows of 2008 keep the inner value column of the
+// lines around them.
+TEST(ITR6Report, PartBTTIBoxesReadTheItemNumbersAndTheRebateRowsKeepTheInnerColumn)
+{
+    const struct {
+        const char* sample;
+        const char* label;
+        const char* box;
+    } cases[] = {
+        {"ITR6-2008.xml", "Surcharge on 7", "8"},
+        {"ITR6-2008.xml", "Education cess, including secondary and higher education cess on (7+8)", "9"},
+        {"ITR6-2008.xml", "Rebate under section 88E (4 of Schedule-STTR)", "6"},
+        {"ITR6-2008.xml", "Balance tax payable (5-6)", "7"},
+        {"ITR6-2009.xml", "Surcharge on 5", "6"},
+        {"ITR6-2009.xml", "Gross tax liability (5+6+7)", "8"},
+        {"ITR6-2010.xml", "Education cess, including secondary and higher education cess on (5+6)", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + ": " + c.label);
+        const PrintedReturn r = PrintSampleReturn(c.sample);
+        const std::size_t sheet = SheetOf(r.report, c.label);
+        ASSERT_GT(sheet, 0u);
+        const engine::Sheet& s = r.report.sheets[sheet - 1];
+        EXPECT_EQ(RightOf(s, c.label), c.box);
+        const engine::PreparedText* label = FindText(s, c.label);
+        const engine::PreparedText* above = FindText(s, "Tax payable after credit under section 115JAA (3 - 4)");
+        ASSERT_TRUE(label && above);
+        EXPECT_NEAR(label->box.right(), above->box.right(), 0.01);
+    }
+}
+
+// The company's tables look alike: the two headings of the key persons and
+// of the shareholders at one size and place, unframed like those of the
+// other lists; the payments of dividend distribution tax in the type of the
+// payment table printed beside them; the holding company's address clear of
+// the rule under it.
+TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
+{
+    const struct {
+        const char* sample;
+        const char* paymentsSection; // the payment table printed next to the DDTP table
+    } cases[] = {{"ITR6-2008.xml", "SCHEDULE-FBT-1"}, {"ITR6-2009.xml", "SCHEDULE-FBT-1"}, {"ITR6-2010.xml", "SCHEDULE-IT-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const PrintedReturn r = PrintSampleReturn(c.sample);
+        const std::size_t people = SheetOf(r.report, "SHAREHOLDER INFORMATION");
+        ASSERT_GT(people, 0u);
+        const engine::Sheet& s = r.report.sheets[people - 1];
+        const engine::PreparedText* keyPersons = FindText(s, "KEY PERSONS");
+        const engine::PreparedText* shareholders = FindText(s, "SHAREHOLDER INFORMATION");
+        ASSERT_TRUE(keyPersons && shareholders);
+        EXPECT_EQ(shareholders->style.pixelSize, keyPersons->style.pixelSize);
+        EXPECT_NEAR(shareholders->box.left(), keyPersons->box.left(), 0.01);
+        EXPECT_FALSE(shareholders->frame.Any());
+        EXPECT_FALSE(keyPersons->frame.Any());
+
+        const engine::PreparedText* address = FindText(s, r.data.Read("PART-A-GEN", "hs_scom2"));
+        const engine::PreparedText* next = FindText(s, "If holding company, mention the name, address and PAN of the subsidiary company");
+        ASSERT_TRUE(address && next);
+        // The rule lies half a millimetre above the next line; the address's
+        // underline a millimetre above the rule.
+        EXPECT_LE(address->box.bottom(), next->box.top() - 1.5 + 0.01);
+
+        const std::string dividendBankName = r.data.Read("SCHEDULE-DDTP-1", "Bank");
+        const std::string otherBankName = r.data.Read(c.paymentsSection, "Bank");
+        const std::size_t dividendSheet = SheetOf(r.report, dividendBankName), otherSheet = SheetOf(r.report, otherBankName);
+        ASSERT_TRUE(dividendSheet > 0 && otherSheet > 0);
+        const engine::PreparedText* dividendBank = FindText(r.report.sheets[dividendSheet - 1], dividendBankName);
+        const engine::PreparedText* otherBank = FindText(r.report.sheets[otherSheet - 1], otherBankName);
+        ASSERT_TRUE(dividendBank && otherBank);
+        EXPECT_EQ(dividendBank->style.pixelSize, otherBank->style.pixelSize);
+    }
+}
+
+// No rule runs a hair beside another: of 2008 and 2009 on any sheet, of
+// 2010 on the company's first two sheets (the former name's line, the
+// holding status, the key persons and the shareholders).
+TEST(ITR6Report, NoRuleRunsJustBesideAnother)
+{
+    for (const char* sample : {"ITR6-2008.xml", "ITR6-2009.xml", "ITR6-2009-schema.xml"}) {
+        SCOPED_TRACE(sample);
+        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report), std::vector<std::string>{});
+    }
+    std::vector<std::string> companyPages;
+    for (const std::string& found : RulesBesideRules(PrintSampleReturn("ITR6-2010.xml").report))
+        if (found.rfind("sheet 1:", 0) == 0 || found.rfind("sheet 2:", 0) == 0) companyPages.push_back(found);
+    EXPECT_EQ(companyPages, std::vector<std::string>{});
 }
 
 TEST(ITR6Report, TheVerificationPrintsInPageOrOnItsSeparatePageIn2010)
