@@ -4,6 +4,7 @@
 // form's extraction writes (or that no writer is known to write).
 
 #include "reports/ReportPreparation.h"
+#include "tests/engine/PrintedReturns.h"
 #include "tests/engine/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,18 @@ TEST(FrameOf2010, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
         included.merge(IncludedFrom(user.path, "Frame2010.xml"));
     }
     EXPECT_EQ(included, Declared(frame));
+}
+
+// Where two boxes of the 2010 returns meet they share a rule or stand clear
+// of each other: no rule is drawn beside another, on the design pages nor on
+// the separate verification pages.
+TEST(FrameOf2010, NoRuleIsDrawnBesideAnother)
+{
+    for (const char* sample : {"ITR1-2010.xml", "ITR2-2010.xml", "ITR3-2010.xml", "ITR5-2010.xml"})
+        for (const char* isVerification : {"0", "1"}) {
+            SCOPED_TRACE(std::string(sample) + " IsVerification " + isVerification);
+            EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample, isVerification).report), std::vector<std::string>{});
+        }
 }
 
 } // namespace
