@@ -9,6 +9,13 @@
 
 namespace pelmora::test {
 
+// The pages of a, then those of b.
+inline std::vector<PagePrints> Joined(std::vector<PagePrints> a, const std::vector<PagePrints>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::vector<PagePrints> ITR1PagesPrint();
 std::vector<PagePrints> ITR2And3PagesPrint();
 std::vector<PagePrints> ITR2And3Of2010PagesPrint();

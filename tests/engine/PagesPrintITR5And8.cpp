@@ -6,17 +6,10 @@
 #include "tests/engine/DeductionKeys.h"
 #include "tests/engine/KeyRanges.h"
 #include "tests/engine/PagesPrintByForm.h"
+#include "tests/engine/ScheduleKeys.h"
 
 namespace pelmora::test {
 namespace {
-
-Keys GeneralFields()
-{
-    return Keys{"AssessmentYear", "User", "pi_Name", "pi_PAN"} + Numbered("pi_Address", 1, 4)
-           + Keys{"pi_DOB", "pi_Status", "pi_City", "pi_State", "pi_Pin", "pi_Section1", "pi_Email", "pi_Phone"}
-           + Suffixed("fs_", "Ward AreaCode AOType RangeCode AONo OriginalReceipt RepName RepAddress RepPAN")
-           + Suffixed("ai_", "AuditorName MembershipNo AuditorFirmName AuditorPAN AuditDate") + Keys{"Last1", "Last2"};
-}
 
 Keys GeneralChecks()
 {
@@ -25,10 +18,6 @@ Keys GeneralChecks()
 }
 
 Keys PersonsWithShare() { return {"SrNo", "Name", "Address", "Percentage", "PAN"}; }
-Keys NatureOfBusiness()
-{
-    return Numbered("nob_TradeCode", 1, 3) + Numbered("nob_TradeName", 1, 3) + Numbered("nob_Description", 1, 3);
-}
 
 Keys BalanceSheetSources()
 {
@@ -102,18 +91,6 @@ Keys Verification(bool withPAN)
     return Keys{"veri_signby", "veri_father", "veri_desig", "veri_place", "veri_date"}
            + (withPAN ? Keys{"veri_PAN"} : Keys{});
 }
-Keys BankAccount() { return {"ba_1", "ba_3"}; }
-Keys BankAccountChecks() { return {"ba_2a", "ba_2b", "ba_3a", "ba_3b"}; }
-
-Keys PropertySlots(int from, int to)
-{
-    Keys keys;
-    for (int slot = from; slot <= to; ++slot) {
-        const std::string p = "hp_" + std::to_string(slot);
-        keys = keys + Suffixed(p, "1 2 3 4 6 7") + Lettered(p, "abcdefghi");
-    }
-    return keys;
-}
 
 Keys BusinessIncomeTo16()
 {
@@ -129,49 +106,6 @@ Keys BusinessIncome17To38()
 }
 
 Keys BusinessIncomeFrom39() { return Numbered("bp_", 39, 41) + Keys{"bp_c"}; }
-
-Keys Depreciation()
-{
-    Keys keys;
-    for (int n = 3; n <= 17; ++n)
-        keys = keys + Lettered("dpm_" + std::to_string(n), "abcdefg") + Lettered("doa_" + std::to_string(n), "abcdef");
-    return keys;
-}
-
-Keys DepreciationSummaryAndDeemedGain()
-{
-    Keys keys;
-    for (const char* s : {"dep_", "dcg_"})
-        keys = keys + Lettered(std::string(s) + "1", "abcdefgh") + Lettered(std::string(s) + "2", "abcd")
-               + Numbered(s, 3, 6);
-    return keys;
-}
-
-Keys ScientificResearch()
-{
-    Keys keys;
-    for (const char* r : {"i", "ii", "iii", "iv", "v", "vi", "vii"}) keys = keys + Lettered(std::string("esr_") + r, "abc");
-    return keys;
-}
-
-Keys CapitalGainsToB4bii()
-{
-    return Lettered("cg_A1", "abcde") + Suffixed("cg_A", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e 3f 4 5 6 7 8")
-           + Lettered("cg_B1", "abcde") + Suffixed("cg_B", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e 4a 4bi 4bii");
-}
-
-Keys CapitalGainsFromB4biii(int accrualRows)
-{
-    Keys keys = Suffixed("cg_B", "4biii 4biv 4c 4d 4e 5 6") + Keys{"cg_C"};
-    for (int r = 1; r <= accrualRows; ++r) keys = keys + Lettered("cg_D" + std::to_string(r), "abcd");
-    return keys;
-}
-
-Keys OtherSources()
-{
-    return Lettered("os_1", "abcde") + Suffixed("os_1f", "i ii iii") + Keys{"os_1g", "os_2", "os_3"}
-           + Lettered("os_4", "abc") + Keys{"os_5"};
-}
 
 Keys CurrentYearLosses()
 {
@@ -190,17 +124,6 @@ Keys BroughtForwardAndCarriedForwardLosses()
     return keys;
 }
 
-Keys SpecialRates() { return {"SrNo", "SectionCode", "SpecialRate", "Income", "Tax"}; }
-Keys TaxPayments() { return {"SrNo", "Bank", "BSRCODE", "Date", "ChallanNo", "Amount"}; }
-Keys TdsOtherThanSalary(bool utn)
-{
-    return Keys{"SrNo", "TAN", "Name", "AmountPaid", "Date", "TaxDeposited", "Balance"} + (utn ? Keys{"UTN"} : Keys{});
-}
-Keys CollectedTax(bool utn)
-{
-    return Keys{"SrNo", "TDS", "Name", "Received", "Date", "TaxDeposited", "Balance"} + (utn ? Keys{"UTN"} : Keys{});
-}
-
 Keys FringeBenefitInformation() { return Suffixed("fbi_", "1 2 3a 3b 3c"); }
 Keys FringeBenefitsTo17()
 {
@@ -210,7 +133,6 @@ Keys FringeBenefitsTo17()
         keys = keys + Lettered(std::string("fb_") + item, "ab");
     return keys;
 }
-Keys FringeBenefitsFrom18() { return Lettered("fb_18", "ab") + Lettered("fb_19", "ab") + Numbered("fb_", 20, 24); }
 
 // The pages every ITR-5 layout prints alike: the accounts (2 to 9) and the
 // business schedules from the third house property to capital gains B4bii
@@ -244,12 +166,6 @@ std::vector<PagePrints> AccountsAndBusinessPages(const std::string& file, bool w
         {file, businessPages[3], "dsSchedule_ESR", ScientificResearch(), {}},
         {file, businessPages[4], "dsSchedule_ESR", CapitalGainsToB4bii(), {}},
     };
-}
-
-std::vector<PagePrints> Joined(std::vector<PagePrints> a, const std::vector<PagePrints>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 std::vector<PagePrints> EarlierYearPages(const std::string& file, bool of2009)

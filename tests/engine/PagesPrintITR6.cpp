@@ -7,18 +7,11 @@
 #include "tests/engine/DeductionKeys.h"
 #include "tests/engine/KeyRanges.h"
 #include "tests/engine/PagesPrintByForm.h"
+#include "tests/engine/ScheduleKeys.h"
 
 namespace pelmora::test {
 
 namespace {
-
-Keys GeneralFields()
-{
-    return Keys{"AssessmentYear", "User", "pi_Name", "pi_PAN"} + Numbered("pi_Address", 1, 4)
-           + Keys{"pi_DOB", "pi_Status", "pi_City", "pi_State", "pi_Pin", "pi_Section1", "pi_Email", "pi_Phone"}
-           + Suffixed("fs_", "Ward AreaCode AOType RangeCode AONo OriginalReceipt RepName RepAddress RepPAN")
-           + Suffixed("ai_", "AuditorName MembershipNo AuditorFirmName AuditorPAN AuditDate") + Keys{"Last1", "Last2"};
-}
 
 Keys GeneralChecks()
 {
@@ -39,11 +32,6 @@ Keys NatureOfCompanyChecks()
     Keys keys;
     for (int n = 1; n <= 7; ++n) keys = keys + Lettered("noc_" + std::to_string(n), "ab");
     return keys;
-}
-
-Keys NatureOfBusiness()
-{
-    return Numbered("nob_TradeCode", 1, 3) + Numbered("nob_TradeName", 1, 3) + Numbered("nob_Description", 1, 3);
 }
 
 Keys SourcesTo2biB()
@@ -112,18 +100,7 @@ Keys Verification(bool withPAN)
     return Keys{"veri_signby", "veri_father", "veri_desig", "veri_place", "veri_date"}
            + (withPAN ? Keys{"veri_PAN"} : Keys{});
 }
-Keys BankAccount() { return {"ba_1", "ba_3"}; }
-Keys BankAccountChecks() { return {"ba_2a", "ba_2b", "ba_3a", "ba_3b"}; }
 
-Keys PropertySlots(int from, int to)
-{
-    Keys keys;
-    for (int slot = from; slot <= to; ++slot) {
-        const std::string p = "hp_" + std::to_string(slot);
-        keys = keys + Suffixed(p, "1 2 3 4 6 7") + Lettered(p, "abcdefghi");
-    }
-    return keys;
-}
 Keys PropertyTotals() { return Lettered("hp_4", "abc"); }
 
 Keys BusinessIncome(int from, int to)
@@ -153,13 +130,6 @@ Keys Summary(const std::string& schedule)
     return Lettered(schedule + "1", "abcdefgh") + Lettered(schedule + "2", "abcd") + Numbered(schedule, 3, 6);
 }
 
-Keys ScientificResearch()
-{
-    Keys keys;
-    for (const char* r : {"i", "ii", "iii", "iv", "v", "vi", "vii"}) keys = keys + Lettered(std::string("esr_") + r, "abc");
-    return keys;
-}
-
 Keys CapitalGainsToA3e()
 {
     return Lettered("cg_A1", "abcde") + Suffixed("cg_A", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e");
@@ -168,18 +138,6 @@ Keys CapitalGainsA3fToB4bii()
 {
     return Suffixed("cg_A", "3f 4 5 6 7 8") + Lettered("cg_B1", "abcde")
            + Suffixed("cg_B", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e 4a 4bi 4bii");
-}
-Keys CapitalGainsFromB4biii(int accrualRows)
-{
-    Keys keys = Suffixed("cg_B", "4biii 4biv 4c 4d 4e 5 6") + Keys{"cg_C"};
-    for (int r = 1; r <= accrualRows; ++r) keys = keys + Lettered("cg_D" + std::to_string(r), "abcd");
-    return keys;
-}
-
-Keys OtherSources()
-{
-    return Lettered("os_1", "abcde") + Suffixed("os_1f", "i ii iii") + Keys{"os_1g", "os_2", "os_3"}
-           + Lettered("os_4", "abc") + Keys{"os_5"};
 }
 
 Keys CurrentYearLosses()
@@ -196,14 +154,6 @@ Keys BroughtForwardLosses()
     return keys + Lettered("bfla_6", "bcd") + Keys{"bfla_7e"};
 }
 
-Keys CarriedForwardLosses()
-{
-    Keys keys = Suffixed("cfl_", "01 02 03 04 05 06 07 08 09");
-    for (int r = 1; r <= 8; ++r) keys = keys + Lettered("cfl_" + std::to_string(r), "abcdefgh");
-    for (int r = 9; r <= 12; ++r) keys = keys + Lettered("cfl_" + std::to_string(r), "bcdefgh");
-    return keys;
-}
-
 Keys MATTo4d() { return Numbered("mat_", 1, 3) + Lettered("mat_4", "abcd"); }
 Keys MAT4eTo4i() { return Lettered("mat_4", "efghi"); }
 Keys MATFrom5a() { return Lettered("mat_5", "abcdefg") + Keys{"mat_6", "mat_7"}; }
@@ -211,17 +161,6 @@ Keys MATCreditAndDividendTax()
 {
     return Numbered("matc_", 1, 9) + Numbered("matc_ay", 1, 3) + Keys{"ddt_1", "ddt_2a", "ddt_2b", "ddt_3"}
            + Lettered("ddt_4", "abcd") + Numbered("ddt_", 5, 8);
-}
-
-Keys SpecialRates() { return {"SrNo", "SectionCode", "SpecialRate", "Income", "Tax"}; }
-Keys TaxPayments() { return {"SrNo", "Bank", "BSRCODE", "Date", "ChallanNo", "Amount"}; }
-Keys TdsOtherThanSalary(bool utn)
-{
-    return Keys{"SrNo", "TAN", "Name", "AmountPaid", "Date", "TaxDeposited", "Balance"} + (utn ? Keys{"UTN"} : Keys{});
-}
-Keys CollectedTax(bool utn)
-{
-    return Keys{"SrNo", "TDS", "Name", "Received", "Date", "TaxDeposited", "Balance"} + (utn ? Keys{"UTN"} : Keys{});
 }
 
 Keys FringeBenefitsTo17()
@@ -232,7 +171,6 @@ Keys FringeBenefitsTo17()
         keys = keys + Lettered(std::string("fb_") + item, "ab");
     return keys;
 }
-Keys FringeBenefitsFrom18() { return Lettered("fb_18", "ab") + Lettered("fb_19", "ab") + Numbered("fb_", 20, 24); }
 
 // The accounts pages, the same in every year under the names of the year.
 std::vector<PagePrints> AccountsPages(const std::string& file, bool withSecuritiesTransactionTax,
@@ -253,12 +191,6 @@ std::vector<PagePrints> AccountsPages(const std::string& file, bool withSecuriti
         {file, pages[7], "dsPartA_QD", Quantities(), {}},
         {file, pages[7], "dsPartB", TotalIncomeTo10(), {}},
     };
-}
-
-std::vector<PagePrints> Joined(std::vector<PagePrints> a, const std::vector<PagePrints>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 std::vector<PagePrints> EarlierYearPages(const std::string& file, bool of2009)
