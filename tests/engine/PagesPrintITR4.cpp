@@ -5,6 +5,7 @@
 
 #include "tests/engine/KeyRanges.h"
 #include "tests/engine/PagesPrintByForm.h"
+#include "tests/engine/ScheduleKeys.h"
 
 namespace pelmora::test {
 
@@ -26,11 +27,6 @@ Keys PersonalInformationChecks()
     return Keys{"pi_Status1", "pi_Status2", "pi_Sex1", "pi_Sex2"} + Numbered("pi_Category", 1, 3)
            + Keys{"fs_Original", "fs_Revised"} + Numbered("fs_RStatus", 1, 3)
            + Keys{"fs_RepAssessee1", "fs_RepAssessee2", "ai_44AA1", "ai_44AA2", "ai_44AB1", "ai_44AB2"};
-}
-
-Keys NatureOfBusiness()
-{
-    return Numbered("nob_TradeCode", 1, 3) + Numbered("nob_TradeName", 1, 3) + Numbered("nob_Description", 1, 3);
 }
 
 Keys BalanceSheetSources()
@@ -127,49 +123,6 @@ Keys BusinessIncomeFrom28()
            + Suffixed("bp_35", "i ii iii iv v") + Numbered("bp_", 36, 41) + Keys{"bp_c"};
 }
 
-Keys Depreciation()
-{
-    Keys keys;
-    for (int n = 3; n <= 17; ++n)
-        keys = keys + Lettered("dpm_" + std::to_string(n), "abcdefg") + Lettered("doa_" + std::to_string(n), "abcdef");
-    return keys;
-}
-
-Keys DepreciationSummaryAndDeemedGain()
-{
-    Keys keys;
-    for (const char* s : {"dep_", "dcg_"})
-        keys = keys + Lettered(std::string(s) + "1", "abcdefgh") + Lettered(std::string(s) + "2", "abcd")
-               + Numbered(s, 3, 6);
-    return keys;
-}
-
-Keys ScientificResearch()
-{
-    Keys keys;
-    for (const char* r : {"i", "ii", "iii", "iv", "v", "vi", "vii"}) keys = keys + Lettered(std::string("esr_") + r, "abc");
-    return keys;
-}
-
-Keys CapitalGainsToB4bii()
-{
-    return Lettered("cg_A1", "abcde") + Suffixed("cg_A", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e 3f 4 5 6 7 8")
-           + Lettered("cg_B1", "abcde") + Suffixed("cg_B", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e 4a 4bi 4bii");
-}
-
-Keys CapitalGainsFromB4biii(int accrualRows)
-{
-    Keys keys = Suffixed("cg_B", "4biii 4biv 4c 4d 4e 5 6") + Keys{"cg_C"};
-    for (int r = 1; r <= accrualRows; ++r) keys = keys + Lettered("cg_D" + std::to_string(r), "abcd");
-    return keys;
-}
-
-Keys OtherSources()
-{
-    return Lettered("os_1", "abcde") + Suffixed("os_1f", "i ii iii") + Keys{"os_1g", "os_2", "os_3"}
-           + Lettered("os_4", "abc") + Keys{"os_5"};
-}
-
 Keys CurrentYearLosses()
 {
     Keys keys = Lettered("cyla_0", "bcd");
@@ -182,14 +135,6 @@ Keys BroughtForwardLosses()
     Keys keys;
     for (int r = 2; r <= 6; ++r) keys = keys + Lettered("bfla_" + std::to_string(r), "abcde");
     return keys + Lettered("bfla_7", "bcd") + Keys{"bfla_8d"};
-}
-
-Keys CarriedForwardLosses()
-{
-    Keys keys = Suffixed("cfl_", "01 02 03 04 05 06 07 08 09");
-    for (int r = 1; r <= 8; ++r) keys = keys + Lettered("cfl_" + std::to_string(r), "abcdefgh");
-    for (int r = 9; r <= 12; ++r) keys = keys + Lettered("cfl_" + std::to_string(r), "bcdefgh");
-    return keys;
 }
 
 Keys Section10A()
@@ -232,21 +177,11 @@ Keys SecuritiesTransactionTaxRebate() { return Suffixed("sttr_", "1i 1ii 1iii 2 
 Keys ExemptIncomeAndAnnualInformation() { return Numbered("ei_", 1, 7) + Numbered("air_", 1, 8); }
 
 Keys SpecifiedPersons() { return {"SrNo", "Name", "PAN", "Relation", "NatureOfIncome", "Amount"}; }
-Keys SpecialRates() { return {"SrNo", "SectionCode", "SpecialRate", "Income", "Tax"}; }
 Keys PartnershipFirms() { return {"SrNo", "FirmName", "PAN", "Percentage", "Amount", "Capital"}; }
-Keys TaxPayments() { return {"SrNo", "Bank", "BSRCODE", "Date", "ChallanNo", "Amount"}; }
 Keys TdsOnSalary(bool utn)
 {
     return Keys{"SrNo", "TAN", "Name", "Income", "Deduction", "TaxPayable", "TaxDeposited", "Balance"}
            + (utn ? Keys{"UTN"} : Keys{});
-}
-Keys TdsOtherThanSalary(bool utn)
-{
-    return Keys{"SrNo", "TAN", "Name", "AmountPaid", "Date", "TaxDeposited", "Balance"} + (utn ? Keys{"UTN"} : Keys{});
-}
-Keys CollectedTax(bool utn)
-{
-    return Keys{"SrNo", "TDS", "Name", "Received", "Date", "TaxDeposited", "Balance"} + (utn ? Keys{"UTN"} : Keys{});
 }
 
 // The layouts of 2008 and 2009: 2009 prints no rebate rows, no disallowance

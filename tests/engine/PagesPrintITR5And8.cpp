@@ -125,14 +125,6 @@ Keys BroughtForwardAndCarriedForwardLosses()
 }
 
 Keys FringeBenefitInformation() { return Suffixed("fbi_", "1 2 3a 3b 3c"); }
-Keys FringeBenefitsTo17()
-{
-    Keys keys;
-    for (const char* item : {"1", "2", "3", "4a", "4b", "4c", "4d", "5", "6", "7", "8a", "8b", "8c", "8d", "9a", "9b",
-                             "9c", "9d", "9e", "10a", "10b", "11", "12", "13", "14", "15", "16", "17"})
-        keys = keys + Lettered(std::string("fb_") + item, "ab");
-    return keys;
-}
 
 // The pages every ITR-5 layout prints alike: the accounts (2 to 9) and the
 // business schedules from the third house property to capital gains B4bii
@@ -193,7 +185,7 @@ std::vector<PagePrints> EarlierYearPages(const std::string& file, bool of2009)
                 {}},
                {file, "Page23", "dsSchedule_SI", SpecialRates(), {}},
                {file, "Page23", "dsPartA_Gen", {"si_Tot_1"}, {}},
-               {file, "Page22", "dsSchedule_FBI", FringeBenefitInformation() + FringeBenefitsTo17(), {}},
+               {file, "Page22", "dsSchedule_FBI", FringeBenefitInformation() + FringeBenefitItems1To17(), {}},
                {file, "Page24", "dsSchedule_FBI", FringeBenefitsFrom18(), {}},
                {file, "Page26", "dsSchedule_IT", TaxPayments(), {}},
                {file, "Page26", "dsPartA_Gen", {"it_Tot_1"}, {}},
@@ -253,7 +245,7 @@ std::vector<PagePrints> PagesOfITR8()
          BankAccountChecks()},
         {file, "Page2", "dsPartA_Gen", {"AssessmentYear"}, {}},
         {file, "Page2", "dsSchedule_FBI", FringeBenefitInformation(), {}},
-        {file, "Page22", "dsSchedule_FBI", FringeBenefitsTo17() + FringeBenefitsFrom18(), {}},
+        {file, "Page22", "dsSchedule_FBI", FringeBenefitItems1To17() + FringeBenefitsFrom18(), {}},
         {file, "Page25", "dsSchedule_FBT", TaxPayments(), {}},
         {file, "Page25", "dsPartA_Gen", {"fbt_Tot_1"}, {}},
     };

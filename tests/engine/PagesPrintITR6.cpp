@@ -163,14 +163,7 @@ Keys MATCreditAndDividendTax()
            + Lettered("ddt_4", "abcd") + Numbered("ddt_", 5, 8);
 }
 
-Keys FringeBenefitsTo17()
-{
-    Keys keys = Suffixed("fbi_", "1 2 3a 3b 3c");
-    for (const char* item : {"1", "2", "3", "4a", "4b", "4c", "4d", "5", "6", "7", "8a", "8b", "8c", "8d", "9a", "9b",
-                             "9c", "9d", "9e", "10a", "10b", "11", "12", "13", "14", "15", "16", "17"})
-        keys = keys + Lettered(std::string("fb_") + item, "ab");
-    return keys;
-}
+Keys FringeBenefitsTo17() { return Suffixed("fbi_", "1 2 3a 3b 3c") + FringeBenefitItems1To17(); }
 
 // The accounts pages, the same in every year under the names of the year.
 std::vector<PagePrints> AccountsPages(const std::string& file, bool withSecuritiesTransactionTax,

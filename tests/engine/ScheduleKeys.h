@@ -56,6 +56,16 @@ inline Keys DepreciationSummaryAndDeemedGain()
     return keys;
 }
 
+// Schedule-FB, items 1 to 17, each with its columns a and b.
+inline Keys FringeBenefitItems1To17()
+{
+    Keys keys;
+    for (const char* item : {"1", "2", "3", "4a", "4b", "4c", "4d", "5", "6", "7", "8a", "8b", "8c", "8d", "9a", "9b",
+                             "9c", "9d", "9e", "10a", "10b", "11", "12", "13", "14", "15", "16", "17"})
+        keys = keys + Lettered(std::string("fb_") + item, "ab");
+    return keys;
+}
+
 inline Keys FringeBenefitsFrom18() { return Lettered("fb_18", "ab") + Lettered("fb_19", "ab") + Numbered("fb_", 20, 24); }
 
 inline Keys GeneralFields()
