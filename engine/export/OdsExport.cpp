@@ -18,17 +18,6 @@ namespace {
 
 constexpr double PrintMarginMm = 10;
 
-
-const char* TextAlign(HAlign align)
-{
-    switch (align) {
-    case HAlign::Center: return "center";
-    case HAlign::Right: return "end";
-    case HAlign::Justify: return "justify";
-    default: return "start";
-    }
-}
-
 QString CellStyleName(int id) { return QStringLiteral("ce%1").arg(id + 1); }
 
 void WriteCellStyle(QXmlStreamWriter& xml, int id, const CellStyle& style)
@@ -42,7 +31,7 @@ void WriteCellStyle(QXmlStreamWriter& xml, int id, const CellStyle& style)
     for (const auto& [side, on] : {std::pair("left", style.frame.left), std::pair("top", style.frame.top),
                                    std::pair("right", style.frame.right), std::pair("bottom", style.frame.bottom)})
         if (on) xml.writeAttribute(QStringLiteral("fo:border-") + QLatin1String(side), QStringLiteral("0.75pt solid #000000"));
-    WriteOdfTextProperties(xml, {QLatin1String(TextAlign(style.align)), style.family, style.points, {},
+    WriteOdfTextProperties(xml, {QLatin1String(OdfTextAlign(style.align)), style.family, style.points, {},
                                  style.bold, style.italic, style.underline});
     xml.writeEndElement();
 }

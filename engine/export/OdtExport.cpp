@@ -20,7 +20,6 @@ namespace pelmora::engine::exports {
 
 namespace {
 
-
 // Text frames by the vertical alignment of their text, and the frame of
 // pictures.
 struct FrameStyle {
@@ -40,16 +39,6 @@ const FrameStyle& TextFrameOf(const PreparedText& t)
 {
     if (t.rotation != 0) return TextFrames[3];
     return TextFrames[t.vAlign == VAlign::Top ? 0 : t.vAlign == VAlign::Bottom ? 2 : 1];
-}
-
-const char* TextAlign(HAlign align)
-{
-    switch (align) {
-    case HAlign::Center: return "center";
-    case HAlign::Right: return "end";
-    case HAlign::Justify: return "justify";
-    default: return "start";
-    }
 }
 
 // A paragraph style: the text style and alignment of a text.
@@ -256,7 +245,7 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
     for (std::size_t n = 0; n < body.paragraphs.numbers.InOrder().size(); ++n) {
         const ParagraphKey& key = body.paragraphs.numbers.InOrder()[n];
         StartStyle(xml, body.paragraphs.NameOf(n), "paragraph");
-        WriteOdfTextProperties(xml, {QLatin1String(TextAlign(key.align)), key.family, key.pixelSize * 0.75,
+        WriteOdfTextProperties(xml, {QLatin1String(OdfTextAlign(key.align)), key.family, key.pixelSize * 0.75,
                                      QColor(key.colour).name(), key.bold, key.italic, key.underline});
         xml.writeEndElement();
     }

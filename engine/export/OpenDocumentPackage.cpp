@@ -160,6 +160,16 @@ void WriteOdfFontFaces(QXmlStreamWriter& xml, const std::set<QString>& families)
     xml.writeEndElement();
 }
 
+const char* OdfTextAlign(HAlign align)
+{
+    switch (align) {
+    case HAlign::Center: return "center";
+    case HAlign::Right: return "end";
+    case HAlign::Justify: return "justify";
+    default: return "start";
+    }
+}
+
 QString OdfMm(double mm) { return QString::number(mm, 'f', 2) + QStringLiteral("mm"); }
 
 QByteArray OdfPageStyles(const std::vector<OdfPaper>& papers, double marginMm, bool fitToPage)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LayoutModel.h"
+
 #include <set>
 
 #include <QByteArray>
@@ -78,6 +80,10 @@ void WriteOdfTextProperties(QXmlStreamWriter& xml, const OdfTextStyle& style);
 // here before the typeface itself, so that the document looks like the
 // PDF where our faces are installed.
 void WriteOdfFontFaces(QXmlStreamWriter& xml, const std::set<QString>& families);
+
+// A text's alignment as OpenDocument names it: "start", "center", "end",
+// "justify".
+const char* OdfTextAlign(HAlign align);
 
 // A length as OpenDocument writes it: "12.50mm".
 QString OdfMm(double mm);

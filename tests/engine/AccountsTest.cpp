@@ -89,17 +89,6 @@ std::vector<AccountsLayout> Layouts()
     };
 }
 
-// The fragment names that the includes of a file name, or that a fragment
-// file declares.
-std::set<std::string> Names(const std::string& path, const char* element, const char* attribute)
-{
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
-    std::set<std::string> names;
-    for (const pugi::xpath_node& n : doc.select_nodes((std::string("//") + element).c_str()))
-        names.insert(n.node().attribute(attribute).value());
-    return names;
-}
 
 // The data file the sample's Form request writes.
 IniFile SampleData(const std::string& sample) { return IniFile::Parse(PrintSample(sample).text); }
@@ -139,16 +128,16 @@ TEST(Accounts, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
 {
     const std::string accounts = std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/Accounts.xml";
     ASSERT_TRUE(IsFragmentFile(accounts));
-    std::set<std::string> included = Names(accounts, "include", "fragment");
+    std::set<std::string> included = AttributeValues(accounts, "include", "fragment");
     for (const AccountsLayout& layout : Layouts()) {
         const std::string path = std::string(PELMORA_TEST_LAYOUTS_DIR) + "/" + layout.layout;
         SCOPED_TRACE(path);
         EXPECT_EQ(LayoutProblems(path, layout.formClass), std::vector<std::string>{});
-        included.merge(Names(path, "include", "fragment"));
+        included.merge(AttributeValues(path, "include", "fragment"));
     }
     included.erase("PageFooter"); // of the 2010 frame
     included.erase("NatureOfBusiness"); // of the ITR-4 layouts' own fragments
-    EXPECT_EQ(included, Names(accounts, "fragment", "name"));
+    EXPECT_EQ(included, AttributeValues(accounts, "fragment", "name"));
 }
 
 TEST(Accounts, EveryKeyTheFormWritesPrintsOnceOnItsDesignPage)

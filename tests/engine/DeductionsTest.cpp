@@ -133,30 +133,20 @@ bool Holds(const std::vector<std::string>& texts, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The names that a file's elements of one kind give in one attribute.
-std::set<std::string> Names(const std::string& path, const char* element, const char* attribute)
-{
-    pugi::xml_document doc;
-    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
-    std::set<std::string> names;
-    for (const pugi::xpath_node& n : doc.select_nodes((std::string("//") + element).c_str()))
-        names.insert(n.node().attribute(attribute).value());
-    return names;
-}
 
 TEST(Deductions, EveryFragmentIsIncluded)
 {
     const std::string file = std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/Deductions.xml";
     ASSERT_TRUE(IsFragmentFile(file));
-    std::set<std::string> included = Names(file, "include", "fragment");
+    std::set<std::string> included = AttributeValues(file, "include", "fragment");
     // ChapterVIA takes the list of the form its include names.
     included.erase("ChapterVIAOf{form}");
     for (const FormCase& form : Cases()) {
-        included.merge(Names(TestLayoutPath(form.layout), "include", "fragment"));
-        for (const std::string& of : Names(TestLayoutPath(form.layout), "include[@fragment='ChapterVIA']", "form"))
+        included.merge(AttributeValues(TestLayoutPath(form.layout), "include", "fragment"));
+        for (const std::string& of : AttributeValues(TestLayoutPath(form.layout), "include[@fragment='ChapterVIA']", "form"))
             included.insert("ChapterVIAOf" + of);
     }
-    EXPECT_EQ(included, Names(file, "fragment", "name"));
+    EXPECT_EQ(included, AttributeValues(file, "fragment", "name"));
 }
 
 TEST(Deductions, TheTestLayoutsUseOnlyWhatTheirFormsHave)

@@ -1,16 +1,17 @@
 #include "tests/engine/LayoutCheck.h"
 
-#include "session/ReturnSession.h"
 #include "engine/Expressions.h"
 #include "engine/LayoutReader.h"
 #include "reports/AcknowledgementForm.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReturnReportForm.h"
+#include "session/ReturnSession.h"
 #include "tests/engine/KeyRanges.h"
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -347,6 +348,16 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
             problems.push_back("the check box " + c.dataSet + ".\"" + c.field + "\" is bound to a key not written 1 or 0");
     }
     return problems;
+}
+
+std::set<std::string> AttributeValues(const std::string& path, const char* element, const char* attribute)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+    std::set<std::string> values;
+    for (const pugi::xpath_node& n : doc.select_nodes((std::string("//") + element).c_str()))
+        values.insert(n.node().attribute(attribute).value());
+    return values;
 }
 
 } // namespace pelmora::test

@@ -2,6 +2,7 @@
 
 #include "engine/LayoutModel.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ std::vector<std::string> UnprintedKeys(const engine::Report& report, const std::
 // Every field that a report's pages bind or name in an expression, check
 // boxes left out.
 std::vector<engine::FieldRef> PrintedFields(const engine::Report& report);
+
+// The values that the elements of one name give in one attribute, anywhere
+// in a layout or fragment file (the fragments a file includes, those it
+// declares).
+std::set<std::string> AttributeValues(const std::string& path, const char* element, const char* attribute);
 
 // Whether a file of the layouts folder is a fragment file, which layouts
 // include and no report form uses on its own.

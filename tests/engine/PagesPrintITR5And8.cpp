@@ -107,23 +107,6 @@ Keys BusinessIncome17To38()
 
 Keys BusinessIncomeFrom39() { return Numbered("bp_", 39, 41) + Keys{"bp_c"}; }
 
-Keys CurrentYearLosses()
-{
-    Keys keys = Lettered("cyla_0", "bcd");
-    for (int r = 1; r <= 5; ++r) keys = keys + Lettered("cyla_" + std::to_string(r), "abcde");
-    return keys + Lettered("cyla_6", "bcd") + Lettered("cyla_7", "bcd");
-}
-
-Keys BroughtForwardAndCarriedForwardLosses()
-{
-    Keys keys;
-    for (int r = 1; r <= 5; ++r) keys = keys + Lettered("bfla_" + std::to_string(r), "abcde");
-    keys = keys + Lettered("bfla_6", "bcd") + Keys{"bfla_7e"} + Suffixed("cfl_", "01 02 03 04 05 06 07 08 09");
-    for (int r = 1; r <= 8; ++r) keys = keys + Lettered("cfl_" + std::to_string(r), "abcdefgh");
-    for (int r = 9; r <= 12; ++r) keys = keys + Lettered("cfl_" + std::to_string(r), "bcdefgh");
-    return keys;
-}
-
 Keys FringeBenefitInformation() { return Suffixed("fbi_", "1 2 3a 3b 3c"); }
 
 // The pages every ITR-5 layout prints alike: the accounts (2 to 9) and the
@@ -171,8 +154,8 @@ std::vector<PagePrints> EarlierYearPages(const std::string& file, bool of2009)
                {file, "Page11", "dsPartA_Gen", {"AssessmentYear"}, {}},
                {file, "Page11", "dsSchedule_HP", PropertySlots(1, 2), {"hp_15", "hp_25"}},
                {file, "Page17", "dsSchedule_ESR", CapitalGainsFromB4biii(2) + OtherSources(), {}},
-               {file, "Page17", "dsSchedule_CYLA", CurrentYearLosses(), {}},
-               {file, "Page18", "dsSchedule_CYLA", BroughtForwardAndCarriedForwardLosses(), {}},
+               {file, "Page17", "dsSchedule_CYLA", OrganisationsCurrentYearLosses(), {}},
+               {file, "Page18", "dsSchedule_CYLA", OrganisationsBroughtForwardLosses() + CarriedForwardLosses(), {}},
                {file, "Page18", "dsSchedule_10A", Schedule10AItems1To3bKeys(), {}},
                {file, "Page19", "dsSchedule_10A",
                 Schedule10AItems3cTo6Keys() + Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys()
@@ -214,7 +197,7 @@ std::vector<PagePrints> PagesOf2010()
                {file, "HousePropertyStartBlock", "dsSchedule_HP", PropertySlots(1, 1), {"hp_15"}},
                {file, "Page12", "dsSchedule_HP", PropertySlots(2, 2), {"hp_25"}},
                {file, "Page18", "dsSchedule_ESR", CapitalGainsFromB4biii(4) + OtherSources(), {}},
-               {file, "Page19", "dsSchedule_CYLA", CurrentYearLosses() + BroughtForwardAndCarriedForwardLosses(), {}},
+               {file, "Page19", "dsSchedule_CYLA", OrganisationsCurrentYearLosses() + OrganisationsBroughtForwardLosses() + CarriedForwardLosses(), {}},
                {file, "Page20", "dsSchedule_10A",
                 Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys() + Schedule10AAKeys() + Schedule10BKeys(), {}},
                {file, "Page21", "dsSchedule_10A",

@@ -140,20 +140,6 @@ Keys CapitalGainsA3fToB4bii()
            + Suffixed("cg_B", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e 4a 4bi 4bii");
 }
 
-Keys CurrentYearLosses()
-{
-    Keys keys = Lettered("cyla_0", "bcd");
-    for (int r = 1; r <= 5; ++r) keys = keys + Lettered("cyla_" + std::to_string(r), "abcde");
-    return keys + Lettered("cyla_6", "bcd") + Lettered("cyla_7", "bcd");
-}
-
-Keys BroughtForwardLosses()
-{
-    Keys keys;
-    for (int r = 1; r <= 5; ++r) keys = keys + Lettered("bfla_" + std::to_string(r), "abcde");
-    return keys + Lettered("bfla_6", "bcd") + Keys{"bfla_7e"};
-}
-
 Keys MATTo4d() { return Numbered("mat_", 1, 3) + Lettered("mat_4", "abcd"); }
 Keys MAT4eTo4i() { return Lettered("mat_4", "efghi"); }
 Keys MATFrom5a() { return Lettered("mat_5", "abcdefg") + Keys{"mat_6", "mat_7"}; }
@@ -209,7 +195,7 @@ std::vector<PagePrints> EarlierYearPages(const std::string& file, bool of2009)
             {file, "Page15", "dsSchedule_ESR", ScientificResearch() + CapitalGainsToA3e(), {}},
             {file, "Page16", "dsSchedule_ESR", CapitalGainsA3fToB4bii() + CapitalGainsFromB4biii(2), {}},
             {file, "Page17", "dsSchedule_ESR", OtherSources(), {}},
-            {file, "Page17", "dsSchedule_CYLA", CurrentYearLosses() + BroughtForwardLosses(), {}},
+            {file, "Page17", "dsSchedule_CYLA", OrganisationsCurrentYearLosses() + OrganisationsBroughtForwardLosses(), {}},
             {file, "Page18", "dsSchedule_CYLA", CarriedForwardLosses(), {}},
             {file, "Page18", "dsSchedule_10A", Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys(), {}},
             {file, "Page19", "dsSchedule_10A",
@@ -260,7 +246,7 @@ std::vector<PagePrints> PagesOf2010()
             {file, "Page19", "dsSchedule_ESR", ScientificResearch(), {}},
             {file, "Page20", "dsSchedule_ESR", CapitalGainsToA3e() + CapitalGainsA3fToB4bii(), {}},
             {file, "Page21", "dsSchedule_ESR", CapitalGainsFromB4biii(4) + OtherSources(), {}},
-            {file, "Page22", "dsSchedule_CYLA", CurrentYearLosses() + BroughtForwardLosses() + CarriedForwardLosses(), {}},
+            {file, "Page22", "dsSchedule_CYLA", OrganisationsCurrentYearLosses() + OrganisationsBroughtForwardLosses() + CarriedForwardLosses(), {}},
             {file, "Page23", "dsSchedule_10A",
              Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys() + Schedule10AAKeys() + Schedule10BKeys(), {}},
             {file, "Page24", "dsSchedule_10A",

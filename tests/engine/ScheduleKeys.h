@@ -26,6 +26,22 @@ inline Keys CapitalGainsToB4bii()
            + Lettered("cg_B1", "abcde") + Suffixed("cg_B", "2 3a 3bi 3bii 3biii 3biv 3c 3d 3e 4a 4bi 4bii");
 }
 
+// Schedule-CYLA and Schedule-BFLA of firms and companies, which have no
+// salary row.
+inline Keys OrganisationsCurrentYearLosses()
+{
+    Keys keys = Lettered("cyla_0", "bcd");
+    for (int r = 1; r <= 5; ++r) keys = keys + Lettered("cyla_" + std::to_string(r), "abcde");
+    return keys + Lettered("cyla_6", "bcd") + Lettered("cyla_7", "bcd");
+}
+
+inline Keys OrganisationsBroughtForwardLosses()
+{
+    Keys keys;
+    for (int r = 1; r <= 5; ++r) keys = keys + Lettered("bfla_" + std::to_string(r), "abcde");
+    return keys + Lettered("bfla_6", "bcd") + Keys{"bfla_7e"};
+}
+
 inline Keys CarriedForwardLosses()
 {
     Keys keys = Suffixed("cfl_", "01 02 03 04 05 06 07 08 09");
