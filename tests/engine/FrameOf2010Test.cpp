@@ -87,7 +87,7 @@ TEST(FrameOf2010, NoRuleIsDrawnBesideAnother)
     for (const char* sample : {"ITR1-2010.xml", "ITR2-2010.xml", "ITR3-2010.xml", "ITR5-2010.xml"})
         for (const char* isVerification : {"0", "1"}) {
             SCOPED_TRACE(std::string(sample) + " IsVerification " + isVerification);
-            EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample, isVerification).report), std::vector<std::string>{});
+            EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample, isVerification).report, 1.2), std::vector<std::string>{});
         }
 }
 
