@@ -45,6 +45,17 @@ std::string Before(const std::vector<std::string>& texts, const std::string& lab
     return at == texts.end() || at == texts.begin() ? std::string("(none)") : *(at - 1);
 }
 
+// The text printed just after the first text equal to label: a line's box
+// number stands after its label.
+std::string After(const std::vector<std::string>& texts, const std::string& label)
+{
+    const auto at = std::find(texts.begin(), texts.end(), label);
+    return at == texts.end() || at + 1 == texts.end() ? std::string("(none)") : *(at + 1);
+}
+
+// An item number as its box prints it: without the leading zero.
+std::string BoxNumber(const std::string& no) { return no.size() == 2 && no[0] == '0' ? no.substr(1) : no; }
+
 std::string Sample2009() { return ReadText(SamplePath("ITR4-2009.xml")); }
 
 // The 2009 sample as a return of 2008: the same data through both layouts.
@@ -184,15 +195,39 @@ TEST(ITR4Report, TheLayoutOf2009NumbersPartBOneLowerWithoutTheRebateRows)
         {"Amount payable (enter if 9 is greater than 10e, else enter 0)", "11"},
         {"Refund (if 10e is greater than 9, also give Bank Account details below)", "12"},
     };
+    // Both years print the item numbers with two digits and, as Part-B-TI
+    // does, the boxes without the leading zero.
     for (const auto& [label, no] : only2008) {
         SCOPED_TRACE(label);
         EXPECT_EQ(Before(texts2008, label), no);
+        EXPECT_EQ(After(texts2008, label), BoxNumber(no));
         EXPECT_FALSE(Has(texts2009, label));
     }
     for (const auto& [label, no] : only2009) {
         SCOPED_TRACE(label);
         EXPECT_EQ(Before(texts2009, label), no);
+        EXPECT_EQ(After(texts2009, label), BoxNumber(no));
         EXPECT_FALSE(Has(texts2008, label));
+    }
+}
+
+// Part-B-TTI of 2010 numbers its items from the total tax on: the item
+// column with two digits, the boxes without the leading zero.
+TEST(ITR4Report, TheLayoutOf2010NumbersItsBoxesWithoutALeadingZero)
+{
+    const std::vector<std::string> texts = AllTexts(PrintSampleReturn("ITR4-2010.xml").report);
+    const std::pair<const char*, const char*> items[] = {
+        {"Education cess, including secondary and higher education cess on 1c", "02"},
+        {"Gross tax liability (1c+2)", "03"},
+        {"Net tax liability (3-4d)", "05"},
+        {"Aggregate liability (5+6d)", "07"},
+        {"Amount payable (enter if 7 is greater than 8e, else enter 0)", "09"},
+        {"Refund (if 8e is greater than 7, also give Bank Account details below)", "10"},
+    };
+    for (const auto& [label, no] : items) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(Before(texts, label), no);
+        EXPECT_EQ(After(texts, label), BoxNumber(no));
     }
 }
 
