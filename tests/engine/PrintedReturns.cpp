@@ -118,7 +118,7 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
     return outside;
 }
 
-std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report)
+std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report, double closerThan)
 {
     struct Rule {
         bool across; // a horizontal rule
@@ -152,7 +152,7 @@ std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report)
                 const Rule& b = rules[j];
                 const double apart = std::abs(a.at - b.at);
                 const double along = std::min(a.to, b.to) - std::max(a.from, b.from);
-                if (a.across == b.across && apart > 0.05 && apart < 1 && along >= 3)
+                if (a.across == b.across && apart > 0.05 && apart < closerThan && along >= 3)
                     found.push_back("sheet " + std::to_string(s + 1) + ": " + (a.across ? "y " : "x ")
                                     + std::to_string(a.at) + " and " + std::to_string(b.at) + " from "
                                     + std::to_string(std::max(a.from, b.from)));

@@ -42,10 +42,10 @@ std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed);
 // box gives it (cut or clipped when drawn).
 std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& report);
 
-// "sheet n: ..." for each pair of parallel rules drawn less than a millimetre
-// apart along 3 mm or more: two boxes that should share a rule or stand
-// clear of each other.
-std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report);
+// "sheet n: ..." for each pair of parallel rules drawn less than closerThan
+// millimetres apart along 3 mm or more: two boxes that should share a rule or
+// stand clear of each other.
+std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report, double closerThan = 1.0);
 
 // The texts of every sheet of the report, in the order they were printed.
 std::vector<std::string> AllTexts(const engine::PreparedReport& report);
