@@ -268,9 +268,9 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
         const engine::PreparedText* address = FindText(s, r.data.Read("PART-A-GEN", "hs_scom2"));
         const engine::PreparedText* next = FindText(s, "If holding company, mention the name, address and PAN of the subsidiary company");
         ASSERT_TRUE(address && next);
-        // The rule lies half a millimetre above the next line; the address's
-        // underline a millimetre above the rule.
-        EXPECT_LE(address->box.bottom(), next->box.top() - 1.5 + 0.01);
+        // The rule half a millimetre above the next line underlines the
+        // address too: no second rule runs just above it.
+        EXPECT_NEAR(address->box.bottom(), next->box.top() - 0.5, 0.01);
 
         const std::string dividendBankName = r.data.Read("SCHEDULE-DDTP-1", "Bank");
         const std::string otherBankName = r.data.Read(c.paymentsSection, "Bank");
@@ -283,19 +283,25 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
     }
 }
 
-// No rule runs a hair beside another: of 2008 and 2009 on any sheet, of
-// 2010 on the company's first two sheets (the former name's line, the
-// holding status, the key persons and the shareholders).
+// No rule runs a hair beside another on any sheet of any year; none runs
+// even 1.2 mm beside another on the sheets of the company's own pieces and
+// the verification (the former name's line, the holding status with the
+// companies' addresses, the signatory's capacity above the place).
 TEST(ITR6Report, NoRuleRunsJustBesideAnother)
 {
-    for (const char* sample : {"ITR6-2008.xml", "ITR6-2009.xml", "ITR6-2009-schema.xml"}) {
+    for (const char* sample : {"ITR6-2008.xml", "ITR6-2009.xml", "ITR6-2009-schema.xml", "ITR6-2010.xml"}) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report), std::vector<std::string>{});
+        const PrintedReturn r = PrintSampleReturn(sample);
+        EXPECT_EQ(RulesBesideRules(r.report), std::vector<std::string>{});
+        std::vector<std::string> ownSheets;
+        const std::size_t verification = SheetOf(r.report, "V E R I F I C A T I O N");
+        EXPECT_GT(verification, 0u);
+        for (const std::string& found : RulesBesideRules(r.report, 1.2))
+            if (found.rfind("sheet 1:", 0) == 0 || found.rfind("sheet 2:", 0) == 0
+                || found.rfind("sheet " + std::to_string(verification) + ":", 0) == 0)
+                ownSheets.push_back(found);
+        EXPECT_EQ(ownSheets, std::vector<std::string>{});
     }
-    std::vector<std::string> companyPages;
-    for (const std::string& found : RulesBesideRules(PrintSampleReturn("ITR6-2010.xml").report))
-        if (found.rfind("sheet 1:", 0) == 0 || found.rfind("sheet 2:", 0) == 0) companyPages.push_back(found);
-    EXPECT_EQ(companyPages, std::vector<std::string>{});
 }
 
 TEST(ITR6Report, TheVerificationPrintsInPageOrOnItsSeparatePageIn2010)
