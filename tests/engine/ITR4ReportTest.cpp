@@ -81,20 +81,12 @@ TEST(ITR4Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
 }
 
 // Where two boxes meet they share a rule or stand clear of each other: no
-// rule is drawn beside another, nor a millimetre from the next band's
-// (sheets 1 and 10 of 2008 and 2009, whose filing status and Schedule-S
-// come from the frame of those years, only to the closer rules).
+// rule is drawn beside another, nor a millimetre from the next band's.
 TEST(ITR4Report, NoRuleIsDrawnBesideAnother)
 {
     for (const YearCase& c : Years) {
         SCOPED_TRACE(c.sample);
-        const engine::PreparedReport report = PrintSampleReturn(c.sample).report;
-        EXPECT_EQ(RulesBesideRules(report), std::vector<std::string>{});
-        const bool earlierYear = std::string(c.sample) != "ITR4-2010.xml";
-        std::vector<std::string> found;
-        for (const std::string& rules : RulesBesideRules(report, 1.2))
-            if (!earlierYear || (rules.rfind("sheet 1:", 0) != 0 && rules.rfind("sheet 10:", 0) != 0)) found.push_back(rules);
-        EXPECT_EQ(found, std::vector<std::string>{});
+        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(c.sample).report, 1.2), std::vector<std::string>{});
     }
 }
 

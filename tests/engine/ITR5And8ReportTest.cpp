@@ -62,13 +62,42 @@ TEST(ITR5And8Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
 }
 
 // Where two boxes meet they share a rule or stand clear of each other: no
-// rule is drawn beside another (the 2010 layout takes its verification and
+// rule is drawn a millimetre beside another (the 2010 layout takes its verification and
 // property slots from the 2010 frames and is left to their checks).
 TEST(ITR5And8Report, NoRuleIsDrawnBesideAnother)
 {
     for (const char* sample : {"ITR5-2008.xml", "ITR5-2009.xml", "ITR8-2009.xml"}) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report), std::vector<std::string>{});
+        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report, 1.2), std::vector<std::string>{});
+    }
+}
+
+// Part-B-TTI prints its item numbers with two digits and, as ITR-4 and
+// ITR-6 do, its boxes without the leading zero, in every year.
+TEST(ITR5And8Report, TaxLiabilityBoxesPrintTheItemNumberWithoutALeadingZero)
+{
+    struct Item {
+        const char* sample;
+        const char* label;
+        const char* no;
+        const char* box;
+    };
+    const Item items[] = {
+        {"ITR5-2008.xml", "Education cess, including secondary and higher education cess on (3+4)", "05", "5"},
+        {"ITR5-2008.xml", "Gross tax liability (3+4+5)", "06", "6"},
+        {"ITR5-2008.xml", "Net tax liability (6-7c)", "08", "8"},
+        {"ITR5-2009.xml", "Education cess, including secondary and higher education cess on (2+3)", "04", "4"},
+        {"ITR5-2009.xml", "Aggregate liability (7+8d)", "09", "9"},
+        {"ITR5-2010.xml", "Gross tax liability (1c+2)", "03", "3"},
+        {"ITR5-2010.xml", "Amount payable (enter if 7 is greater than 8e, else enter 0)", "09", "9"},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(std::string(item.sample) + ": " + item.label);
+        const std::vector<std::string> texts = AllTexts(PrintSampleReturn(item.sample).report);
+        const auto at = std::find(texts.begin(), texts.end(), item.label);
+        ASSERT_TRUE(at != texts.end() && at != texts.begin() && at + 1 != texts.end());
+        EXPECT_EQ(*(at - 1), item.no);
+        EXPECT_EQ(*(at + 1), item.box);
     }
 }
 

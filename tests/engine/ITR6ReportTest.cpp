@@ -283,24 +283,14 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
     }
 }
 
-// No rule runs a hair beside another on any sheet of any year; none runs
-// even 1.2 mm beside another on the sheets of the company's own pieces and
-// the verification (the former name's line, the holding status with the
-// companies' addresses, the signatory's capacity above the place).
+// No rule runs even 1.2 mm beside another on any sheet of any year (the
+// former name's line, the holding status with the companies' addresses,
+// the signatory's capacity above the place stand clear or share a rule).
 TEST(ITR6Report, NoRuleRunsJustBesideAnother)
 {
     for (const char* sample : {"ITR6-2008.xml", "ITR6-2009.xml", "ITR6-2009-schema.xml", "ITR6-2010.xml"}) {
         SCOPED_TRACE(sample);
-        const PrintedReturn r = PrintSampleReturn(sample);
-        EXPECT_EQ(RulesBesideRules(r.report), std::vector<std::string>{});
-        std::vector<std::string> ownSheets;
-        const std::size_t verification = SheetOf(r.report, "V E R I F I C A T I O N");
-        EXPECT_GT(verification, 0u);
-        for (const std::string& found : RulesBesideRules(r.report, 1.2))
-            if (found.rfind("sheet 1:", 0) == 0 || found.rfind("sheet 2:", 0) == 0
-                || found.rfind("sheet " + std::to_string(verification) + ":", 0) == 0)
-                ownSheets.push_back(found);
-        EXPECT_EQ(ownSheets, std::vector<std::string>{});
+        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report, 1.2), std::vector<std::string>{});
     }
 }
 
