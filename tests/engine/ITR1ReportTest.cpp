@@ -42,9 +42,11 @@ TEST(ITR1Report, EveryValueTheLayoutPrintsIsInThePdfForBothYears)
     }
 }
 
-TEST(ITR1Report, EveryTextOfTheSampleFitsItsBox)
+TEST(ITR1Report, EveryTextOfTheSampleFitsItsBoxAndNoRuleStandsBesideAnother)
 {
-    EXPECT_EQ(TextsOutsideTheirBoxes(PrintReturnText(Sample()).report), std::vector<std::string>{});
+    const PrintedReturn r = PrintReturnText(Sample());
+    EXPECT_EQ(TextsOutsideTheirBoxes(r.report), std::vector<std::string>{});
+    EXPECT_EQ(RulesBesideRules(r.report, 1.2), std::vector<std::string>{});
 }
 
 TEST(ITR1Report, AReturnWithoutTdsOnSalaryPrintsThePlaceholderRowAndZeroTotals)
