@@ -102,7 +102,9 @@ TEST(LibreOffice, OpensTheDocumentsAndWorkbooks)
                         << "page " << i + 1;
             } else {
                 // A workbook prints each sheet of the report on one page.
-                if (c.printsFitted) EXPECT_EQ(std::stoul(pages[1]), report.sheets.size());
+                if (c.printsFitted) {
+                    EXPECT_EQ(std::stoul(pages[1]), report.sheets.size());
+                }
                 std::string text;
                 for (int page = 1; page <= std::stoi(pages[1]); ++page) text += PageText(pdf, page);
                 for (const engine::Sheet& sheet : report.sheets)

@@ -153,7 +153,7 @@ TEST(TextExports, AColumnHeadingThatWrapsInItsBoxKeepsItsLines)
         // its box's characters, and "Income" in the column of its own box.
         const std::size_t at = lines[0].find("Name");
         ASSERT_NE(at, std::string::npos);
-        for (const std::string& word : {"Name", "address", "employer"}) {
+        for (const char* word : {"Name", "address", "employer"}) {
             const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(word) != std::string::npos; });
             ASSERT_NE(line, lines.end()) << word;
             EXPECT_LE(line->find_first_not_of(' '), at + 1) << *line;
