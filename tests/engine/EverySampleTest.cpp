@@ -1,6 +1,7 @@
 // Every sample return that is not there to show a failure prints its form
 // and its acknowledgement: each report is prepared, every value its layout
-// binds is in its PDF, and no text needs more room than its box gives it.
+// binds is in its PDF, no text needs more room than its box gives it, and
+// where two boxes meet they share a rule or stand clear of each other.
 
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
@@ -30,7 +31,7 @@ std::vector<std::string> PrintableSamples()
     return names;
 }
 
-TEST(EverySample, PrintsItsFormWithEveryValueInsideItsBox)
+TEST(EverySample, PrintsItsFormWithEveryValueInsideItsBoxAndNoRuleBesideAnother)
 {
     const std::vector<std::string> samples = PrintableSamples();
     ASSERT_GE(samples.size(), 25u);
@@ -40,6 +41,7 @@ TEST(EverySample, PrintsItsFormWithEveryValueInsideItsBox)
         EXPECT_FALSE(printed.report.sheets.empty());
         EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});
         EXPECT_EQ(TextsOutsideTheirBoxes(printed.report), std::vector<std::string>{});
+        EXPECT_EQ(RulesBesideRules(printed.report, 1.2), std::vector<std::string>{});
     }
 }
 

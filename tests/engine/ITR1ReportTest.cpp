@@ -42,11 +42,9 @@ TEST(ITR1Report, EveryValueTheLayoutPrintsIsInThePdfForBothYears)
     }
 }
 
-TEST(ITR1Report, EveryTextOfTheSampleFitsItsBoxAndNoRuleStandsBesideAnother)
+TEST(ITR1Report, EveryTextOfTheSampleFitsItsBox)
 {
-    const PrintedReturn r = PrintReturnText(Sample());
-    EXPECT_EQ(TextsOutsideTheirBoxes(r.report), std::vector<std::string>{});
-    EXPECT_EQ(RulesBesideRules(r.report, 1.2), std::vector<std::string>{});
+    EXPECT_EQ(TextsOutsideTheirBoxes(PrintReturnText(Sample()).report), std::vector<std::string>{});
 }
 
 TEST(ITR1Report, AReturnWithoutTdsOnSalaryPrintsThePlaceholderRowAndZeroTotals)

@@ -98,16 +98,6 @@ TEST(ITR2And3Report, TheLossSchedulesAndChapterVIAShareTheirSheet)
     }
 }
 
-// Where two boxes meet they share a rule or stand clear of each other: no
-// rule is drawn beside another, nor a millimetre from the next band's.
-TEST(ITR2And3Report, NoRuleIsDrawnBesideAnother)
-{
-    for (const char* sample : {"ITR2-2008.xml", "ITR2-2009.xml", "ITR3-2008.xml", "ITR3-2009.xml"}) {
-        SCOPED_TRACE(sample);
-        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report, 1.2), std::vector<std::string>{});
-    }
-}
-
 // A return without tax payments, TDS, specified persons or special-rate
 // income: the three tax tables print their placeholder row and their
 // footers with zero totals; the specified-person and special-rate tables

@@ -80,16 +80,6 @@ TEST(ITR4Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
     }
 }
 
-// Where two boxes meet they share a rule or stand clear of each other: no
-// rule is drawn beside another, nor a millimetre from the next band's.
-TEST(ITR4Report, NoRuleIsDrawnBesideAnother)
-{
-    for (const YearCase& c : Years) {
-        SCOPED_TRACE(c.sample);
-        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(c.sample).report, 1.2), std::vector<std::string>{});
-    }
-}
-
 // The number of the first sheet that holds a text containing part; 0 for none.
 std::size_t SheetOf(const engine::PreparedReport& report, const std::string& part)
 {

@@ -61,17 +61,6 @@ TEST(ITR5And8Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
     }
 }
 
-// Where two boxes meet they share a rule or stand clear of each other: no
-// rule is drawn a millimetre beside another (the 2010 layout takes its verification and
-// property slots from the 2010 frames and is left to their checks).
-TEST(ITR5And8Report, NoRuleIsDrawnBesideAnother)
-{
-    for (const char* sample : {"ITR5-2008.xml", "ITR5-2009.xml", "ITR8-2009.xml"}) {
-        SCOPED_TRACE(sample);
-        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report, 1.2), std::vector<std::string>{});
-    }
-}
-
 // Part-B-TTI prints its item numbers with two digits and, as ITR-4 and
 // ITR-6 do, its boxes without the leading zero, in every year.
 TEST(ITR5And8Report, TaxLiabilityBoxesPrintTheItemNumberWithoutALeadingZero)

@@ -283,17 +283,6 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
     }
 }
 
-// No rule runs even 1.2 mm beside another on any sheet of any year (the
-// former name's line, the holding status with the companies' addresses,
-// the signatory's capacity above the place stand clear or share a rule).
-TEST(ITR6Report, NoRuleRunsJustBesideAnother)
-{
-    for (const char* sample : {"ITR6-2008.xml", "ITR6-2009.xml", "ITR6-2009-schema.xml", "ITR6-2010.xml"}) {
-        SCOPED_TRACE(sample);
-        EXPECT_EQ(RulesBesideRules(PrintSampleReturn(sample).report, 1.2), std::vector<std::string>{});
-    }
-}
-
 TEST(ITR6Report, TheVerificationPrintsInPageOrOnItsSeparatePageIn2010)
 {
     const PrintedReturn inPage = PrintSampleReturn("ITR6-2010.xml", "0");
