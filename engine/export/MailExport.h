@@ -4,6 +4,9 @@
 #include "engine/export/ExportFormats.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace pelmora::engine::exports {
 
@@ -17,9 +20,23 @@ struct MailRequest {
     MailAccount account;
 };
 
+// The fields of a request that must hold before anything is sent.
+enum class MailField { To, From, Server };
+
+struct MailProblem {
+    MailField field;
+    QString reason; // as the user reads it
+};
+
+// The first field of the request that keeps it from being sent: no
+// recipient or one that is not an address, no sender's address or a
+// malformed one, no server; nullopt when it can be sent.
+std::optional<MailProblem> ProblemOf(const MailRequest& mail);
+
 // Exports the report in the attachment's format into a folder of its own
 // (the report's name as the file name) and sends every file written, with
-// the message, to the recipients. Throws ExportError with the reason.
+// the message, to the recipients. Throws ExportError with the reason, the
+// request's problem first.
 void MailReport(const PreparedReport& report, const MailRequest& mail, const Progress& progress = {});
 
 } // namespace pelmora::engine::exports

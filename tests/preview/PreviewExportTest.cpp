@@ -13,8 +13,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 
 namespace pelmora::test {
 namespace {
@@ -193,6 +198,54 @@ TEST(PreviewExport, TheMailDialogStartsFromTheKeptSettings)
     EXPECT_EQ(request.account.password, QStringLiteral("pw"));
     combos[0]->setCurrentIndex(0); // PDF
     EXPECT_FALSE(combos[1]->isEnabled());
+}
+
+TEST(PreviewExport, TheMailDialogSendsOnlyWhatCanBeSentAndElseNamesTheFieldAtFault)
+{
+    const struct {
+        const char* to;
+        const char* from;
+        const char* server;
+        const char* problem; // nullptr: the dialog closes
+        const char* field;   // where the cursor goes, to be put right there
+        const char* right;
+    } cases[] = {
+        {"", "filer@example.org", "smtp.example.org", "To: No recipient is given.", "to", "ca@example.org"},
+        {" ;, ", "filer@example.org", "smtp.example.org", "To: No recipient is given.", "to", "ca@example.org"},
+        {"ca@example.org, not an address", "filer@example.org", "smtp.example.org", "To: \"not\" is not an e-mail address.",
+         "to", "ca@example.org"},
+        {"ca@example.org", "", "smtp.example.org", "From: No sender's address is given.", "from", "filer@example.org"},
+        {"ca@example.org", "filer", "smtp.example.org", "From: \"filer\" is not an e-mail address.", "from",
+         "filer@example.org"},
+        {"ca@example.org", "filer@example", "smtp.example.org", "From: \"filer@example\" is not an e-mail address.", "from",
+         "filer@example.org"},
+        {"ca@example.org", "filer@example.org", "", "Server: No mail server is given.", "server", "smtp.example.org"},
+        {"ca@example.org; office@example.in", " filer@example.org ", "smtp.example.org", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.to) + " | " + c.from + " | " + c.server);
+        engine::preview::MailDialog dialog({}, QStringLiteral("Acknowledgement"));
+        dialog.open();
+        const std::pair<const char*, const char*> typed[] = {{"to", c.to}, {"from", c.from}, {"server", c.server}};
+        for (const auto& [name, text] : typed) QTest::keyClicks(dialog.findChild<QLineEdit*>(name), QString::fromUtf8(text));
+        QPushButton* send = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(send, Qt::LeftButton);
+        if (!c.problem) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_FALSE(dialog.isVisible());
+            continue;
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("problem"))->text(), QString::fromUtf8(c.problem));
+        for (const auto& [name, text] : typed) EXPECT_EQ(dialog.findChild<QLineEdit*>(name)->text(), QString::fromUtf8(text));
+        auto* field = dialog.findChild<QLineEdit*>(c.field);
+        EXPECT_EQ(dialog.focusWidget(), field);
+        field->clear();
+        QTest::keyClicks(field, QString::fromUtf8(c.right));
+        QTest::mouseClick(send, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 TEST(PreviewExport, DotMatrixPrintingSendsTheJobToTheChosenPrinterAndRemembersIt)
