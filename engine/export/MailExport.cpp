@@ -2,7 +2,6 @@
 
 #include "engine/export/ExportError.h"
 #include "engine/export/MailMessage.h"
-#include "engine/export/SmtpSender.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +42,7 @@ std::optional<MailProblem> ProblemOf(const MailRequest& mail)
     return std::nullopt;
 }
 
-void MailReport(const PreparedReport& report, const MailRequest& mail, const Progress& progress)
+OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const Progress& progress)
 {
     if (const std::optional<MailProblem> problem = ProblemOf(mail)) throw ExportError(problem->reason);
     MailContent content{mail.account.from.trimmed(), MailAddresses(mail.to), mail.subject, mail.message, {}};
@@ -56,7 +55,9 @@ void MailReport(const PreparedReport& report, const MailRequest& mail, const Pro
         if (!in.open(QIODevice::ReadOnly)) throw ExportError(QStringLiteral("The attachment %1 cannot be read.").arg(file));
         content.attachments.push_back({QFileInfo(file).fileName(), MediaTypeOf(file, entry), in.readAll()});
     }
-    SendMail(mail.account, content.to, MimeMessage(content));
+    MailAccount account = mail.account;
+    account.from = content.from;
+    return {account, content.to, MimeMessage(content)};
 }
 
 } // namespace pelmora::engine::exports

@@ -3,6 +3,7 @@
 #include "engine/export/EngineSettings.h"
 #include "engine/export/ExportFormats.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +34,17 @@ struct MailProblem {
 // malformed one, no server; nullopt when it can be sent.
 std::optional<MailProblem> ProblemOf(const MailRequest& mail);
 
+// A message ready for the server.
+struct OutgoingMail {
+    MailAccount account;
+    QStringList to;
+    QByteArray message; // MIME, with its attachments
+};
+
 // Exports the report in the attachment's format into a folder of its own
-// (the report's name as the file name) and sends every file written, with
-// the message, to the recipients. Throws ExportError with the reason, the
-// request's problem first.
-void MailReport(const PreparedReport& report, const MailRequest& mail, const Progress& progress = {});
+// (the report's name as the file name) and puts every file written, with
+// the message, into one mail to the recipients. Throws ExportError with the
+// reason, the request's problem first.
+OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const Progress& progress = {});
 
 } // namespace pelmora::engine::exports

@@ -14,12 +14,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace pelmora::test {
 namespace {
@@ -153,6 +156,54 @@ TEST(PreviewExport, EMailSendsTheReportAndKeepsTheAccount)
     EXPECT_EQ(kept.account.port, sink.Port());
     EXPECT_EQ(ReadText(p.answers.SettingsFile().toStdString()).find("typed-but-not-kept"), std::string::npos);
     EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The message was sent to ca@example.org.")});
+}
+
+TEST(PreviewExport, CancelEndsASendThatTheServerNeverAnswersWhileTheWindowKeepsServing)
+{
+    // The progress box is cancelled by its button or by Escape once it has
+    // stood for half a second; meanwhile a timer of the window's thread
+    // ticks, and its longest pause shows whether the window waited.
+    const std::function<void(QProgressDialog*)> cancels[] = {
+        [](QProgressDialog* box) { QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton); },
+        [](QProgressDialog* box) { QTest::keyClick(box, Qt::Key_Escape); },
+    };
+    for (const auto& cancel : cancels) {
+        SilentMailServer server;
+        Preview p;
+        engine::exports::MailRequest mail;
+        mail.to = QStringLiteral("ca@example.org");
+        mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), server.Port(), {}, {}, false};
+        p.answers.mail = mail;
+
+        QElapsedTimer clock;
+        std::optional<qint64> shownAt, cancelledAt, lastTick;
+        qint64 longestPause = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            auto* box = p.window->findChild<QProgressDialog*>(QStringLiteral("mailProgress"));
+            if (!box || !box->isVisible() || cancelledAt) return;
+            const qint64 now = clock.elapsed();
+            if (lastTick) longestPause = std::max(longestPause, now - *lastTick);
+            lastTick = now;
+            if (!shownAt) shownAt = now;
+            if (now - *shownAt < 500) return;
+            cancelledAt = now;
+            cancel(box);
+        });
+        clock.start();
+        ticker.start();
+        p.window->SendByMail();
+        const qint64 returnedAt = clock.elapsed();
+
+        ASSERT_TRUE(cancelledAt) << "no progress box";
+        EXPECT_LT(returnedAt - *cancelledAt, 500);
+        EXPECT_LT(longestPause, 250);
+        EXPECT_TRUE(server.ClientHungUp());
+        EXPECT_TRUE(p.answers.errors.empty());
+        EXPECT_TRUE(p.answers.informed.empty());
+        EXPECT_TRUE(engine::exports::EngineSettings(p.answers.SettingsFile()).Mail().account.host.isEmpty());
+    }
 }
 
 TEST(PreviewExport, AMessageThatWasNotSentKeepsNoAccount)
