@@ -2,7 +2,6 @@
 
 #include "engine/export/ExportError.h"
 #include "engine/export/MailMessage.h"
-#include "engine/export/SmtpSender.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +29,23 @@ QByteArray MediaTypeOf(const QString& file, const FormatEntry& entry)
 
 } // namespace
 
-void MailReport(const PreparedReport& report, const MailRequest& mail, const Progress& progress)
+std::optional<MailProblem> ProblemOf(const MailRequest& mail)
 {
+    const QStringList to = MailAddresses(mail.to);
+    if (to.isEmpty()) return MailProblem{MailField::To, QStringLiteral("No recipient is given.")};
+    for (const QString& address : to)
+        if (const std::optional<QString> reason = AddressProblem(address)) return MailProblem{MailField::To, *reason};
+    const QString from = mail.account.from.trimmed();
+    if (from.isEmpty()) return MailProblem{MailField::From, QStringLiteral("No sender's address is given.")};
+    if (const std::optional<QString> reason = AddressProblem(from)) return MailProblem{MailField::From, *reason};
+    if (mail.account.host.trimmed().isEmpty()) return MailProblem{MailField::Server, QStringLiteral("No mail server is given.")};
+    return std::nullopt;
+}
+
+OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const Progress& progress)
+{
+    if (const std::optional<MailProblem> problem = ProblemOf(mail)) throw ExportError(problem->reason);
     MailContent content{mail.account.from.trimmed(), MailAddresses(mail.to), mail.subject, mail.message, {}};
-    CheckMailAddress(content.from);
-    if (mail.account.host.trimmed().isEmpty()) throw ExportError(QStringLiteral("No mail server is given."));
     const QTemporaryDir folder;
     if (!folder.isValid()) throw ExportError(QStringLiteral("No temporary folder for the attachment: %1").arg(folder.errorString()));
     const FormatEntry& entry = EntryOf(mail.attachment);
@@ -44,7 +55,9 @@ void MailReport(const PreparedReport& report, const MailRequest& mail, const Pro
         if (!in.open(QIODevice::ReadOnly)) throw ExportError(QStringLiteral("The attachment %1 cannot be read.").arg(file));
         content.attachments.push_back({QFileInfo(file).fileName(), MediaTypeOf(file, entry), in.readAll()});
     }
-    SendMail(mail.account, content.to, MimeMessage(content));
+    MailAccount account = mail.account;
+    account.from = content.from;
+    return {account, content.to, MimeMessage(content)};
 }
 
 } // namespace pelmora::engine::exports

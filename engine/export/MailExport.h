@@ -3,7 +3,11 @@
 #include "engine/export/EngineSettings.h"
 #include "engine/export/ExportFormats.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace pelmora::engine::exports {
 
@@ -17,9 +21,30 @@ struct MailRequest {
     MailAccount account;
 };
 
+// The fields of a request that must hold before anything is sent.
+enum class MailField { To, From, Server };
+
+struct MailProblem {
+    MailField field;
+    QString reason; // as the user reads it
+};
+
+// The first field of the request that keeps it from being sent: no
+// recipient or one that is not an address, no sender's address or a
+// malformed one, no server; nullopt when it can be sent.
+std::optional<MailProblem> ProblemOf(const MailRequest& mail);
+
+// A message ready for the server.
+struct OutgoingMail {
+    MailAccount account;
+    QStringList to;
+    QByteArray message; // MIME, with its attachments
+};
+
 // Exports the report in the attachment's format into a folder of its own
-// (the report's name as the file name) and sends every file written, with
-// the message, to the recipients. Throws ExportError with the reason.
-void MailReport(const PreparedReport& report, const MailRequest& mail, const Progress& progress = {});
+// (the report's name as the file name) and puts every file written, with
+// the message, into one mail to the recipients. Throws ExportError with the
+// reason, the request's problem first.
+OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const Progress& progress = {});
 
 } // namespace pelmora::engine::exports

@@ -1,7 +1,5 @@
 #include "engine/export/MailMessage.h"
 
-#include "engine/export/ExportError.h"
-
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
@@ -70,19 +68,16 @@ QByteArray Boundary()
 
 } // namespace
 
-void CheckMailAddress(const QString& text)
+std::optional<QString> AddressProblem(const QString& text)
 {
     static const QRegularExpression address(QStringLiteral("^[^\\s@<>(),;:\"\\[\\]]+@[^\\s@<>(),;:\"\\[\\]]+\\.[^\\s@<>(),;:\"\\[\\]]+$"));
-    if (!IsAscii(text) || !address.match(text).hasMatch())
-        throw ExportError(QStringLiteral("\"%1\" is not an e-mail address.").arg(text));
+    if (IsAscii(text) && address.match(text).hasMatch()) return std::nullopt;
+    return QStringLiteral("\"%1\" is not an e-mail address.").arg(text);
 }
 
 QStringList MailAddresses(const QString& field)
 {
-    const QStringList addresses = field.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
-    if (addresses.isEmpty()) throw ExportError(QStringLiteral("No recipient is given."));
-    for (const QString& a : addresses) CheckMailAddress(a);
-    return addresses;
+    return field.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
 }
 
 QByteArray MimeMessage(const MailContent& mail, const QDateTime& date)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace pelmora::engine::exports {
@@ -24,11 +25,11 @@ struct MailContent {
 };
 
 // The addresses of a recipient field: separated by commas, semicolons or
-// blanks. Throws ExportError naming the first that is not an address.
+// blanks.
 QStringList MailAddresses(const QString& field);
 
-// Throws ExportError when text is not one e-mail address.
-void CheckMailAddress(const QString& text);
+// Why text is not one e-mail address; nullopt when it is one.
+std::optional<QString> AddressProblem(const QString& text);
 
 // The message as an SMTP server takes it: MIME, lines ended by CR LF, the
 // text and the attachments in base64, the subject encoded when it is not

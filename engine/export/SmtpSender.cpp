@@ -15,6 +15,8 @@ namespace {
 constexpr int ImplicitTlsPort = 465;
 constexpr long ConnectSeconds = 30;
 constexpr long TransferSeconds = 600;
+// The longest a wait for the server lasts before the transfer looks again.
+constexpr int WaitMs = 1000;
 
 struct Upload {
     const QByteArray& data;
@@ -30,15 +32,73 @@ size_t ReadMessage(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
-} // namespace
+[[noreturn]] void FailWith(CURLMcode code)
+{
+    throw ExportError(QStringLiteral("The mail cannot be sent: %1").arg(QString::fromUtf8(curl_multi_strerror(code))));
+}
 
-void SendMail(const MailAccount& account, const QStringList& recipients, const QByteArray& message)
+// A transfer in a multi handle, taken out again when the run ends.
+struct Added {
+    CURLM* multi;
+    CURL* transfer;
+    Added(CURLM* m, CURL* t) : multi(m), transfer(t)
+    {
+        if (const CURLMcode code = curl_multi_add_handle(multi, transfer); code != CURLM_OK) FailWith(code);
+    }
+    ~Added() { curl_multi_remove_handle(multi, transfer); }
+};
+
+// Ends the transfer (CURLE_ABORTED_BY_CALLBACK) once it is cancelled. Only
+// an abort drops the connection at once: a transfer merely taken out of its
+// multi handle first ends the message and waits for the server's answer.
+int AbortWhenCancelled(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return *static_cast<const std::atomic<bool>*>(cancelled) ? 1 : 0;
+}
+
+// Runs the transfer in the multi handle until it ends. A wake-up of the
+// multi handle cuts short the wait for the server, so that the transfer
+// looks at once whether it is cancelled.
+CURLcode Run(CURLM* multi, CURL* transfer)
+{
+    const Added added(multi, transfer);
+    for (int running = 1; running;) {
+        CURLMcode code = curl_multi_perform(multi, &running);
+        if (code == CURLM_OK && running) code = curl_multi_poll(multi, nullptr, 0, WaitMs, nullptr);
+        if (code != CURLM_OK) FailWith(code);
+    }
+    int left = 0;
+    for (CURLMsg* m = curl_multi_info_read(multi, &left); m; m = curl_multi_info_read(multi, &left))
+        if (m->msg == CURLMSG_DONE && m->easy_handle == transfer) return m->data.result;
+    return CURLE_FAILED_INIT;
+}
+
+void CurlStarted()
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 
+} // namespace
+
+SmtpSender::SmtpSender()
+{
+    CurlStarted();
+    multi_ = curl_multi_init();
+}
+
+SmtpSender::~SmtpSender() { curl_multi_cleanup(multi_); }
+
+void SmtpSender::Cancel()
+{
+    cancelled_ = true;
+    if (multi_) curl_multi_wakeup(multi_);
+}
+
+bool SmtpSender::Send(const MailAccount& account, const QStringList& recipients, const QByteArray& message)
+{
     const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) throw ExportError(QStringLiteral("The mail cannot be sent: the mail library does not start."));
+    if (!curl || !multi_) throw ExportError(QStringLiteral("The mail cannot be sent: the mail library does not start."));
     CURL* c = curl.get();
     const QByteArray scheme = account.port == ImplicitTlsPort ? "smtps" : "smtp";
     const QByteArray url = scheme + "://" + account.host.trimmed().toUtf8() + ":" + QByteArray::number(account.port);
@@ -66,9 +126,13 @@ void SendMail(const MailAccount& account, const QStringList& recipients, const Q
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, TransferSeconds);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelled);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancelled_);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(c);
-    if (result == CURLE_OK) return;
+    const CURLcode result = Run(multi_, c);
+    if (result == CURLE_OK) return true;
+    if (result == CURLE_ABORTED_BY_CALLBACK) return false;
     QString reason = QString::fromUtf8(*error ? error : curl_easy_strerror(result));
     if (login && result == CURLE_USE_SSL_FAILED)
         reason = QStringLiteral("the server offers no encryption, and the password is not sent unencrypted");

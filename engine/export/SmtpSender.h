@@ -5,13 +5,34 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <atomic>
+
 namespace pelmora::engine::exports {
 
 // Sends a message through the account's SMTP server with libcurl: by TLS
 // from the start on port 465, else by STARTTLS whenever the server offers
 // it. A login is only ever sent encrypted: a server that offers no TLS gets
-// no password. Throws ExportError with the reason when the mail is not
-// taken; the password appears in no message.
-void SendMail(const MailAccount& account, const QStringList& recipients, const QByteArray& message);
+// no password.
+//
+// Send runs on one thread (a worker's, so that a slow server holds up no
+// window); Cancel may be called from any other thread while it runs, or
+// before, and makes it return at once.
+class SmtpSender {
+public:
+    SmtpSender();
+    ~SmtpSender();
+    SmtpSender(const SmtpSender&) = delete;
+    SmtpSender& operator=(const SmtpSender&) = delete;
+
+    // True when the server took the message, false when it was cancelled.
+    // Throws ExportError with the reason when the server did not take it;
+    // the password appears in no message.
+    bool Send(const MailAccount& account, const QStringList& recipients, const QByteArray& message);
+    void Cancel();
+
+private:
+    void* multi_; // the libcurl multi handle the transfer runs in
+    std::atomic<bool> cancelled_ = false;
+};
 
 } // namespace pelmora::engine::exports

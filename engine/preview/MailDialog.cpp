@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,7 +22,7 @@ MailDialog::MailDialog(const exports::MailSettings& settings, const QString& sub
       format_(new QComboBox(this)), resolution_(new QComboBox(this)), from_(new QLineEdit(settings.account.from, this)),
       host_(new QLineEdit(settings.account.host, this)), port_(new QSpinBox(this)),
       login_(new QLineEdit(settings.account.login, this)), password_(new QLineEdit(settings.account.password, this)),
-      remember_(new QCheckBox(QStringLiteral("Remember the password"), this))
+      remember_(new QCheckBox(QStringLiteral("Remember the password"), this)), problem_(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Send by e-mail"));
     to_->setPlaceholderText(QStringLiteral("name@example.org; another@example.org"));
@@ -34,6 +35,13 @@ MailDialog::MailDialog(const exports::MailSettings& settings, const QString& sub
     port_->setValue(settings.account.port);
     password_->setEchoMode(QLineEdit::Password);
     remember_->setChecked(settings.account.rememberPassword);
+    to_->setObjectName(QStringLiteral("to"));
+    from_->setObjectName(QStringLiteral("from"));
+    host_->setObjectName(QStringLiteral("server"));
+    problem_->setObjectName(QStringLiteral("problem"));
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("color: #b00020"));
+    problem_->hide();
 
     auto* message = new QFormLayout;
     message->addRow(QStringLiteral("To:"), to_);
@@ -56,6 +64,7 @@ MailDialog::MailDialog(const exports::MailSettings& settings, const QString& sub
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(message);
     layout->addWidget(account);
+    layout->addWidget(problem_);
     layout->addWidget(buttons);
     connect(format_, &QComboBox::currentIndexChanged, this, &MailDialog::ShowResolutionForFormat);
     ShowResolutionForFormat();
@@ -64,6 +73,32 @@ MailDialog::MailDialog(const exports::MailSettings& settings, const QString& sub
 void MailDialog::ShowResolutionForFormat()
 {
     resolution_->setEnabled(exports::EntryOf(Format(format_->currentData().toInt())).picturePerSheet);
+}
+
+QLineEdit* MailDialog::FieldOf(exports::MailField field) const
+{
+    switch (field) {
+    case exports::MailField::To: return to_;
+    case exports::MailField::From: return from_;
+    case exports::MailField::Server: return host_;
+    }
+    return to_;
+}
+
+void MailDialog::accept()
+{
+    const std::optional<exports::MailProblem> problem = exports::ProblemOf(Request());
+    if (!problem) {
+        QDialog::accept();
+        return;
+    }
+    QLineEdit* field = FieldOf(problem->field);
+    QString caption;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == field) caption = label->text();
+    problem_->setText(caption + QLatin1Char(' ') + problem->reason);
+    problem_->show();
+    field->setFocus();
 }
 
 exports::MailRequest MailDialog::Request() const

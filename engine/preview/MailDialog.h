@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -15,7 +16,9 @@ namespace pelmora::engine::preview {
 
 // The e-mail export's dialog: recipient, subject, message and the format of
 // the attachment, and the account it is sent through, filled in from the
-// settings.
+// settings. Send closes it only when the request can be sent; else it
+// stays open with what was typed, names the field at fault and puts the
+// cursor there.
 class MailDialog : public QDialog {
     Q_OBJECT
 public:
@@ -23,8 +26,11 @@ public:
 
     exports::MailRequest Request() const;
 
+    void accept() override;
+
 private:
     void ShowResolutionForFormat();
+    QLineEdit* FieldOf(exports::MailField field) const;
 
     QLineEdit* to_;
     QLineEdit* subject_;
@@ -37,6 +43,7 @@ private:
     QLineEdit* login_;
     QLineEdit* password_;
     QCheckBox* remember_;
+    QLabel* problem_;
 };
 
 } // namespace pelmora::engine::preview

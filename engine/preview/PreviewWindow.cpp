@@ -4,6 +4,7 @@
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
 #include "engine/preview/MailDialog.h"
+#include "engine/preview/MailSending.h"
 #include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
@@ -447,7 +448,14 @@ void PreviewWindow::SendByMail()
     const std::optional<exports::MailRequest> mail =
         dialogs_.mail(this, settings.Mail(), QString::fromStdString(report_.name));
     if (!mail) return;
-    if (!RunExport([&](const exports::Progress& progress) { exports::MailReport(report_, *mail, progress); })) return;
+    exports::OutgoingMail outgoing;
+    if (!RunExport([&](const exports::Progress& progress) { outgoing = exports::ComposeMail(report_, *mail, progress); })) return;
+    try {
+        if (!SendWithProgress(this, outgoing)) return; // cancelled
+    } catch (const exports::ExportError& error) {
+        dialogs_.showError(this, QString::fromStdString(error.what()));
+        return;
+    }
     settings.SaveMail({mail->account, mail->attachment});
     dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
 }

@@ -74,8 +74,9 @@ public:
     // names the pictures a picture format wrote and shows a failure with its
     // reason.
     void Export(exports::Format format);
-    // Sends the report and says so; the account is kept once a message has
-    // gone through it.
+    // Sends the report behind a progress box that can cancel the send, and
+    // says so once it has gone; the account is kept once a message has gone
+    // through it.
     void SendByMail();
     void PrintOnDotMatrix();
     void ZoomIn();

@@ -5,6 +5,7 @@
 #include "engine/export/EngineSettings.h"
 #include "engine/export/ExportError.h"
 #include "engine/export/MailExport.h"
+#include "engine/export/SmtpSender.h"
 #include "tests/export/ExportTestSupport.h"
 #include "tests/export/SmtpSink.h"
 
@@ -30,6 +31,13 @@ MailRequest Mail(int port, Format attachment)
     mail.attachment = attachment;
     mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), port, {}, {}, false};
     return mail;
+}
+
+// Composes the message and sends it on this thread.
+void MailReport(const engine::PreparedReport& report, const MailRequest& mail)
+{
+    const OutgoingMail outgoing = ComposeMail(report, mail);
+    EXPECT_TRUE(SmtpSender().Send(outgoing.account, outgoing.to, outgoing.message));
 }
 
 // The message the sink took, read by Python; its attachments land in the

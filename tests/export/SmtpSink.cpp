@@ -60,19 +60,26 @@ bool Starts(const std::string& line, const char* command)
     return true;
 }
 
-} // namespace
-
-SmtpSink::SmtpSink(bool offerLogin)
+// A socket listening on 127.0.0.1, on a port the system picks.
+int Listen(int& port)
 {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(listener_, 1) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("the mail sink cannot listen");
-    port_ = ntohs(address.sin_port);
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listener, 1) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("the mail server cannot listen");
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
+} // namespace
+
+SmtpSink::SmtpSink(bool offerLogin)
+{
+    listener_ = Listen(port_);
     thread_ = std::thread([this, offerLogin] { Serve(offerLogin); });
 }
 
@@ -123,6 +130,37 @@ void SmtpSink::Serve(bool offerLogin)
             client.Send("502 not here\r\n");
         }
     }
+}
+
+SilentMailServer::SilentMailServer()
+{
+    listener_ = Listen(port_);
+    thread_ = std::thread([this] {
+        pollfd p{listener_, POLLIN, 0};
+        if (::poll(&p, 1, WaitMs) <= 0) return;
+        const int client = ::accept(listener_, nullptr, nullptr);
+        pollfd c{client, POLLIN, 0};
+        char chunk[4096];
+        while (::poll(&c, 1, WaitMs) > 0) {
+            if (::read(client, chunk, sizeof chunk) <= 0) {
+                hungUp_ = true;
+                break;
+            }
+        }
+        ::close(client);
+    });
+}
+
+SilentMailServer::~SilentMailServer()
+{
+    if (thread_.joinable()) thread_.join();
+    ::close(listener_);
+}
+
+bool SilentMailServer::ClientHungUp()
+{
+    if (thread_.joinable()) thread_.join();
+    return hungUp_;
 }
 
 } // namespace pelmora::test

@@ -37,4 +37,25 @@ private:
     std::thread thread_;
 };
 
+// A mail server on 127.0.0.1 that takes one connection and never answers
+// on it.
+class SilentMailServer {
+public:
+    SilentMailServer();
+    ~SilentMailServer();
+    SilentMailServer(const SilentMailServer&) = delete;
+    SilentMailServer& operator=(const SilentMailServer&) = delete;
+
+    int Port() const { return port_; }
+    // Waits for the client to close the connection (or for 20 seconds
+    // without that); true when it did.
+    bool ClientHungUp();
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    bool hungUp_ = false;
+    std::thread thread_;
+};
+
 } // namespace pelmora::test

@@ -13,8 +13,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace pelmora::test {
 namespace {
@@ -150,6 +158,54 @@ TEST(PreviewExport, EMailSendsTheReportAndKeepsTheAccount)
     EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The message was sent to ca@example.org.")});
 }
 
+TEST(PreviewExport, CancelEndsASendThatTheServerNeverAnswersWhileTheWindowKeepsServing)
+{
+    // The progress box is cancelled by its button or by Escape once it has
+    // stood for half a second; meanwhile a timer of the window's thread
+    // ticks, and its longest pause shows whether the window waited.
+    const std::function<void(QProgressDialog*)> cancels[] = {
+        [](QProgressDialog* box) { QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton); },
+        [](QProgressDialog* box) { QTest::keyClick(box, Qt::Key_Escape); },
+    };
+    for (const auto& cancel : cancels) {
+        SilentMailServer server;
+        Preview p;
+        engine::exports::MailRequest mail;
+        mail.to = QStringLiteral("ca@example.org");
+        mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), server.Port(), {}, {}, false};
+        p.answers.mail = mail;
+
+        QElapsedTimer clock;
+        std::optional<qint64> shownAt, cancelledAt, lastTick;
+        qint64 longestPause = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            auto* box = p.window->findChild<QProgressDialog*>(QStringLiteral("mailProgress"));
+            if (!box || !box->isVisible() || cancelledAt) return;
+            const qint64 now = clock.elapsed();
+            if (lastTick) longestPause = std::max(longestPause, now - *lastTick);
+            lastTick = now;
+            if (!shownAt) shownAt = now;
+            if (now - *shownAt < 500) return;
+            cancelledAt = now;
+            cancel(box);
+        });
+        clock.start();
+        ticker.start();
+        p.window->SendByMail();
+        const qint64 returnedAt = clock.elapsed();
+
+        ASSERT_TRUE(cancelledAt) << "no progress box";
+        EXPECT_LT(returnedAt - *cancelledAt, 500);
+        EXPECT_LT(longestPause, 250);
+        EXPECT_TRUE(server.ClientHungUp());
+        EXPECT_TRUE(p.answers.errors.empty());
+        EXPECT_TRUE(p.answers.informed.empty());
+        EXPECT_TRUE(engine::exports::EngineSettings(p.answers.SettingsFile()).Mail().account.host.isEmpty());
+    }
+}
+
 TEST(PreviewExport, AMessageThatWasNotSentKeepsNoAccount)
 {
     SmtpSink sink(true); // refuses the login
@@ -193,6 +249,54 @@ TEST(PreviewExport, TheMailDialogStartsFromTheKeptSettings)
     EXPECT_EQ(request.account.password, QStringLiteral("pw"));
     combos[0]->setCurrentIndex(0); // PDF
     EXPECT_FALSE(combos[1]->isEnabled());
+}
+
+TEST(PreviewExport, TheMailDialogSendsOnlyWhatCanBeSentAndElseNamesTheFieldAtFault)
+{
+    const struct {
+        const char* to;
+        const char* from;
+        const char* server;
+        const char* problem; // nullptr: the dialog closes
+        const char* field;   // where the cursor goes, to be put right there
+        const char* right;
+    } cases[] = {
+        {"", "filer@example.org", "smtp.example.org", "To: No recipient is given.", "to", "ca@example.org"},
+        {" ;, ", "filer@example.org", "smtp.example.org", "To: No recipient is given.", "to", "ca@example.org"},
+        {"ca@example.org, not an address", "filer@example.org", "smtp.example.org", "To: \"not\" is not an e-mail address.",
+         "to", "ca@example.org"},
+        {"ca@example.org", "", "smtp.example.org", "From: No sender's address is given.", "from", "filer@example.org"},
+        {"ca@example.org", "filer", "smtp.example.org", "From: \"filer\" is not an e-mail address.", "from",
+         "filer@example.org"},
+        {"ca@example.org", "filer@example", "smtp.example.org", "From: \"filer@example\" is not an e-mail address.", "from",
+         "filer@example.org"},
+        {"ca@example.org", "filer@example.org", "", "Server: No mail server is given.", "server", "smtp.example.org"},
+        {"ca@example.org; office@example.in", " filer@example.org ", "smtp.example.org", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.to) + " | " + c.from + " | " + c.server);
+        engine::preview::MailDialog dialog({}, QStringLiteral("Acknowledgement"));
+        dialog.open();
+        const std::pair<const char*, const char*> typed[] = {{"to", c.to}, {"from", c.from}, {"server", c.server}};
+        for (const auto& [name, text] : typed) QTest::keyClicks(dialog.findChild<QLineEdit*>(name), QString::fromUtf8(text));
+        QPushButton* send = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(send, Qt::LeftButton);
+        if (!c.problem) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_FALSE(dialog.isVisible());
+            continue;
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("problem"))->text(), QString::fromUtf8(c.problem));
+        for (const auto& [name, text] : typed) EXPECT_EQ(dialog.findChild<QLineEdit*>(name)->text(), QString::fromUtf8(text));
+        auto* field = dialog.findChild<QLineEdit*>(c.field);
+        EXPECT_EQ(dialog.focusWidget(), field);
+        field->clear();
+        QTest::keyClicks(field, QString::fromUtf8(c.right));
+        QTest::mouseClick(send, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 TEST(PreviewExport, DotMatrixPrintingSendsTheJobToTheChosenPrinterAndRemembersIt)
