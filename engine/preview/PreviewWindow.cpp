@@ -38,6 +38,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace pelmora::engine::preview {
 
 namespace {
@@ -320,11 +322,18 @@ void PreviewWindow::BuildZoomBox(QToolBar* bar)
     zoomBox_->setToolTip(QStringLiteral("Zoom"));
     for (int percent : ZoomChoices) zoomBox_->addItem(QStringLiteral("%1%").arg(percent));
     zoomBox_->setMinimumContentsLength(5);
+    // A typed zoom is taken as typed, not completed to one of those offered.
+    zoomBox_->setCompleter(nullptr);
     bar->addWidget(zoomBox_);
-    connect(zoomBox_, &QComboBox::textActivated, this, [this](const QString& text) {
-        if (!SetZoomText(text)) ShowZoom(view_->Zoom());
+    const auto apply = [this](const QString& text) {
+        SetZoomText(text);
+        ShowZoom(view_->Zoom());
         view_->setFocus();
-    });
+    };
+    connect(zoomBox_, &QComboBox::textActivated, this, apply);
+    connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, [this, apply] { apply(zoomBox_->currentText()); });
+    // Text typed and left without Enter gives way to the zoom in force.
+    connect(zoomBox_->lineEdit(), &QLineEdit::editingFinished, this, [this] { ShowZoom(view_->Zoom()); });
     connect(view_, &SheetView::zoomChanged, this, &PreviewWindow::ShowZoom);
 }
 
@@ -343,8 +352,8 @@ bool PreviewWindow::SetZoomText(const QString& text)
     if (number.endsWith(QLatin1Char('%'))) number.chop(1);
     bool ok = false;
     const double percent = number.trimmed().toDouble(&ok);
-    if (!ok || percent <= 0) return false;
-    view_->SetZoom(percent / 100);
+    if (!ok || !std::isfinite(percent)) return false;
+    view_->SetZoom(percent / 100); // brought within the view's zooms
     return true;
 }
 

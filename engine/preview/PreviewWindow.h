@@ -90,8 +90,8 @@ public:
     // Moves to the next (or previous) text that contains the query; false
     // when none does.
     bool Find(const QString& query, bool forward = true);
-    // The zoom as typed or chosen in the toolbar ("150%", "150"); false when
-    // the text is no zoom.
+    // The zoom as typed or chosen in the toolbar ("150%", "150"), brought
+    // within 25 to 400 per cent; false when the text is no number.
     bool SetZoomText(const QString& text);
     void PageSetupRequested();
     // Prepares the report again for the setup; on an error the report stays

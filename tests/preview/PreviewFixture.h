@@ -6,8 +6,13 @@
 #include <QPrinter>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 // A preview window on a report of three sheets, its dialogs answering as a
 // test tells them and recording what the preview asked and sent out.

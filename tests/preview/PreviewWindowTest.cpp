@@ -154,19 +154,52 @@ TEST(Preview, CtrlWheelZoomsAndTheToolbarShowsTheZoomInPerCentToTypeOrChoose)
 
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    zoom->setFocus();
-    zoom->lineEdit()->selectAll();
-    QTest::keyClicks(zoom->lineEdit(), QStringLiteral("50"));
-    QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(view->Zoom(), 0.5);
-    EXPECT_EQ(zoom->currentText(), "50%");
-    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(w.SetZoomText(QStringLiteral("50")));
     zoom->setFocus();
     QTest::keyClick(zoom, Qt::Key_Down); // the next of the zooms offered
     EXPECT_DOUBLE_EQ(view->Zoom(), 0.75);
     EXPECT_FALSE(w.SetZoomText(QStringLiteral("big")));
     EXPECT_TRUE(w.SetZoomText(QStringLiteral(" 150 % ")));
     EXPECT_DOUBLE_EQ(view->Zoom(), 1.5);
+}
+
+TEST(Preview, AnyZoomTypedInTheToolbarTakesEffectWithin25To400PerCentAndTheBoxShowsTheZoomInForce)
+{
+    Preview p({engine::ZoomMode::None, false});
+    PreviewWindow& w = *p.window;
+    SheetView* view = w.View();
+    auto* zoom = w.findChild<QComboBox*>(QStringLiteral("zoomBox"));
+    ASSERT_NE(zoom, nullptr);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        const char* typed;
+        int percent; // in force afterwards; each starts at 128
+    } cases[] = {
+        {"80", 80},   {"80%", 80}, {" 333 % ", 333}, {"150", 150}, {"75%", 75}, {"25", 25},  {"400%", 400},
+        {"5000", 400}, {"10", 25}, {"0", 25},        {"-50", 25},  {"abc", 128}, {"12x", 128}, {"", 128},
+    };
+    auto type = [&](const QString& text) {
+        zoom->setFocus();
+        zoom->lineEdit()->selectAll();
+        QTest::keyClick(zoom->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(zoom->lineEdit(), text);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        view->SetZoom(1.28);
+        type(QString::fromLatin1(c.typed));
+        QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+        EXPECT_NEAR(view->Zoom(), c.percent / 100.0, 1e-9);
+        EXPECT_EQ(zoom->currentText(), QStringLiteral("%1%").arg(c.percent));
+        EXPECT_TRUE(view->hasFocus()) << "the arrows and page keys move the sheets again";
+        EXPECT_TRUE(w.isVisible());
+    }
+    // Typed and left without Enter: nothing changes.
+    type(QStringLiteral("90"));
+    view->setFocus();
+    EXPECT_NEAR(view->Zoom(), 1.28, 1e-9);
+    EXPECT_EQ(zoom->currentText(), "128%");
 }
 
 QToolButton* ToolButton(QToolBar* bar, const QString& text)
