@@ -83,6 +83,35 @@ QString PicturesWritten(const QStringList& files)
              QDir::toNativeSeparators(QFileInfo(files.front()).absolutePath()));
 }
 
+// The letter of each format's entry in the Export menu that chooses it
+// while the menu is open.
+constexpr struct {
+    exports::Format format;
+    char key;
+} MenuKeys[] = {
+    {exports::Format::Pdf, 'P'},        {exports::Format::Html, 'H'}, {exports::Format::Xlsx, 'E'},
+    {exports::Format::ExcelXml, 'X'},   {exports::Format::Rtf, 'R'},  {exports::Format::Bmp, 'B'},
+    {exports::Format::Jpeg, 'J'},       {exports::Format::Tiff, 'F'}, {exports::Format::Gif, 'G'},
+    {exports::Format::Text, 'S'},       {exports::Format::Csv, 'C'},  {exports::Format::MatrixText, 'M'},
+    {exports::Format::Ods, 'O'},        {exports::Format::Odt, 'T'},
+};
+
+// The text with its key marked: the key's letter where it begins a word,
+// else where it first stands.
+QString WithMenuKey(const QString& text, exports::Format format)
+{
+    QChar key;
+    for (const auto& entry : MenuKeys)
+        if (entry.format == format) key = QLatin1Char(entry.key);
+    const auto isKey = [&](qsizetype i) { return text[i].toUpper() == key; };
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+        if (isKey(i) && (i == 0 || !text[i - 1].isLetter())) at = i;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+        if (isKey(i)) at = i;
+    return at < 0 ? text : QString(text).insert(at, QLatin1Char('&'));
+}
+
 } // namespace
 
 PreviewDialogs StandardPreviewDialogs()
@@ -227,15 +256,23 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event)
 void PreviewWindow::BuildToolBar(QToolBar* bar)
 {
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto add = [&](const QString& text, const QIcon& icon, const QKeySequence& key, auto slot) {
+    // A command with its keys; the first key stands in its tool tip.
+    auto add = [&](const QString& text, const QIcon& icon, const QList<QKeySequence>& keys, auto slot) {
         QAction* action = bar->addAction(icon, text);
-        if (!key.isEmpty()) {
-            action->setShortcut(key);
-            action->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+        if (!keys.isEmpty()) {
+            action->setShortcuts(keys);
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.front().toString(QKeySequence::NativeText)));
         }
         addAction(action);
         connect(action, &QAction::triggered, this, slot);
         return action;
+    };
+    // Commands reached by their keys alone, without a button.
+    auto keysOnly = [&](const QList<QKeySequence>& keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
     };
     auto standard = [&](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
     // Buttons the toolbar shows by their picture alone; the text stays their
@@ -245,21 +282,27 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return action;
     };
-    add(QStringLiteral("Print"), PreviewIcon(QStringLiteral("print")), QKeySequence::Print, [this] { Print(); });
-    add(QStringLiteral("PDF"), PreviewIcon(QStringLiteral("pdf")), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportPdf(); })
+    add(QStringLiteral("Print"), PreviewIcon(QStringLiteral("print")), QKeySequence::keyBindings(QKeySequence::Print),
+        [this] { Print(); });
+    add(QStringLiteral("PDF"), PreviewIcon(QStringLiteral("pdf")), {Qt::CTRL | Qt::Key_E}, [this] { ExportPdf(); })
         ->setToolTip(QStringLiteral("Quick export to PDF (Ctrl+E)"));
     BuildExportMenu(bar);
     bar->addSeparator();
-    pictureOnly(add(QStringLiteral("Zoom out"), PreviewIcon(QStringLiteral("zoom-out")), QKeySequence::ZoomOut, [this] { ZoomOut(); }));
+    pictureOnly(add(QStringLiteral("Zoom out"), PreviewIcon(QStringLiteral("zoom-out")), {Qt::CTRL | Qt::Key_Minus},
+                    [this] { ZoomOut(); }));
     BuildZoomBox(bar);
-    pictureOnly(add(QStringLiteral("Zoom in"), PreviewIcon(QStringLiteral("zoom-in")), QKeySequence::ZoomIn, [this] { ZoomIn(); }));
-    pictureOnly(add(QStringLiteral("Page width"), PreviewIcon(QStringLiteral("page-width")), QKeySequence(), [this] { FitPageWidth(); }));
-    pictureOnly(add(QStringLiteral("Whole page"), PreviewIcon(QStringLiteral("whole-page")), QKeySequence(), [this] { FitWholePage(); }));
+    pictureOnly(add(QStringLiteral("Zoom in"), PreviewIcon(QStringLiteral("zoom-in")),
+                    {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { ZoomIn(); }));
+    keysOnly({Qt::CTRL | Qt::Key_0}, [this] { view_->SetZoom(1.0); });
+    pictureOnly(add(QStringLiteral("Page width"), PreviewIcon(QStringLiteral("page-width")), {Qt::Key_W},
+                    [this] { FitPageWidth(); }));
+    pictureOnly(add(QStringLiteral("Whole page"), PreviewIcon(QStringLiteral("whole-page")), {Qt::Key_F},
+                    [this] { FitWholePage(); }));
     bar->addSeparator();
-    add(QString(), standard(QStyle::SP_MediaSkipBackward), QKeySequence(Qt::Key_Home), [this] { GoToPage(1); })
-        ->setToolTip(QStringLiteral("First page (Home)"));
-    add(QString(), standard(QStyle::SP_MediaSeekBackward), QKeySequence(Qt::Key_PageUp), [this] { GoToPage(CurrentPage() - 1); })
-        ->setToolTip(QStringLiteral("Previous page (Page Up)"));
+    pictureOnly(add(QStringLiteral("First page"), standard(QStyle::SP_MediaSkipBackward),
+                    {Qt::CTRL | Qt::Key_Home, Qt::Key_Home}, [this] { GoToPage(1); }));
+    pictureOnly(add(QStringLiteral("Previous page"), standard(QStyle::SP_MediaSeekBackward), {Qt::Key_PageUp},
+                    [this] { GoToPage(CurrentPage() - 1); }));
     pageBox_ = new QSpinBox(bar);
     pageBox_->setKeyboardTracking(false);
     pageBox_->setFocusPolicy(Qt::ClickFocus); // Home, End and the page keys stay with the pages
@@ -269,25 +312,27 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) {
         if (page != CurrentPage()) GoToPage(page);
     });
-    add(QString(), standard(QStyle::SP_MediaSeekForward), QKeySequence(Qt::Key_PageDown), [this] { GoToPage(CurrentPage() + 1); })
-        ->setToolTip(QStringLiteral("Next page (Page Down)"));
-    add(QString(), standard(QStyle::SP_MediaSkipForward), QKeySequence(Qt::Key_End), [this] { GoToPage(PageCount()); })
-        ->setToolTip(QStringLiteral("Last page (End)"));
+    // After Enter the arrows and the page keys move the sheets again.
+    connect(pageBox_, &QSpinBox::editingFinished, this, [this] {
+        if (pageBox_->hasFocus()) view_->setFocus();
+    });
+    pictureOnly(add(QStringLiteral("Next page"), standard(QStyle::SP_MediaSeekForward), {Qt::Key_PageDown},
+                    [this] { GoToPage(CurrentPage() + 1); }));
+    pictureOnly(add(QStringLiteral("Last page"), standard(QStyle::SP_MediaSkipForward), {Qt::CTRL | Qt::Key_End, Qt::Key_End},
+                    [this] { GoToPage(PageCount()); }));
     bar->addSeparator();
-    add(QStringLiteral("Find"), PreviewIcon(QStringLiteral("find")), QKeySequence::Find, [this] { ShowFindBar(); });
-    for (const auto& [key, forward] : {std::pair(QKeySequence::FindNext, true), std::pair(QKeySequence::FindPrevious, false)}) {
-        auto* action = new QAction(this); // keys only, no button
-        action->setShortcut(key);
-        addAction(action);
-        connect(action, &QAction::triggered, this, [this, forward] { Find(findEdit_->text(), forward); });
-    }
-    QAction* outline = add(QStringLiteral("Outline"), standard(QStyle::SP_FileDialogListView), QKeySequence(), [] {});
+    add(QStringLiteral("Find"), PreviewIcon(QStringLiteral("find")), QKeySequence::keyBindings(QKeySequence::Find),
+        [this] { ShowFindBar(); });
+    keysOnly(QKeySequence::keyBindings(QKeySequence::FindNext), [this] { Find(findEdit_->text(), true); });
+    keysOnly(QKeySequence::keyBindings(QKeySequence::FindPrevious), [this] { Find(findEdit_->text(), false); });
+    QAction* outline = add(QStringLiteral("Outline"), standard(QStyle::SP_FileDialogListView), {Qt::Key_F9}, [] {});
     outline->setCheckable(true);
     outline->setChecked(true);
     connect(outline, &QAction::toggled, outline_, &QWidget::setVisible);
-    add(QStringLiteral("Page setup"), PreviewIcon(QStringLiteral("page-setup")), QKeySequence(), [this] { PageSetupRequested(); });
+    add(QStringLiteral("Page setup"), PreviewIcon(QStringLiteral("page-setup")), {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+        [this] { PageSetupRequested(); });
     bar->addSeparator();
-    add(QStringLiteral("Close"), standard(QStyle::SP_DialogCloseButton), QKeySequence(), [this] { accept(); });
+    add(QStringLiteral("Close"), standard(QStyle::SP_DialogCloseButton), {Qt::CTRL | Qt::Key_W}, [this] { accept(); });
 }
 
 void PreviewWindow::BuildExportMenu(QToolBar* bar)
@@ -295,15 +340,16 @@ void PreviewWindow::BuildExportMenu(QToolBar* bar)
     exportMenu_ = new QMenu(QStringLiteral("Export"), this);
     for (const exports::FormatEntry& entry : exports::Formats()) {
         const exports::Format format = entry.format;
-        connect(exportMenu_->addAction(Text(entry.caption) + QStringLiteral("...")), &QAction::triggered, this,
-                [this, format] { Export(format); });
+        connect(exportMenu_->addAction(WithMenuKey(Text(entry.caption), format) + QStringLiteral("...")),
+                &QAction::triggered, this, [this, format] { Export(format); });
     }
     exportMenu_->addSeparator();
-    connect(exportMenu_->addAction(QStringLiteral("E-mail...")), &QAction::triggered, this, [this] { SendByMail(); });
-    connect(exportMenu_->addAction(QStringLiteral("Dot-matrix printer...")), &QAction::triggered, this,
+    connect(exportMenu_->addAction(QStringLiteral("E-m&ail...")), &QAction::triggered, this, [this] { SendByMail(); });
+    connect(exportMenu_->addAction(QStringLiteral("&Dot-matrix printer...")), &QAction::triggered, this,
             [this] { PrintOnDotMatrix(); });
     auto* button = new QToolButton(bar);
-    button->setText(QStringLiteral("Export"));
+    button->setText(QStringLiteral("&Export")); // Alt+E opens the menu
+    button->setToolTip(QStringLiteral("Export (Alt+E)"));
     button->setIcon(PreviewIcon(QStringLiteral("export")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The menu's arrow stands beside the button; either part opens the menu.

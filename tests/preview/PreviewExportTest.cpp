@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QSet>
 
 namespace pelmora::test {
 namespace {
@@ -24,17 +25,24 @@ using engine::exports::Format;
 QAction* MenuAction(const Preview& p, const QString& text)
 {
     for (QAction* action : p.window->ExportMenu()->actions())
-        if (action->text() == text) return action;
+        if (QString(action->text()).remove(QLatin1Char('&')) == text) return action;
     ADD_FAILURE() << "no menu entry " << text.toStdString();
     return nullptr;
 }
 
-TEST(PreviewExport, TheMenuOffersEveryFilterEMailAndDotMatrixPrinting)
+TEST(PreviewExport, TheMenuOffersEveryFilterEMailAndDotMatrixPrintingEachWithALetterOfItsOwn)
 {
     Preview p;
     QStringList entries;
-    for (const QAction* action : p.window->ExportMenu()->actions())
-        if (!action->isSeparator()) entries << action->text();
+    QSet<QChar> keys;
+    for (const QAction* action : p.window->ExportMenu()->actions()) {
+        if (action->isSeparator()) continue;
+        const QString text = action->text();
+        entries << QString(text).remove(QLatin1Char('&'));
+        ASSERT_EQ(text.count(QLatin1Char('&')), 1) << text.toStdString();
+        keys.insert(text[text.indexOf(QLatin1Char('&')) + 1].toUpper());
+    }
+    EXPECT_EQ(keys.size(), entries.size()) << "two entries share a letter";
     EXPECT_EQ(entries, (QStringList{"PDF file...", "HTML file...", "Excel table (xlsx)...", "Excel table (XML)...",
                                     "RTF file...", "BMP image...", "JPEG image...", "TIFF image...", "GIF image...",
                                     "Simple text file...", "CSV file...", "Text for matrix printers...",

@@ -39,7 +39,10 @@ engine::preview::PreviewDialogs Answers::Dialogs()
         lastPrinters.push_back(last);
         return printer;
     };
-    d.pageSetup = [](QWidget*, const engine::PageSetup&) { return std::nullopt; };
+    d.pageSetup = [this](QWidget*, const engine::PageSetup&) -> std::optional<engine::PageSetup> {
+        ++pageSetupsAsked;
+        return std::nullopt;
+    };
     d.editText = [this](QWidget*, const QString&) { return editedText; };
     d.showError = [this](QWidget*, const QString& text) { errors.push_back(text); };
     d.inform = [this](QWidget*, const QString& text) { informed.push_back(text); };

@@ -30,6 +30,7 @@ struct Answers {
     QStringList printers;                      // that CUPS would list
     std::function<bool(QPrinter&)> print = [](QPrinter&) { return false; };
 
+    int pageSetupsAsked = 0;                   // the page setup dialog answers "cancelled"
     std::vector<QString> errors;
     std::vector<QString> informed;             // what the preview told of a send or an export
     std::vector<QString> opened;               // files opened after an export

@@ -73,6 +73,60 @@ TEST(Preview, MovesBetweenPagesByButtonsKeysAndOutline)
     EXPECT_EQ(w.CurrentPage(), 1);
 }
 
+TEST(Preview, KeysMoveBetweenSheetsZoomFitShowTheOutlineOpenPageSetupAndClose)
+{
+    Preview p({engine::ZoomMode::None, false});
+    PreviewWindow& w = *p.window;
+    SheetView* view = w.View();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    using Fit = SheetView::Fit;
+    const struct {
+        QKeyCombination key;
+        int page;    // in view afterwards; each key is pressed on page 2 at 50 %
+        double zoom; // afterwards, when no fit is in force
+        Fit fit;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_Home, 1, 0.5, Fit::None},    {Qt::CTRL | Qt::Key_End, 3, 0.5, Fit::None},
+        {QKeyCombination(Qt::Key_Home), 1, 0.5, Fit::None}, {QKeyCombination(Qt::Key_End), 3, 0.5, Fit::None},
+        {QKeyCombination(Qt::Key_PageUp), 1, 0.5, Fit::None}, {QKeyCombination(Qt::Key_PageDown), 3, 0.5, Fit::None},
+        {Qt::CTRL | Qt::Key_Plus, 2, 0.625, Fit::None},   {Qt::CTRL | Qt::Key_Equal, 2, 0.625, Fit::None},
+        {Qt::CTRL | Qt::Key_Minus, 2, 0.4, Fit::None},    {Qt::CTRL | Qt::Key_0, 2, 1.0, Fit::None},
+        {QKeyCombination(Qt::Key_W), 2, 0, Fit::PageWidth}, {QKeyCombination(Qt::Key_F), 2, 0, Fit::WholePage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        view->SetZoom(0.5);
+        w.GoToPage(2);
+        QTest::keyClick(view, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(w.CurrentPage(), c.page);
+        EXPECT_EQ(view->CurrentFit(), c.fit);
+        if (c.fit == Fit::None) {
+            EXPECT_DOUBLE_EQ(view->Zoom(), c.zoom);
+        }
+    }
+
+    // A page number typed and entered gives the page keys back to the sheets.
+    auto* pageBox = w.findChild<QSpinBox*>();
+    pageBox->setFocus();
+    pageBox->selectAll();
+    QTest::keyClicks(pageBox, QStringLiteral("3"));
+    QTest::keyClick(pageBox, Qt::Key_Return);
+    EXPECT_EQ(w.CurrentPage(), 3);
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(w.CurrentPage(), 2);
+
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_FALSE(w.Outline()->isVisible());
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_TRUE(w.Outline()->isVisible());
+    QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p.answers.pageSetupsAsked, 1);
+    QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST(Preview, FindsTextsHighlightsThemAndMovesToTheirPage)
 {
     Preview p;
@@ -205,7 +259,9 @@ TEST(Preview, AnyZoomTypedInTheToolbarTakesEffectWithin25To400PerCentAndTheBoxSh
 QToolButton* ToolButton(QToolBar* bar, const QString& text)
 {
     for (QToolButton* button : bar->findChildren<QToolButton*>())
-        if (button->text() == text || (button->defaultAction() && button->defaultAction()->text() == text)) return button;
+        if (QString(button->text()).remove(QLatin1Char('&')) == text ||
+            (button->defaultAction() && button->defaultAction()->text() == text))
+            return button;
     ADD_FAILURE() << "no button " << text.toStdString();
     return nullptr;
 }
