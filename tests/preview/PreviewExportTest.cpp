@@ -5,6 +5,7 @@
 
 #include "engine/export/EngineSettings.h"
 #include "engine/preview/MailDialog.h"
+#include "engine/preview/SheetView.h"
 #include "tests/export/ExportTestSupport.h"
 #include "tests/export/SmtpSink.h"
 #include "tests/preview/PreviewFixture.h"
@@ -16,6 +17,8 @@
 #include <QImage>
 #include <QMenu>
 #include <QSet>
+#include <QTest>
+#include <QTimer>
 
 namespace pelmora::test {
 namespace {
@@ -43,6 +46,17 @@ TEST(PreviewExport, TheMenuOffersEveryFilterEMailAndDotMatrixPrintingEachWithALe
         keys.insert(text[text.indexOf(QLatin1Char('&')) + 1].toUpper());
     }
     EXPECT_EQ(keys.size(), entries.size()) << "two entries share a letter";
+
+    // Alt+E opens the menu.
+    bool opened = false;
+    QObject::connect(p.window->ExportMenu(), &QMenu::aboutToShow, p.window.get(), [&] {
+        opened = true;
+        QTimer::singleShot(0, p.window->ExportMenu(), &QMenu::close);
+    });
+    p.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.window.get()));
+    QTest::keyClick(p.window->View(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 2000));
     EXPECT_EQ(entries, (QStringList{"PDF file...", "HTML file...", "Excel table (xlsx)...", "Excel table (XML)...",
                                     "RTF file...", "BMP image...", "JPEG image...", "TIFF image...", "GIF image...",
                                     "Simple text file...", "CSV file...", "Text for matrix printers...",
