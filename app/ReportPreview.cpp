@@ -2,6 +2,7 @@
 
 #include "engine/Expressions.h"
 #include "engine/LayoutReader.h"
+#include "engine/preview/BusyCursor.h"
 #include "engine/preview/PreviewWindow.h"
 #include "reports/ReportPreparation.h"
 
@@ -24,14 +25,20 @@ ReportShower PreviewShower(std::function<QWidget*()> parent, QString layoutsFold
         QWidget* owner = parent();
         std::shared_ptr<reports::ChosenReport> chosen;
         reports::PreparedChoice prepared;
+        QString failure;
         try {
             chosen = std::make_shared<reports::ChosenReport>(choice, folder);
             prepared = chosen->Prepare();
         } catch (const engine::PreparationError& error) {
-            errorBox(owner, engine::PreparationErrorText(error.what()));
-            return;
+            failure = engine::PreparationErrorText(error.what());
         } catch (const engine::LayoutError& error) {
-            errorBox(owner, engine::PreparationErrorText(error.what()));
+            failure = engine::PreparationErrorText(error.what());
+        }
+        // The error box and the preview wait for the user: the ordinary
+        // cursor, even inside a busy request.
+        const engine::preview::CursorAtRest atRest;
+        if (!failure.isEmpty()) {
+            errorBox(owner, failure);
             return;
         }
         engine::preview::ShowPreview(

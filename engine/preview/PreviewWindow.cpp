@@ -3,6 +3,7 @@
 #include "engine/Expressions.h"
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
+#include "engine/preview/BusyCursor.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
@@ -452,7 +453,12 @@ void PreviewWindow::Print()
         first = printer.fromPage();
         last = printer.toPage();
     }
-    if (!PrintSheets(printer, report_, first, last)) dialogs_.showError(this, QStringLiteral("The report could not be printed."));
+    bool printed = false;
+    {
+        const BusyCursor busy;
+        printed = PrintSheets(printer, report_, first, last);
+    }
+    if (!printed) dialogs_.showError(this, QStringLiteral("The report could not be printed."));
 }
 
 void PreviewWindow::ExportPdf() { Export(exports::Format::Pdf); }
@@ -464,6 +470,7 @@ bool PreviewWindow::RunExport(const std::function<void(const exports::Progress&)
     progress.setMinimumDuration(ProgressDelayMs);
     progress.setValue(0);
     try {
+        const BusyCursor busy;
         work([&](std::size_t done, std::size_t) { progress.setValue(int(done)); });
         return true;
     } catch (const exports::ExportError& error) {
@@ -569,6 +576,7 @@ void PreviewWindow::PageSetupRequested()
 bool PreviewWindow::ApplyPageSetup(const PageSetup& setup)
 {
     try {
+        const BusyCursor busy;
         PreparedReport prepared = reprepare_(setup);
         const int page = CurrentPage();
         report_ = std::move(prepared);

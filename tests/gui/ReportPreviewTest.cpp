@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,6 +25,7 @@ struct WindowWithPreview {
     TempFolder dataFolder;
     TempFolder layouts;
     std::vector<QString> errorBoxes;
+    std::vector<bool> busyOverErrorBoxes;
     std::vector<QString> windowErrors;
     std::unique_ptr<TFormPelmora> window;
 
@@ -35,7 +37,10 @@ struct WindowWithPreview {
         StoreSettings settings{dataFolder.WithSeparator(),
                                PreviewShower([this] { return static_cast<QWidget*>(window.get()); },
                                              QString::fromStdString(layouts.Path().string()),
-                                             [this](QWidget*, const QString& text) { errorBoxes.push_back(text); })};
+                                             [this](QWidget*, const QString& text) {
+                                                 errorBoxes.push_back(text);
+                                                 busyOverErrorBoxes.push_back(QGuiApplication::overrideCursor() != nullptr);
+                                             })};
         WindowDialogs dialogs = StandardDialogs();
         dialogs.chooseFile = [](QWidget*, const QString&) { return std::optional(QString::fromStdString(SamplePath("ITR1-2009.xml"))); };
         dialogs.showError = [this](QWidget*, const QString& text) { windowErrors.push_back(text); };
@@ -50,18 +55,21 @@ TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
     int pages = 0;
     std::string name;
     bool maximised = false;
+    bool busy = true; // the cursor over the open preview
     QTimer::singleShot(0, [&] {
         auto* preview = qobject_cast<engine::preview::PreviewWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
         pages = preview->PageCount();
         name = preview->Report().name;
         maximised = preview->windowState() & Qt::WindowMaximized;
+        busy = QGuiApplication::overrideCursor() != nullptr;
         preview->close();
     });
     w.window->BtnAck()->click();
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(name, "Acknowledgement");
     EXPECT_TRUE(maximised);
+    EXPECT_FALSE(busy);
     EXPECT_TRUE(w.errorBoxes.empty());
     EXPECT_TRUE(w.windowErrors.empty());
 }
@@ -111,6 +119,7 @@ TEST(ReportPreview, AReportThatCannotBePreparedShowsTheEnginesErrorBoxAndTheWind
     EXPECT_TRUE(w.errorBoxes[0].startsWith(
         QStringLiteral("The following error(s) have occured:\nThe report layout ITR1.xml is missing from ")))
         << w.errorBoxes[0].toStdString();
+    EXPECT_EQ(w.busyOverErrorBoxes, std::vector<bool>{false});
     EXPECT_TRUE(w.windowErrors.empty());
     EXPECT_TRUE(w.window->BtnAck()->isEnabled());
 }

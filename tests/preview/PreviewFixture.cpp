@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace pelmora::test {
@@ -21,6 +23,12 @@ std::string Payments(int n)
 engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup)
 {
     return PrepareTestLayout("arrangements.xml", "TFormITR1", Payments(60), setup);
+}
+
+bool Busy()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
 }
 
 QString Answers::SettingsFile() const { return QString::fromStdString((settingsFolder->Path() / "ReportEngine.ini").string()); }
@@ -44,11 +52,17 @@ engine::preview::PreviewDialogs Answers::Dialogs()
         return std::nullopt;
     };
     d.editText = [this](QWidget*, const QString&) { return editedText; };
-    d.showError = [this](QWidget*, const QString& text) { errors.push_back(text); };
+    d.showError = [this](QWidget*, const QString& text) {
+        errors.push_back(text);
+        busyOverErrors.push_back(Busy());
+    };
     d.inform = [this](QWidget*, const QString& text) { informed.push_back(text); };
     d.openFile = [this](const QString& path) { opened.push_back(path); };
     d.printers = [this] { return printers; };
-    d.printRaw = [this](const QString& printer, const QString&, const QByteArray& job) { jobs.emplace_back(printer, job); };
+    d.printRaw = [this](const QString& printer, const QString&, const QByteArray& job) {
+        jobs.emplace_back(printer, job);
+        busyWhileSending.push_back(Busy());
+    };
     d.settingsFile = SettingsFile();
     return d;
 }
@@ -59,6 +73,7 @@ Preview::Preview(engine::PreviewOptions options)
         Prepared(), options,
         [this](const engine::PageSetup& setup) {
             preparedFor.push_back(setup);
+            busyWhilePreparing.push_back(Busy());
             if (failNext) throw engine::PreparationError("Could not convert \"\" into a Boolean");
             return Prepared(setup);
         },

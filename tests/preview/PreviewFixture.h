@@ -21,6 +21,9 @@ namespace pelmora::test {
 
 engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup = std::nullopt);
 
+// Whether the busy cursor shows.
+bool Busy();
+
 struct Answers {
     std::optional<QString> editedText;
     QString exportPath;                        // the file chosen for an export
@@ -32,6 +35,8 @@ struct Answers {
 
     int pageSetupsAsked = 0;                   // the page setup dialog answers "cancelled"
     std::vector<QString> errors;
+    std::vector<bool> busyOverErrors;          // the cursor over each error box
+    std::vector<bool> busyWhileSending;        // the cursor while each raw job was sent
     std::vector<QString> informed;             // what the preview told of a send or an export
     std::vector<QString> opened;               // files opened after an export
     std::vector<std::string> askedFormats;     // the file dialogs' captions
@@ -46,6 +51,7 @@ struct Answers {
 struct Preview {
     Answers answers;
     std::vector<engine::PageSetup> preparedFor;
+    std::vector<bool> busyWhilePreparing;
     bool failNext = false;
     std::unique_ptr<engine::preview::PreviewWindow> window;
 

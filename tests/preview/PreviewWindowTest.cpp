@@ -363,6 +363,40 @@ TEST(Preview, PageSetupPreparesTheReportAgainOrShowsWhyItCouldNot)
     EXPECT_TRUE(p.answers.errors[0].startsWith(QStringLiteral("The following error(s) have occured:\nCould not convert")));
 }
 
+TEST(Preview, TheBusyCursorShowsWhileThePageSetupPreparesOrAJobIsSentAndTheOrdinaryOneOverAnError)
+{
+    const struct {
+        const char* work;
+        std::function<std::vector<bool>(Preview&)> busyWhileWorking;
+    } works[] = {
+        {"page setup",
+         [](Preview& p) {
+             p.window->ApplyPageSetup(PageSetup{{297, 210}, {15, 15, 15, 15}});
+             return p.busyWhilePreparing;
+         }},
+        {"dot-matrix printing",
+         [](Preview& p) {
+             p.answers.printers = {QStringLiteral("LX-300")};
+             p.answers.printer = QStringLiteral("LX-300");
+             p.window->PrintOnDotMatrix();
+             return p.answers.busyWhileSending;
+         }},
+    };
+    for (const auto& c : works) {
+        SCOPED_TRACE(c.work);
+        Preview p;
+        EXPECT_EQ(c.busyWhileWorking(p), std::vector<bool>{true});
+        EXPECT_FALSE(Busy()) << "afterwards";
+    }
+
+    Preview p;
+    p.failNext = true;
+    p.window->ApplyPageSetup(PageSetup{});
+    p.answers.exportPath = QStringLiteral("/nonexistent/folder/x.pdf");
+    p.window->ExportPdf();
+    EXPECT_EQ(p.answers.busyOverErrors, (std::vector<bool>{false, false}));
+}
+
 TEST(Preview, PrintsTheChosenPagesAndExportsAPdf)
 {
     TempFolder folder;
