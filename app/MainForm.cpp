@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "engine/preview/BusyCursor.h"
+#include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/PreviewIcons.h"
 #include "return/WebAddress.h"
 #include "store/PelmoraError.h"
@@ -37,7 +38,8 @@ std::optional<QString> ChooseXmlFile(QWidget* parent, const QString& startFile)
     if (startFile.isEmpty())
         dialog.setDirectory(QCoreApplication::applicationDirPath());
     else
-        dialog.selectFile(startFile);
+        dialog.selectFile(startFile); // in the folder where the last return was found
+    engine::preview::ShowFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }

@@ -4,6 +4,7 @@
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
 #include "engine/preview/BusyCursor.h"
+#include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
@@ -125,9 +126,15 @@ PreviewDialogs StandardPreviewDialogs()
             return dialog.exec() == QDialog::Accepted;
         },
         [](QWidget* parent, const exports::FormatEntry& format, const QString& suggested) {
-            // An existing file is replaced without asking.
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to %1").arg(Text(format.caption)), suggested,
-                                                Text(format.fileFilter), nullptr, QFileDialog::DontConfirmOverwrite);
+            QFileDialog dialog(parent, QStringLiteral("Export to %1").arg(Text(format.caption)));
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing file is replaced without asking
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setNameFilter(Text(format.fileFilter));
+            dialog.selectFile(suggested);
+            ShowFileColumns(dialog);
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+            return dialog.selectedFiles().first();
         },
         [](QWidget* parent) -> std::optional<int> {
             QStringList choices;

@@ -1,12 +1,18 @@
 #include "app/MainForm.h"
+#include "engine/preview/PreviewWindow.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +209,60 @@ TEST(MainWindow, TheBusyCursorShowsWhileACommandWorksAndTheOrdinaryOneOverItsMes
     w.Browse(QString::fromStdString(SamplePath("decimal-tds.xml")));
     w.window.BtnForm()->click();
     EXPECT_EQ(w.busyWhenTold, (std::vector<bool>{false, false})) << "a warning, an error";
+}
+
+// The texts of the files in view that their columns cut.
+std::vector<std::string> CutTexts(const QTreeView& files)
+{
+    std::vector<std::string> cut;
+    const QAbstractItemModel& model = *files.model();
+    for (int row = 0; row < model.rowCount(files.rootIndex()); ++row)
+        for (int column = 0; column < model.columnCount(files.rootIndex()); ++column) {
+            const QModelIndex index = model.index(row, column, files.rootIndex());
+            const QRect cell = files.visualRect(index);
+            if (cell.intersects(files.viewport()->rect()) && cell.width() < files.sizeHintForIndex(index).width())
+                cut.push_back(index.data().toString().toStdString());
+        }
+    return cut;
+}
+
+TEST(MainWindow, TheFileDialogsOpenInTheFolderTheyAreGivenAndShowEveryColumnInFull)
+{
+    const QString sample = QString::fromStdString(SamplePath("ITR1-2009.xml"));
+    const QString samples = QFileInfo(sample).absolutePath();
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"open", [&] { StandardDialogs().chooseFile(nullptr, sample); }},
+        {"export", [&] {
+             engine::preview::StandardPreviewDialogs().chooseExportFile(
+                 nullptr, engine::exports::EntryOf(engine::exports::Format::ExcelXml), samples + "/ITR1 2009-10.xml");
+         }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        QString folder;
+        int files = 0;
+        std::vector<std::string> cut{"no dialog"};
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            const auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            // The folder is read, and the columns sized, in the background.
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return view->model()->rowCount(view->rootIndex()) > 20 && CutTexts(*view).empty(); }));
+            files = view->model()->rowCount(view->rootIndex());
+            cut = CutTexts(*view);
+            dialog->reject();
+        });
+        d.open();
+        EXPECT_EQ(folder, samples);
+        EXPECT_GT(files, 20);
+        EXPECT_EQ(cut, std::vector<std::string>{});
+    }
 }
 
 TEST(MainWindow, WarningsInTheWarningBox)
