@@ -6,6 +6,7 @@
 #include "engine/preview/PreviewWindow.h"
 #include "reports/ReportPreparation.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <memory>
@@ -18,9 +19,10 @@ void ShowPreparationError(QWidget* parent, const QString& text)
     box.exec();
 }
 
-ReportShower PreviewShower(std::function<QWidget*()> parent, QString layoutsFolder, ErrorBox errorBox)
+ReportShower PreviewShower(std::function<QWidget*()> parent, std::function<std::string()> returnFile,
+                           QString layoutsFolder, ErrorBox errorBox)
 {
-    return [parent = std::move(parent), folder = std::move(layoutsFolder),
+    return [parent = std::move(parent), returnFile = std::move(returnFile), folder = std::move(layoutsFolder),
             errorBox = std::move(errorBox)](const ReportChoice& choice) {
         QWidget* owner = parent();
         std::shared_ptr<reports::ChosenReport> chosen;
@@ -41,10 +43,11 @@ ReportShower PreviewShower(std::function<QWidget*()> parent, QString layoutsFold
             errorBox(owner, failure);
             return;
         }
+        const QString printed = QString::fromStdString(returnFile());
         engine::preview::ShowPreview(
             std::move(prepared.report), prepared.preview,
             [chosen](const engine::PageSetup& setup) { return chosen->Prepare(setup).report; },
-            owner);
+            {printed.isEmpty() ? QString() : QFileInfo(printed).absolutePath(), chosen->ExportName()}, owner);
     };
 }
 

@@ -487,6 +487,18 @@ bool PreviewWindow::RunExport(const std::function<void(const exports::Progress&)
     return false;
 }
 
+QString PreviewWindow::SuggestedExportFile(exports::Format format) const
+{
+    QString folder = QDir::homePath();
+    for (const QString& candidate : {exports::EngineSettings(dialogs_.settingsFile).ExportFolder(), exportStart_.folder})
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
+            folder = candidate;
+            break;
+        }
+    const QString name = exportStart_.baseName.isEmpty() ? QString::fromStdString(report_.name) : exportStart_.baseName;
+    return QDir(folder).filePath(name + QLatin1Char('.') + Text(exports::EntryOf(format).suffix));
+}
+
 void PreviewWindow::Export(exports::Format format)
 {
     const exports::FormatEntry& entry = exports::EntryOf(format);
@@ -496,9 +508,7 @@ void PreviewWindow::Export(exports::Format format)
         if (!dpi) return;
         options.dotsPerInch = *dpi;
     }
-    const QString suggested =
-        QDir::home().filePath(QString::fromStdString(report_.name) + QLatin1Char('.') + Text(entry.suffix));
-    const QString chosen = dialogs_.chooseExportFile(this, entry, suggested);
+    const QString chosen = dialogs_.chooseExportFile(this, entry, SuggestedExportFile(format));
     if (chosen.isEmpty()) return;
     const QString path = WithFormatSuffix(chosen, entry);
     QStringList written;
@@ -506,6 +516,7 @@ void PreviewWindow::Export(exports::Format format)
         written = exports::ExportReport(report_, format, path, options, progress);
     });
     if (!done || written.isEmpty()) return;
+    exports::EngineSettings(dialogs_.settingsFile).SaveExportFolder(QFileInfo(path).absolutePath());
     if (entry.opensAfterExport) dialogs_.openFile(written.front());
     if (entry.picturePerSheet) dialogs_.inform(this, PicturesWritten(written));
 }
@@ -609,9 +620,11 @@ void PreviewWindow::EditText(int sheet, std::size_t item)
     }
 }
 
-void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, QWidget* parent)
+void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, ExportStart exportStart,
+                 QWidget* parent)
 {
     PreviewWindow window(std::move(report), options, std::move(reprepare), StandardPreviewDialogs(), parent);
+    window.SetExportStart(std::move(exportStart));
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     window.exec();
 }

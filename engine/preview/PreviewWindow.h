@@ -50,6 +50,15 @@ struct PreviewDialogs {
 
 PreviewDialogs StandardPreviewDialogs();
 
+// Where the file dialogs of the exports start for a report, as the program
+// suggests it: the folder of what the report prints, and the file name
+// without its extension. An empty folder or name leaves the choice to the
+// preview (the home folder, the report's name).
+struct ExportStart {
+    QString folder;
+    QString baseName;
+};
+
 // Prepares the report again with another paper and margins; throws what the
 // preparation throws.
 using Reprepare = std::function<PreparedReport(const PageSetup& setup)>;
@@ -65,14 +74,20 @@ public:
     PreviewWindow(PreparedReport report, PreviewOptions options, Reprepare reprepare,
                   PreviewDialogs dialogs = StandardPreviewDialogs(), QWidget* parent = nullptr);
 
+    // The file the exports' file dialogs start with.
+    void SetExportStart(ExportStart start) { exportStart_ = std::move(start); }
+    // The folder last exported to, else the suggested one, else the home
+    // folder; the suggested name, else the report's; the format's extension.
+    QString SuggestedExportFile(exports::Format format) const;
+
     void Print();
     // Quick export: the PDF filter.
     void ExportPdf();
     // An export filter: asks for the resolution of a picture format and for
     // the file (adding the format's extension to a name without it), writes
-    // the whole report with progress shown, opens a PDF or RTF afterwards,
-    // names the pictures a picture format wrote and shows a failure with its
-    // reason.
+    // the whole report with progress shown, keeps its folder for the next
+    // export, opens a PDF or RTF afterwards, names the pictures a picture
+    // format wrote and shows a failure with its reason.
     void Export(exports::Format format);
     // Sends the report and says so; the account is kept once a message has
     // gone through it.
@@ -126,6 +141,7 @@ private:
     PreviewOptions options_;
     Reprepare reprepare_;
     PreviewDialogs dialogs_;
+    ExportStart exportStart_;
     SheetView* view_ = nullptr;
     QListWidget* outline_ = nullptr;
     QMenu* exportMenu_ = nullptr;
@@ -140,6 +156,7 @@ private:
 };
 
 // Shows the preview modally and maximised; returns when it is closed.
-void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, QWidget* parent);
+void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, ExportStart exportStart,
+                 QWidget* parent);
 
 } // namespace pelmora::engine::preview

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace pelmora {
 namespace {
 
@@ -36,6 +38,7 @@ struct WindowWithPreview {
                         QDir(QString::fromStdString(layouts.Path().string())).filePath(QString::fromLatin1(file)));
         StoreSettings settings{dataFolder.WithSeparator(),
                                PreviewShower([this] { return static_cast<QWidget*>(window.get()); },
+                                             [this] { return window->Session().PathField(); },
                                              QString::fromStdString(layouts.Path().string()),
                                              [this](QWidget*, const QString& text) {
                                                  errorBoxes.push_back(text);
@@ -56,6 +59,7 @@ TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
     std::string name;
     bool maximised = false;
     bool busy = true; // the cursor over the open preview
+    QString suggested; // the file the exports start with
     QTimer::singleShot(0, [&] {
         auto* preview = qobject_cast<engine::preview::PreviewWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
@@ -63,6 +67,7 @@ TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
         name = preview->Report().name;
         maximised = preview->windowState() & Qt::WindowMaximized;
         busy = QGuiApplication::overrideCursor() != nullptr;
+        suggested = preview->SuggestedExportFile(engine::exports::Format::Pdf);
         preview->close();
     });
     w.window->BtnAck()->click();
@@ -70,6 +75,9 @@ TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
     EXPECT_EQ(name, "Acknowledgement");
     EXPECT_TRUE(maximised);
     EXPECT_FALSE(busy);
+    // Beside the return, under its form, PAN and assessment year.
+    const std::filesystem::path sample = SamplePath("ITR1-2009.xml");
+    EXPECT_EQ(suggested.toStdString(), (sample.parent_path() / "ITR1 ABCPI1234K 2009-10 Acknowledgement.pdf").string());
     EXPECT_TRUE(w.errorBoxes.empty());
     EXPECT_TRUE(w.windowErrors.empty());
 }

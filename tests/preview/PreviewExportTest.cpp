@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
@@ -93,6 +94,30 @@ TEST(PreviewExport, AFilterWritesTheWholeReportToTheChosenFileAndOpensOnlyPdfAnd
     p.window->Export(Format::Text);
     const std::string text = ReadText(p.answers.exportPath.toStdString());
     for (const char* expected : {"Bank 1", "Bank 60", "Pune"}) EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST(PreviewExport, TheFileDialogStartsInTheFolderLastExportedToElseTheReturnsUnderTheReturnsName)
+{
+    TempFolder firstReturn, secondReturn, exported;
+    const auto in = [](const TempFolder& folder, const char* file) { return PathIn(folder, file); };
+    const auto folderOf = [](const TempFolder& folder) { return QString::fromStdString(folder.Path().string()); };
+    Preview p;
+    p.window->SetExportStart({folderOf(firstReturn), QStringLiteral("ITR2 AKXPN4821Q 2008-09")});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf), in(firstReturn, "ITR2 AKXPN4821Q 2008-09.pdf"));
+
+    p.answers.exportPath = in(exported, "first client.pdf");
+    p.window->ExportPdf();
+    EXPECT_EQ(p.answers.suggestedFiles, std::vector<QString>{in(firstReturn, "ITR2 AKXPN4821Q 2008-09.pdf")});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Csv), in(exported, "ITR2 AKXPN4821Q 2008-09.csv"));
+    // The next return's preview.
+    p.window->SetExportStart({folderOf(secondReturn), QStringLiteral("ITR4 BBZPK1234L 2009-10 Acknowledgement")});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Html), in(exported, "ITR4 BBZPK1234L 2009-10 Acknowledgement.html"));
+
+    std::filesystem::remove_all(exported.Path());
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf), in(secondReturn, "ITR4 BBZPK1234L 2009-10 Acknowledgement.pdf"));
+    p.window->SetExportStart({});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf),
+              QDir::home().filePath(QString::fromStdString(p.window->Report().name) + ".pdf"));
 }
 
 TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)

@@ -37,8 +37,9 @@ engine::preview::PreviewDialogs Answers::Dialogs()
 {
     engine::preview::PreviewDialogs d = engine::preview::StandardPreviewDialogs();
     d.print = [this](QWidget*, QPrinter& printer, int) { return print(printer); };
-    d.chooseExportFile = [this](QWidget*, const engine::exports::FormatEntry& format, const QString&) {
+    d.chooseExportFile = [this](QWidget*, const engine::exports::FormatEntry& format, const QString& suggested) {
         askedFormats.emplace_back(format.caption);
+        suggestedFiles.push_back(suggested);
         return exportPath;
     };
     d.chooseResolution = [this](QWidget*) { return resolution; };

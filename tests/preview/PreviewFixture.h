@@ -40,6 +40,7 @@ struct Answers {
     std::vector<QString> informed;             // what the preview told of a send or an export
     std::vector<QString> opened;               // files opened after an export
     std::vector<std::string> askedFormats;     // the file dialogs' captions
+    std::vector<QString> suggestedFiles;       // the files the file dialogs started with
     std::vector<QString> lastPrinters;         // the last choice each printer dialog was given
     std::vector<std::pair<QString, QByteArray>> jobs; // printer, raw job
     std::unique_ptr<TempFolder> settingsFolder = std::make_unique<TempFolder>();
