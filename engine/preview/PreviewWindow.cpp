@@ -51,6 +51,11 @@ constexpr int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // Progress shows for exports that take longer than this.
 constexpr int ProgressDelayMs = 400;
 
+const QString PageSetupFailed = QStringLiteral("Page setup failed");
+const QString NoPrinterText = QStringLiteral(
+    "No printer is set up.\nPrinters are set up in CUPS: in the desktop's printer settings, or in a browser at "
+    "http://localhost:631.");
+
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QPageLayout PageLayoutOf(const PageSetup& setup)
@@ -168,7 +173,7 @@ PreviewDialogs StandardPreviewDialogs()
                 QInputDialog::getMultiLineText(parent, QStringLiteral("Edit text"), QStringLiteral("Text:"), text, &ok);
             return ok ? std::optional(changed) : std::nullopt;
         },
-        [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QStringLiteral("Preview"), text); },
+        [](QWidget* parent, const QString& title, const QString& text) { QMessageBox::critical(parent, title, text); },
         [](QWidget* parent, const QString& text) { QMessageBox::information(parent, QStringLiteral("Preview"), text); },
         [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         exports::CupsPrinters,
@@ -465,12 +470,13 @@ void PreviewWindow::Print()
         const BusyCursor busy;
         printed = PrintSheets(printer, report_, first, last);
     }
-    if (!printed) dialogs_.showError(this, QStringLiteral("The report could not be printed."));
+    if (!printed)
+        dialogs_.showError(this, QStringLiteral("Printing failed"), QStringLiteral("The report could not be printed."));
 }
 
 void PreviewWindow::ExportPdf() { Export(exports::Format::Pdf); }
 
-bool PreviewWindow::RunExport(const std::function<void(const exports::Progress&)>& work)
+bool PreviewWindow::RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work)
 {
     QProgressDialog progress(QStringLiteral("Exporting..."), QString(), 0, std::max(1, PageCount()), this);
     progress.setWindowModality(Qt::WindowModal);
@@ -482,7 +488,7 @@ bool PreviewWindow::RunExport(const std::function<void(const exports::Progress&)
         return true;
     } catch (const exports::ExportError& error) {
         progress.reset();
-        dialogs_.showError(this, QString::fromStdString(error.what()));
+        dialogs_.showError(this, failure, QString::fromStdString(error.what()));
     }
     return false;
 }
@@ -512,9 +518,10 @@ void PreviewWindow::Export(exports::Format format)
     if (chosen.isEmpty()) return;
     const QString path = WithFormatSuffix(chosen, entry);
     QStringList written;
-    const bool done = RunExport([&](const exports::Progress& progress) {
-        written = exports::ExportReport(report_, format, path, options, progress);
-    });
+    const bool done = RunExport(QStringLiteral("Export to %1 failed").arg(Text(entry.caption)),
+                                [&](const exports::Progress& progress) {
+                                    written = exports::ExportReport(report_, format, path, options, progress);
+                                });
     if (!done || written.isEmpty()) return;
     exports::EngineSettings(dialogs_.settingsFile).SaveExportFolder(QFileInfo(path).absolutePath());
     if (entry.opensAfterExport) dialogs_.openFile(written.front());
@@ -527,7 +534,9 @@ void PreviewWindow::SendByMail()
     const std::optional<exports::MailRequest> mail =
         dialogs_.mail(this, settings.Mail(), QString::fromStdString(report_.name));
     if (!mail) return;
-    if (!RunExport([&](const exports::Progress& progress) { exports::MailReport(report_, *mail, progress); })) return;
+    if (!RunExport(QStringLiteral("E-mail not sent"),
+                   [&](const exports::Progress& progress) { exports::MailReport(report_, *mail, progress); }))
+        return;
     settings.SaveMail({mail->account, mail->attachment});
     dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
 }
@@ -537,13 +546,13 @@ void PreviewWindow::PrintOnDotMatrix()
     exports::EngineSettings settings(dialogs_.settingsFile);
     const QStringList printers = dialogs_.printers();
     if (printers.isEmpty()) {
-        dialogs_.showError(this, QStringLiteral("No printer is set up."));
+        dialogs_.showError(this, QStringLiteral("Dot-matrix printing failed"), NoPrinterText);
         return;
     }
     const std::optional<QString> printer = dialogs_.choosePrinter(this, printers, settings.DotMatrixPrinter());
     if (!printer) return;
     settings.SaveDotMatrixPrinter(*printer);
-    RunExport([&](const exports::Progress& progress) {
+    RunExport(QStringLiteral("Dot-matrix printing failed"), [&](const exports::Progress& progress) {
         dialogs_.printRaw(*printer, QString::fromStdString(report_.name), exports::DotMatrixJob(report_, progress));
     });
 }
@@ -602,9 +611,9 @@ bool PreviewWindow::ApplyPageSetup(const PageSetup& setup)
         GoToPage(std::min(page, PageCount()));
         return true;
     } catch (const PreparationError& error) {
-        dialogs_.showError(this, PreparationErrorText(error.what()));
+        dialogs_.showError(this, PageSetupFailed, PreparationErrorText(error.what()));
     } catch (const std::exception& error) {
-        dialogs_.showError(this, QString::fromStdString(error.what()));
+        dialogs_.showError(this, PageSetupFailed, QString::fromStdString(error.what()));
     }
     return false;
 }

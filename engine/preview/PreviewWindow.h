@@ -39,7 +39,7 @@ struct PreviewDialogs {
     std::function<std::optional<QString>(QWidget* parent, const QStringList& printers, const QString& last)> choosePrinter;
     std::function<std::optional<PageSetup>(QWidget* parent, const PageSetup& current)> pageSetup;
     std::function<std::optional<QString>(QWidget* parent, const QString& text)> editText;
-    std::function<void(QWidget* parent, const QString& text)> showError;
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> showError; // title: what failed
     std::function<void(QWidget* parent, const QString& text)> inform; // what was sent or written
 
     std::function<void(const QString& path)> openFile; // in the desktop's program for it
@@ -131,9 +131,9 @@ private:
     void BuildZoomBox(QToolBar* bar);
     void ShowZoom(double zoom);
     void BuildExportMenu(QToolBar* bar);
-    // Runs an export with a progress dialog; false (the reason shown) when
-    // it fails.
-    bool RunExport(const std::function<void(const exports::Progress&)>& work);
+    // Runs an export with a progress dialog; false (the reason shown under
+    // the title failure) when it fails.
+    bool RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work);
     void ShowReport();
     void OnSheetChanged(int sheet);
 

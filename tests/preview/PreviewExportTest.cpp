@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QDir>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPrinter>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +178,55 @@ TEST(PreviewExport, AFailedExportShowsItsReasonAndACancelledOneDoesNothing)
     EXPECT_TRUE(p.answers.errors.empty());
 }
 
+TEST(PreviewExport, AnErrorBoxSaysInItsTitleWhatFailedAndInItsTextWhy)
+{
+    const struct {
+        const char* title;
+        const char* why; // a part of the text
+        std::function<void(Preview&)> fail;
+    } cases[] = {
+        {"Printing failed", "The report could not be printed.",
+         [](Preview& p) {
+             p.answers.print = [](QPrinter& printer) {
+                 printer.setOutputFormat(QPrinter::PdfFormat);
+                 printer.setOutputFileName(QStringLiteral("/nonexistent/folder/printed.pdf"));
+                 return true;
+             };
+             p.window->Print();
+         }},
+        {"Export to Excel table (xlsx) failed", "Unable to write to /nonexistent/folder/report.xlsx: No such folder",
+         [](Preview& p) {
+             p.answers.exportPath = QStringLiteral("/nonexistent/folder/report.xlsx");
+             p.window->Export(Format::Xlsx);
+         }},
+        {"E-mail not sent", "",
+         [](Preview& p) {
+             SmtpSink sink(true); // refuses the login
+             engine::exports::MailRequest mail;
+             mail.to = QStringLiteral("ca@example.org");
+             mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), sink.Port(),
+                             QStringLiteral("filer"), QStringLiteral("wrong"), true};
+             p.answers.mail = mail;
+             p.window->SendByMail();
+             sink.Received();
+         }},
+        {"Dot-matrix printing failed", "Printers are set up in CUPS", [](Preview& p) { p.window->PrintOnDotMatrix(); }},
+        {"Page setup failed", "The following error(s) have occured:",
+         [](Preview& p) {
+             p.failNext = true;
+             p.window->ApplyPageSetup(engine::PageSetup{});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Preview p;
+        c.fail(p);
+        EXPECT_EQ(p.answers.errorTitles, std::vector<QString>{QString::fromLatin1(c.title)});
+        ASSERT_EQ(p.answers.errors.size(), 1u);
+        EXPECT_TRUE(p.answers.errors[0].contains(QString::fromLatin1(c.why))) << p.answers.errors[0].toStdString();
+    }
+}
+
 TEST(PreviewExport, EMailSendsTheReportAndKeepsTheAccount)
 {
     SmtpSink sink;
@@ -246,7 +298,8 @@ TEST(PreviewExport, DotMatrixPrintingSendsTheJobToTheChosenPrinterAndRemembersIt
 {
     Preview p;
     MenuAction(p, QStringLiteral("Dot-matrix printer..."))->trigger();
-    EXPECT_EQ(p.answers.errors, std::vector<QString>{QStringLiteral("No printer is set up.")});
+    ASSERT_EQ(p.answers.errors.size(), 1u);
+    EXPECT_TRUE(p.answers.errors[0].startsWith(QStringLiteral("No printer is set up.")));
     p.answers.errors.clear();
 
     p.answers.printers = {QStringLiteral("Epson-LX-300"), QStringLiteral("Oki-ML-1190")};

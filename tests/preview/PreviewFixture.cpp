@@ -53,8 +53,9 @@ engine::preview::PreviewDialogs Answers::Dialogs()
         return std::nullopt;
     };
     d.editText = [this](QWidget*, const QString&) { return editedText; };
-    d.showError = [this](QWidget*, const QString& text) {
+    d.showError = [this](QWidget*, const QString& title, const QString& text) {
         errors.push_back(text);
+        errorTitles.push_back(title);
         busyOverErrors.push_back(Busy());
     };
     d.inform = [this](QWidget*, const QString& text) { informed.push_back(text); };

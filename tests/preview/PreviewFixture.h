@@ -35,6 +35,7 @@ struct Answers {
 
     int pageSetupsAsked = 0;                   // the page setup dialog answers "cancelled"
     std::vector<QString> errors;
+    std::vector<QString> errorTitles;
     std::vector<bool> busyOverErrors;          // the cursor over each error box
     std::vector<bool> busyWhileSending;        // the cursor while each raw job was sent
     std::vector<QString> informed;             // what the preview told of a send or an export
