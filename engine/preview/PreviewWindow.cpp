@@ -51,7 +51,9 @@ constexpr int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // Progress shows for exports that take longer than this.
 constexpr int ProgressDelayMs = 400;
 
+// The titles of the error boxes: what failed.
 const QString PageSetupFailed = QStringLiteral("Page setup failed");
+const QString DotMatrixFailed = QStringLiteral("Dot-matrix printing failed");
 const QString NoPrinterText = QStringLiteral(
     "No printer is set up.\nPrinters are set up in CUPS: in the desktop's printer settings, or in a browser at "
     "http://localhost:631.");
@@ -546,13 +548,13 @@ void PreviewWindow::PrintOnDotMatrix()
     exports::EngineSettings settings(dialogs_.settingsFile);
     const QStringList printers = dialogs_.printers();
     if (printers.isEmpty()) {
-        dialogs_.showError(this, QStringLiteral("Dot-matrix printing failed"), NoPrinterText);
+        dialogs_.showError(this, DotMatrixFailed, NoPrinterText);
         return;
     }
     const std::optional<QString> printer = dialogs_.choosePrinter(this, printers, settings.DotMatrixPrinter());
     if (!printer) return;
     settings.SaveDotMatrixPrinter(*printer);
-    RunExport(QStringLiteral("Dot-matrix printing failed"), [&](const exports::Progress& progress) {
+    RunExport(DotMatrixFailed, [&](const exports::Progress& progress) {
         dialogs_.printRaw(*printer, QString::fromStdString(report_.name), exports::DotMatrixJob(report_, progress));
     });
 }
