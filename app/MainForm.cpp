@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "engine/preview/BusyCursor.h"
+#include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/PreviewIcons.h"
 #include "return/WebAddress.h"
 #include "store/PelmoraError.h"
@@ -36,7 +38,8 @@ std::optional<QString> ChooseXmlFile(QWidget* parent, const QString& startFile)
     if (startFile.isEmpty())
         dialog.setDirectory(QCoreApplication::applicationDirPath());
     else
-        dialog.selectFile(startFile);
+        dialog.selectFile(startFile); // in the folder where the last return was found
+    engine::preview::ShowFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
@@ -161,20 +164,29 @@ void TFormPelmora::btnOpenClick()
 {
     const std::optional<QString> chosen =
         dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
-    const std::string warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
+    std::string warning;
+    {
+        const engine::preview::BusyCursor busy; // a large return takes a while to read
+        warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
+    }
     if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
     ShowPathField();
 }
 
 void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
 {
+    std::string warning;
     try {
-        const std::string warning = (session_.*request)();
-        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+        // Busy until the report is shown; the preview gives the cursor back
+        // while it is open.
+        const engine::preview::BusyCursor busy;
+        warning = (session_.*request)();
     } catch (const std::exception& error) {
         // The request ends here; the program goes on.
         dialogs_.showError(this, QString::fromStdString(error.what()));
+        return;
     }
+    if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
 }
 
 void TFormPelmora::btnFormClick() { RunRequest(&ReturnSession::PrintForm); }

@@ -2,9 +2,11 @@
 
 #include "engine/Expressions.h"
 #include "engine/LayoutReader.h"
+#include "engine/preview/BusyCursor.h"
 #include "engine/preview/PreviewWindow.h"
 #include "reports/ReportPreparation.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <memory>
@@ -17,27 +19,35 @@ void ShowPreparationError(QWidget* parent, const QString& text)
     box.exec();
 }
 
-ReportShower PreviewShower(std::function<QWidget*()> parent, QString layoutsFolder, ErrorBox errorBox)
+ReportShower PreviewShower(std::function<QWidget*()> parent, std::function<std::string()> returnFile,
+                           QString layoutsFolder, ErrorBox errorBox)
 {
-    return [parent = std::move(parent), folder = std::move(layoutsFolder),
+    return [parent = std::move(parent), returnFile = std::move(returnFile), folder = std::move(layoutsFolder),
             errorBox = std::move(errorBox)](const ReportChoice& choice) {
         QWidget* owner = parent();
         std::shared_ptr<reports::ChosenReport> chosen;
         reports::PreparedChoice prepared;
+        QString failure;
         try {
             chosen = std::make_shared<reports::ChosenReport>(choice, folder);
             prepared = chosen->Prepare();
         } catch (const engine::PreparationError& error) {
-            errorBox(owner, engine::PreparationErrorText(error.what()));
-            return;
+            failure = engine::PreparationErrorText(error.what());
         } catch (const engine::LayoutError& error) {
-            errorBox(owner, engine::PreparationErrorText(error.what()));
+            failure = engine::PreparationErrorText(error.what());
+        }
+        // The error box and the preview wait for the user: the ordinary
+        // cursor, even inside a busy request.
+        const engine::preview::CursorAtRest atRest;
+        if (!failure.isEmpty()) {
+            errorBox(owner, failure);
             return;
         }
+        const QString printed = QString::fromStdString(returnFile());
         engine::preview::ShowPreview(
             std::move(prepared.report), prepared.preview,
             [chosen](const engine::PageSetup& setup) { return chosen->Prepare(setup).report; },
-            owner);
+            {printed.isEmpty() ? QString() : QFileInfo(printed).absolutePath(), chosen->ExportName()}, owner);
     };
 }
 

@@ -17,12 +17,14 @@ int main(int argc, char* argv[])
     QFile skin(QStringLiteral(":/iMetal.qss"));
     if (skin.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(skin.readAll()));
 
-    QWidget* previewOwner = nullptr;
-    pelmora::StoreSettings settings{QDir(QApplication::applicationDirPath()).absolutePath().toStdString() + "/",
-                                    pelmora::PreviewShower([&previewOwner] { return previewOwner; },
-                                                           pelmora::reports::LayoutsFolder())};
+    pelmora::TFormPelmora* shownFrom = nullptr;
+    pelmora::StoreSettings settings{
+        QDir(QApplication::applicationDirPath()).absolutePath().toStdString() + "/",
+        pelmora::PreviewShower([&shownFrom] { return static_cast<QWidget*>(shownFrom); },
+                               [&shownFrom] { return shownFrom->Session().PathField(); },
+                               pelmora::reports::LayoutsFolder())};
     pelmora::TFormPelmora window(settings);
-    previewOwner = &window;
+    shownFrom = &window;
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();

@@ -1,6 +1,7 @@
 #include "reports/ReportPreparation.h"
 
 #include "engine/LayoutReader.h"
+#include "reports/ExportName.h"
 #include "reports/ReportHooks.h"
 
 #include <QCoreApplication>
@@ -22,9 +23,13 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
     if (form->formNo == 0) {
         acknowledgement_ = std::make_unique<TFormNewAcknowledgement>(choice.dataFile);
         acknowledgement_->ReadDataFile();
+        const auto personal = [&](const char* field) { return acknowledgement_->dsMainGetValue(field).value_or(""); };
+        exportName_ = ExportBaseName(personal("FormNo"), personal("Pan"), personal("AsstYear"), true);
     } else {
         returnForm_ = std::make_unique<TReturnReportForm>(*form, choice.dataFile);
         returnForm_->ReadDataFile();
+        exportName_ = ExportBaseName(std::to_string(form->formNo), returnForm_->ReadIniValue("PART-A-GEN", "pi_PAN"),
+                                     returnForm_->ReadIniValue("PART-A-GEN", "AssessmentYear"), false);
     }
 }
 

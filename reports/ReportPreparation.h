@@ -40,12 +40,17 @@ public:
     // Throws engine::PreparationError for an error of the preparation.
     PreparedChoice Prepare(const std::optional<engine::PageSetup>& setup = std::nullopt);
 
+    // The name under which the report's exports are first offered, without
+    // an extension (ExportName.h).
+    const QString& ExportName() const { return exportName_; }
+
 private:
     engine::Report layout_;
     engine::PreviewOptions preview_;
     // The acknowledgement's form, or else the return's.
     std::unique_ptr<TFormNewAcknowledgement> acknowledgement_;
     std::unique_ptr<TReturnReportForm> returnForm_;
+    QString exportName_;
 };
 
 // Reads and prepares the chosen report once.

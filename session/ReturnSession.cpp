@@ -4,9 +4,11 @@
 #include "session/XmlConformance.h"
 #include "store/PelmoraError.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace pelmora {
 
@@ -20,7 +22,8 @@ constexpr unsigned ParseOptions = pugi::parse_full;
 std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw PelmoraError("Cannot open file \"" + path + "\".");
+    // The system's reason: no such file, permission denied ...
+    if (!in) throw PelmoraError("Cannot open file \"" + path + "\": " + std::generic_category().message(errno) + ".");
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();

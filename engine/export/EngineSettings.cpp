@@ -20,6 +20,8 @@ constexpr auto RememberKey = "RememberPassword";
 constexpr auto AttachmentKey = "Attachment";
 constexpr auto DotMatrixGroup = "DotMatrix";
 constexpr auto PrinterKey = "Printer";
+constexpr auto ExportGroup = "Export";
+constexpr auto FolderKey = "Folder";
 
 QString Key(const char* group, const char* key) { return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key); }
 
@@ -76,6 +78,17 @@ QString EngineSettings::DotMatrixPrinter() const
 void EngineSettings::SaveDotMatrixPrinter(const QString& printer)
 {
     QSettings(file_, QSettings::IniFormat).setValue(Key(DotMatrixGroup, PrinterKey), printer);
+    OwnerOnly(file_);
+}
+
+QString EngineSettings::ExportFolder() const
+{
+    return QSettings(file_, QSettings::IniFormat).value(Key(ExportGroup, FolderKey)).toString();
+}
+
+void EngineSettings::SaveExportFolder(const QString& folder)
+{
+    QSettings(file_, QSettings::IniFormat).setValue(Key(ExportGroup, FolderKey), folder);
     OwnerOnly(file_);
 }
 

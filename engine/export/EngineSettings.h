@@ -25,8 +25,8 @@ struct MailSettings {
 
 // The report engine's own settings, kept in a settings file of the program
 // (by default Pelmora/ReportEngine.ini in the user's configuration folder):
-// the e-mail account and attachment format, and the printer last chosen for
-// dot-matrix printing. The file is readable by its owner only, and a
+// the e-mail account and attachment format, the printer last chosen for
+// dot-matrix printing and the folder last exported to. The file is readable by its owner only, and a
 // password is kept in it only when the user asks for that.
 class EngineSettings {
 public:
@@ -38,6 +38,10 @@ public:
 
     QString DotMatrixPrinter() const;
     void SaveDotMatrixPrinter(const QString& printer);
+
+    // The folder last exported to; empty before the first export.
+    QString ExportFolder() const;
+    void SaveExportFolder(const QString& folder);
 
     const QString& File() const { return file_; }
 

@@ -3,6 +3,8 @@
 #include "engine/Expressions.h"
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
+#include "engine/preview/BusyCursor.h"
+#include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/MailSending.h"
 #include "engine/preview/PreviewIcons.h"
@@ -39,6 +41,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace pelmora::engine::preview {
 
 namespace {
@@ -47,6 +51,13 @@ namespace {
 constexpr int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // Progress shows for exports that take longer than this.
 constexpr int ProgressDelayMs = 400;
+
+// The titles of the error boxes: what failed.
+const QString PageSetupFailed = QStringLiteral("Page setup failed");
+const QString DotMatrixFailed = QStringLiteral("Dot-matrix printing failed");
+const QString NoPrinterText = QStringLiteral(
+    "No printer is set up.\nPrinters are set up in CUPS: in the desktop's printer settings, or in a browser at "
+    "http://localhost:631.");
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -82,6 +93,35 @@ QString PicturesWritten(const QStringList& files)
              QDir::toNativeSeparators(QFileInfo(files.front()).absolutePath()));
 }
 
+// The letter of each format's entry in the Export menu that chooses it
+// while the menu is open.
+constexpr struct {
+    exports::Format format;
+    char key;
+} MenuKeys[] = {
+    {exports::Format::Pdf, 'P'},        {exports::Format::Html, 'H'}, {exports::Format::Xlsx, 'E'},
+    {exports::Format::ExcelXml, 'X'},   {exports::Format::Rtf, 'R'},  {exports::Format::Bmp, 'B'},
+    {exports::Format::Jpeg, 'J'},       {exports::Format::Tiff, 'F'}, {exports::Format::Gif, 'G'},
+    {exports::Format::Text, 'S'},       {exports::Format::Csv, 'C'},  {exports::Format::MatrixText, 'M'},
+    {exports::Format::Ods, 'O'},        {exports::Format::Odt, 'T'},
+};
+
+// The text with its key marked: the key's letter where it begins a word,
+// else where it first stands.
+QString WithMenuKey(const QString& text, exports::Format format)
+{
+    QChar key;
+    for (const auto& entry : MenuKeys)
+        if (entry.format == format) key = QLatin1Char(entry.key);
+    const auto isKey = [&](qsizetype i) { return text[i].toUpper() == key; };
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+        if (isKey(i) && (i == 0 || !text[i - 1].isLetter())) at = i;
+    for (qsizetype i = 0; i < text.size() && at < 0; ++i)
+        if (isKey(i)) at = i;
+    return at < 0 ? text : QString(text).insert(at, QLatin1Char('&'));
+}
+
 } // namespace
 
 PreviewDialogs StandardPreviewDialogs()
@@ -94,9 +134,15 @@ PreviewDialogs StandardPreviewDialogs()
             return dialog.exec() == QDialog::Accepted;
         },
         [](QWidget* parent, const exports::FormatEntry& format, const QString& suggested) {
-            // An existing file is replaced without asking.
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("Export to %1").arg(Text(format.caption)), suggested,
-                                                Text(format.fileFilter), nullptr, QFileDialog::DontConfirmOverwrite);
+            QFileDialog dialog(parent, QStringLiteral("Export to %1").arg(Text(format.caption)));
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing file is replaced without asking
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setNameFilter(Text(format.fileFilter));
+            dialog.selectFile(suggested);
+            ShowFileColumns(dialog);
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+            return dialog.selectedFiles().first();
         },
         [](QWidget* parent) -> std::optional<int> {
             QStringList choices;
@@ -130,7 +176,7 @@ PreviewDialogs StandardPreviewDialogs()
                 QInputDialog::getMultiLineText(parent, QStringLiteral("Edit text"), QStringLiteral("Text:"), text, &ok);
             return ok ? std::optional(changed) : std::nullopt;
         },
-        [](QWidget* parent, const QString& text) { QMessageBox::critical(parent, QStringLiteral("Preview"), text); },
+        [](QWidget* parent, const QString& title, const QString& text) { QMessageBox::critical(parent, title, text); },
         [](QWidget* parent, const QString& text) { QMessageBox::information(parent, QStringLiteral("Preview"), text); },
         [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         exports::CupsPrinters,
@@ -226,15 +272,23 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event)
 void PreviewWindow::BuildToolBar(QToolBar* bar)
 {
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto add = [&](const QString& text, const QIcon& icon, const QKeySequence& key, auto slot) {
+    // A command with its keys; the first key stands in its tool tip.
+    auto add = [&](const QString& text, const QIcon& icon, const QList<QKeySequence>& keys, auto slot) {
         QAction* action = bar->addAction(icon, text);
-        if (!key.isEmpty()) {
-            action->setShortcut(key);
-            action->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+        if (!keys.isEmpty()) {
+            action->setShortcuts(keys);
+            action->setToolTip(QStringLiteral("%1 (%2)").arg(text, keys.front().toString(QKeySequence::NativeText)));
         }
         addAction(action);
         connect(action, &QAction::triggered, this, slot);
         return action;
+    };
+    // Commands reached by their keys alone, without a button.
+    auto keysOnly = [&](const QList<QKeySequence>& keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
     };
     auto standard = [&](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
     // Buttons the toolbar shows by their picture alone; the text stays their
@@ -244,21 +298,27 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return action;
     };
-    add(QStringLiteral("Print"), PreviewIcon(QStringLiteral("print")), QKeySequence::Print, [this] { Print(); });
-    add(QStringLiteral("PDF"), PreviewIcon(QStringLiteral("pdf")), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportPdf(); })
+    add(QStringLiteral("Print"), PreviewIcon(QStringLiteral("print")), QKeySequence::keyBindings(QKeySequence::Print),
+        [this] { Print(); });
+    add(QStringLiteral("PDF"), PreviewIcon(QStringLiteral("pdf")), {Qt::CTRL | Qt::Key_E}, [this] { ExportPdf(); })
         ->setToolTip(QStringLiteral("Quick export to PDF (Ctrl+E)"));
     BuildExportMenu(bar);
     bar->addSeparator();
-    pictureOnly(add(QStringLiteral("Zoom out"), PreviewIcon(QStringLiteral("zoom-out")), QKeySequence::ZoomOut, [this] { ZoomOut(); }));
+    pictureOnly(add(QStringLiteral("Zoom out"), PreviewIcon(QStringLiteral("zoom-out")), {Qt::CTRL | Qt::Key_Minus},
+                    [this] { ZoomOut(); }));
     BuildZoomBox(bar);
-    pictureOnly(add(QStringLiteral("Zoom in"), PreviewIcon(QStringLiteral("zoom-in")), QKeySequence::ZoomIn, [this] { ZoomIn(); }));
-    pictureOnly(add(QStringLiteral("Page width"), PreviewIcon(QStringLiteral("page-width")), QKeySequence(), [this] { FitPageWidth(); }));
-    pictureOnly(add(QStringLiteral("Whole page"), PreviewIcon(QStringLiteral("whole-page")), QKeySequence(), [this] { FitWholePage(); }));
+    pictureOnly(add(QStringLiteral("Zoom in"), PreviewIcon(QStringLiteral("zoom-in")),
+                    {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, [this] { ZoomIn(); }));
+    keysOnly({Qt::CTRL | Qt::Key_0}, [this] { view_->SetZoom(1.0); });
+    pictureOnly(add(QStringLiteral("Page width"), PreviewIcon(QStringLiteral("page-width")), {Qt::Key_W},
+                    [this] { FitPageWidth(); }));
+    pictureOnly(add(QStringLiteral("Whole page"), PreviewIcon(QStringLiteral("whole-page")), {Qt::Key_F},
+                    [this] { FitWholePage(); }));
     bar->addSeparator();
-    add(QString(), standard(QStyle::SP_MediaSkipBackward), QKeySequence(Qt::Key_Home), [this] { GoToPage(1); })
-        ->setToolTip(QStringLiteral("First page (Home)"));
-    add(QString(), standard(QStyle::SP_MediaSeekBackward), QKeySequence(Qt::Key_PageUp), [this] { GoToPage(CurrentPage() - 1); })
-        ->setToolTip(QStringLiteral("Previous page (Page Up)"));
+    pictureOnly(add(QStringLiteral("First page"), standard(QStyle::SP_MediaSkipBackward),
+                    {Qt::CTRL | Qt::Key_Home, Qt::Key_Home}, [this] { GoToPage(1); }));
+    pictureOnly(add(QStringLiteral("Previous page"), standard(QStyle::SP_MediaSeekBackward), {Qt::Key_PageUp},
+                    [this] { GoToPage(CurrentPage() - 1); }));
     pageBox_ = new QSpinBox(bar);
     pageBox_->setKeyboardTracking(false);
     pageBox_->setFocusPolicy(Qt::ClickFocus); // Home, End and the page keys stay with the pages
@@ -268,25 +328,27 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
     connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) {
         if (page != CurrentPage()) GoToPage(page);
     });
-    add(QString(), standard(QStyle::SP_MediaSeekForward), QKeySequence(Qt::Key_PageDown), [this] { GoToPage(CurrentPage() + 1); })
-        ->setToolTip(QStringLiteral("Next page (Page Down)"));
-    add(QString(), standard(QStyle::SP_MediaSkipForward), QKeySequence(Qt::Key_End), [this] { GoToPage(PageCount()); })
-        ->setToolTip(QStringLiteral("Last page (End)"));
+    // After Enter the arrows and the page keys move the sheets again.
+    connect(pageBox_, &QSpinBox::editingFinished, this, [this] {
+        if (pageBox_->hasFocus()) view_->setFocus();
+    });
+    pictureOnly(add(QStringLiteral("Next page"), standard(QStyle::SP_MediaSeekForward), {Qt::Key_PageDown},
+                    [this] { GoToPage(CurrentPage() + 1); }));
+    pictureOnly(add(QStringLiteral("Last page"), standard(QStyle::SP_MediaSkipForward), {Qt::CTRL | Qt::Key_End, Qt::Key_End},
+                    [this] { GoToPage(PageCount()); }));
     bar->addSeparator();
-    add(QStringLiteral("Find"), PreviewIcon(QStringLiteral("find")), QKeySequence::Find, [this] { ShowFindBar(); });
-    for (const auto& [key, forward] : {std::pair(QKeySequence::FindNext, true), std::pair(QKeySequence::FindPrevious, false)}) {
-        auto* action = new QAction(this); // keys only, no button
-        action->setShortcut(key);
-        addAction(action);
-        connect(action, &QAction::triggered, this, [this, forward] { Find(findEdit_->text(), forward); });
-    }
-    QAction* outline = add(QStringLiteral("Outline"), standard(QStyle::SP_FileDialogListView), QKeySequence(), [] {});
+    add(QStringLiteral("Find"), PreviewIcon(QStringLiteral("find")), QKeySequence::keyBindings(QKeySequence::Find),
+        [this] { ShowFindBar(); });
+    keysOnly(QKeySequence::keyBindings(QKeySequence::FindNext), [this] { Find(findEdit_->text(), true); });
+    keysOnly(QKeySequence::keyBindings(QKeySequence::FindPrevious), [this] { Find(findEdit_->text(), false); });
+    QAction* outline = add(QStringLiteral("Outline"), standard(QStyle::SP_FileDialogListView), {Qt::Key_F9}, [] {});
     outline->setCheckable(true);
     outline->setChecked(true);
     connect(outline, &QAction::toggled, outline_, &QWidget::setVisible);
-    add(QStringLiteral("Page setup"), PreviewIcon(QStringLiteral("page-setup")), QKeySequence(), [this] { PageSetupRequested(); });
+    add(QStringLiteral("Page setup"), PreviewIcon(QStringLiteral("page-setup")), {Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+        [this] { PageSetupRequested(); });
     bar->addSeparator();
-    add(QStringLiteral("Close"), standard(QStyle::SP_DialogCloseButton), QKeySequence(), [this] { accept(); });
+    add(QStringLiteral("Close"), standard(QStyle::SP_DialogCloseButton), {Qt::CTRL | Qt::Key_W}, [this] { accept(); });
 }
 
 void PreviewWindow::BuildExportMenu(QToolBar* bar)
@@ -294,15 +356,16 @@ void PreviewWindow::BuildExportMenu(QToolBar* bar)
     exportMenu_ = new QMenu(QStringLiteral("Export"), this);
     for (const exports::FormatEntry& entry : exports::Formats()) {
         const exports::Format format = entry.format;
-        connect(exportMenu_->addAction(Text(entry.caption) + QStringLiteral("...")), &QAction::triggered, this,
-                [this, format] { Export(format); });
+        connect(exportMenu_->addAction(WithMenuKey(Text(entry.caption), format) + QStringLiteral("...")),
+                &QAction::triggered, this, [this, format] { Export(format); });
     }
     exportMenu_->addSeparator();
-    connect(exportMenu_->addAction(QStringLiteral("E-mail...")), &QAction::triggered, this, [this] { SendByMail(); });
-    connect(exportMenu_->addAction(QStringLiteral("Dot-matrix printer...")), &QAction::triggered, this,
+    connect(exportMenu_->addAction(QStringLiteral("E-m&ail...")), &QAction::triggered, this, [this] { SendByMail(); });
+    connect(exportMenu_->addAction(QStringLiteral("&Dot-matrix printer...")), &QAction::triggered, this,
             [this] { PrintOnDotMatrix(); });
     auto* button = new QToolButton(bar);
-    button->setText(QStringLiteral("Export"));
+    button->setText(QStringLiteral("&Export")); // Alt+E opens the menu
+    button->setToolTip(QStringLiteral("Export (Alt+E)"));
     button->setIcon(PreviewIcon(QStringLiteral("export")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The menu's arrow stands beside the button; either part opens the menu.
@@ -321,11 +384,18 @@ void PreviewWindow::BuildZoomBox(QToolBar* bar)
     zoomBox_->setToolTip(QStringLiteral("Zoom"));
     for (int percent : ZoomChoices) zoomBox_->addItem(QStringLiteral("%1%").arg(percent));
     zoomBox_->setMinimumContentsLength(5);
+    // A typed zoom is taken as typed, not completed to one of those offered.
+    zoomBox_->setCompleter(nullptr);
     bar->addWidget(zoomBox_);
-    connect(zoomBox_, &QComboBox::textActivated, this, [this](const QString& text) {
-        if (!SetZoomText(text)) ShowZoom(view_->Zoom());
+    const auto apply = [this](const QString& text) {
+        SetZoomText(text);
+        ShowZoom(view_->Zoom());
         view_->setFocus();
-    });
+    };
+    connect(zoomBox_, &QComboBox::textActivated, this, apply);
+    connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, this, [this, apply] { apply(zoomBox_->currentText()); });
+    // Text typed and left without Enter gives way to the zoom in force.
+    connect(zoomBox_->lineEdit(), &QLineEdit::editingFinished, this, [this] { ShowZoom(view_->Zoom()); });
     connect(view_, &SheetView::zoomChanged, this, &PreviewWindow::ShowZoom);
 }
 
@@ -344,8 +414,8 @@ bool PreviewWindow::SetZoomText(const QString& text)
     if (number.endsWith(QLatin1Char('%'))) number.chop(1);
     bool ok = false;
     const double percent = number.trimmed().toDouble(&ok);
-    if (!ok || percent <= 0) return false;
-    view_->SetZoom(percent / 100);
+    if (!ok || !std::isfinite(percent)) return false;
+    view_->SetZoom(percent / 100); // brought within the view's zooms
     return true;
 }
 
@@ -398,25 +468,44 @@ void PreviewWindow::Print()
         first = printer.fromPage();
         last = printer.toPage();
     }
-    if (!PrintSheets(printer, report_, first, last)) dialogs_.showError(this, QStringLiteral("The report could not be printed."));
+    bool printed = false;
+    {
+        const BusyCursor busy;
+        printed = PrintSheets(printer, report_, first, last);
+    }
+    if (!printed)
+        dialogs_.showError(this, QStringLiteral("Printing failed"), QStringLiteral("The report could not be printed."));
 }
 
 void PreviewWindow::ExportPdf() { Export(exports::Format::Pdf); }
 
-bool PreviewWindow::RunExport(const std::function<void(const exports::Progress&)>& work)
+bool PreviewWindow::RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work)
 {
     QProgressDialog progress(QStringLiteral("Exporting..."), QString(), 0, std::max(1, PageCount()), this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ProgressDelayMs);
     progress.setValue(0);
     try {
+        const BusyCursor busy;
         work([&](std::size_t done, std::size_t) { progress.setValue(int(done)); });
         return true;
     } catch (const exports::ExportError& error) {
         progress.reset();
-        dialogs_.showError(this, QString::fromStdString(error.what()));
+        dialogs_.showError(this, failure, QString::fromStdString(error.what()));
     }
     return false;
+}
+
+QString PreviewWindow::SuggestedExportFile(exports::Format format) const
+{
+    QString folder = QDir::homePath();
+    for (const QString& candidate : {exports::EngineSettings(dialogs_.settingsFile).ExportFolder(), exportStart_.folder})
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
+            folder = candidate;
+            break;
+        }
+    const QString name = exportStart_.baseName.isEmpty() ? QString::fromStdString(report_.name) : exportStart_.baseName;
+    return QDir(folder).filePath(name + QLatin1Char('.') + Text(exports::EntryOf(format).suffix));
 }
 
 void PreviewWindow::Export(exports::Format format)
@@ -428,16 +517,16 @@ void PreviewWindow::Export(exports::Format format)
         if (!dpi) return;
         options.dotsPerInch = *dpi;
     }
-    const QString suggested =
-        QDir::home().filePath(QString::fromStdString(report_.name) + QLatin1Char('.') + Text(entry.suffix));
-    const QString chosen = dialogs_.chooseExportFile(this, entry, suggested);
+    const QString chosen = dialogs_.chooseExportFile(this, entry, SuggestedExportFile(format));
     if (chosen.isEmpty()) return;
     const QString path = WithFormatSuffix(chosen, entry);
     QStringList written;
-    const bool done = RunExport([&](const exports::Progress& progress) {
-        written = exports::ExportReport(report_, format, path, options, progress);
-    });
+    const bool done = RunExport(QStringLiteral("Export to %1 failed").arg(Text(entry.caption)),
+                                [&](const exports::Progress& progress) {
+                                    written = exports::ExportReport(report_, format, path, options, progress);
+                                });
     if (!done || written.isEmpty()) return;
+    exports::EngineSettings(dialogs_.settingsFile).SaveExportFolder(QFileInfo(path).absolutePath());
     if (entry.opensAfterExport) dialogs_.openFile(written.front());
     if (entry.picturePerSheet) dialogs_.inform(this, PicturesWritten(written));
 }
@@ -448,12 +537,14 @@ void PreviewWindow::SendByMail()
     const std::optional<exports::MailRequest> mail =
         dialogs_.mail(this, settings.Mail(), QString::fromStdString(report_.name));
     if (!mail) return;
+    const QString failed = QStringLiteral("E-mail not sent");
     exports::OutgoingMail outgoing;
-    if (!RunExport([&](const exports::Progress& progress) { outgoing = exports::ComposeMail(report_, *mail, progress); })) return;
+    if (!RunExport(failed, [&](const exports::Progress& progress) { outgoing = exports::ComposeMail(report_, *mail, progress); }))
+        return;
     try {
         if (!SendWithProgress(this, outgoing)) return; // cancelled
     } catch (const exports::ExportError& error) {
-        dialogs_.showError(this, QString::fromStdString(error.what()));
+        dialogs_.showError(this, failed, QString::fromStdString(error.what()));
         return;
     }
     settings.SaveMail({mail->account, mail->attachment});
@@ -465,13 +556,13 @@ void PreviewWindow::PrintOnDotMatrix()
     exports::EngineSettings settings(dialogs_.settingsFile);
     const QStringList printers = dialogs_.printers();
     if (printers.isEmpty()) {
-        dialogs_.showError(this, QStringLiteral("No printer is set up."));
+        dialogs_.showError(this, DotMatrixFailed, NoPrinterText);
         return;
     }
     const std::optional<QString> printer = dialogs_.choosePrinter(this, printers, settings.DotMatrixPrinter());
     if (!printer) return;
     settings.SaveDotMatrixPrinter(*printer);
-    RunExport([&](const exports::Progress& progress) {
+    RunExport(DotMatrixFailed, [&](const exports::Progress& progress) {
         dialogs_.printRaw(*printer, QString::fromStdString(report_.name), exports::DotMatrixJob(report_, progress));
     });
 }
@@ -522,6 +613,7 @@ void PreviewWindow::PageSetupRequested()
 bool PreviewWindow::ApplyPageSetup(const PageSetup& setup)
 {
     try {
+        const BusyCursor busy;
         PreparedReport prepared = reprepare_(setup);
         const int page = CurrentPage();
         report_ = std::move(prepared);
@@ -529,9 +621,9 @@ bool PreviewWindow::ApplyPageSetup(const PageSetup& setup)
         GoToPage(std::min(page, PageCount()));
         return true;
     } catch (const PreparationError& error) {
-        dialogs_.showError(this, PreparationErrorText(error.what()));
+        dialogs_.showError(this, PageSetupFailed, PreparationErrorText(error.what()));
     } catch (const std::exception& error) {
-        dialogs_.showError(this, QString::fromStdString(error.what()));
+        dialogs_.showError(this, PageSetupFailed, QString::fromStdString(error.what()));
     }
     return false;
 }
@@ -547,9 +639,11 @@ void PreviewWindow::EditText(int sheet, std::size_t item)
     }
 }
 
-void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, QWidget* parent)
+void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, ExportStart exportStart,
+                 QWidget* parent)
 {
     PreviewWindow window(std::move(report), options, std::move(reprepare), StandardPreviewDialogs(), parent);
+    window.SetExportStart(std::move(exportStart));
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     window.exec();
 }

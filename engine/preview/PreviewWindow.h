@@ -39,7 +39,7 @@ struct PreviewDialogs {
     std::function<std::optional<QString>(QWidget* parent, const QStringList& printers, const QString& last)> choosePrinter;
     std::function<std::optional<PageSetup>(QWidget* parent, const PageSetup& current)> pageSetup;
     std::function<std::optional<QString>(QWidget* parent, const QString& text)> editText;
-    std::function<void(QWidget* parent, const QString& text)> showError;
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> showError; // title: what failed
     std::function<void(QWidget* parent, const QString& text)> inform; // what was sent or written
 
     std::function<void(const QString& path)> openFile; // in the desktop's program for it
@@ -49,6 +49,15 @@ struct PreviewDialogs {
 };
 
 PreviewDialogs StandardPreviewDialogs();
+
+// Where the file dialogs of the exports start for a report, as the program
+// suggests it: the folder of what the report prints, and the file name
+// without its extension. An empty folder or name leaves the choice to the
+// preview (the home folder, the report's name).
+struct ExportStart {
+    QString folder;
+    QString baseName;
+};
 
 // Prepares the report again with another paper and margins; throws what the
 // preparation throws.
@@ -65,14 +74,20 @@ public:
     PreviewWindow(PreparedReport report, PreviewOptions options, Reprepare reprepare,
                   PreviewDialogs dialogs = StandardPreviewDialogs(), QWidget* parent = nullptr);
 
+    // The file the exports' file dialogs start with.
+    void SetExportStart(ExportStart start) { exportStart_ = std::move(start); }
+    // The folder last exported to, else the suggested one, else the home
+    // folder; the suggested name, else the report's; the format's extension.
+    QString SuggestedExportFile(exports::Format format) const;
+
     void Print();
     // Quick export: the PDF filter.
     void ExportPdf();
     // An export filter: asks for the resolution of a picture format and for
     // the file (adding the format's extension to a name without it), writes
-    // the whole report with progress shown, opens a PDF or RTF afterwards,
-    // names the pictures a picture format wrote and shows a failure with its
-    // reason.
+    // the whole report with progress shown, keeps its folder for the next
+    // export, opens a PDF or RTF afterwards, names the pictures a picture
+    // format wrote and shows a failure with its reason.
     void Export(exports::Format format);
     // Sends the report behind a progress box that can cancel the send, and
     // says so once it has gone; the account is kept once a message has gone
@@ -91,8 +106,8 @@ public:
     // Moves to the next (or previous) text that contains the query; false
     // when none does.
     bool Find(const QString& query, bool forward = true);
-    // The zoom as typed or chosen in the toolbar ("150%", "150"); false when
-    // the text is no zoom.
+    // The zoom as typed or chosen in the toolbar ("150%", "150"), brought
+    // within 25 to 400 per cent; false when the text is no number.
     bool SetZoomText(const QString& text);
     void PageSetupRequested();
     // Prepares the report again for the setup; on an error the report stays
@@ -117,9 +132,9 @@ private:
     void BuildZoomBox(QToolBar* bar);
     void ShowZoom(double zoom);
     void BuildExportMenu(QToolBar* bar);
-    // Runs an export with a progress dialog; false (the reason shown) when
-    // it fails.
-    bool RunExport(const std::function<void(const exports::Progress&)>& work);
+    // Runs an export with a progress dialog; false (the reason shown under
+    // the title failure) when it fails.
+    bool RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work);
     void ShowReport();
     void OnSheetChanged(int sheet);
 
@@ -127,6 +142,7 @@ private:
     PreviewOptions options_;
     Reprepare reprepare_;
     PreviewDialogs dialogs_;
+    ExportStart exportStart_;
     SheetView* view_ = nullptr;
     QListWidget* outline_ = nullptr;
     QMenu* exportMenu_ = nullptr;
@@ -141,6 +157,7 @@ private:
 };
 
 // Shows the preview modally and maximised; returns when it is closed.
-void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, QWidget* parent);
+void ShowPreview(PreparedReport report, PreviewOptions options, Reprepare reprepare, ExportStart exportStart,
+                 QWidget* parent);
 
 } // namespace pelmora::engine::preview

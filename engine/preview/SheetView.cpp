@@ -16,8 +16,6 @@ namespace pelmora::engine::preview {
 namespace {
 
 constexpr double Gap = 16; // pixels between and around the sheets
-constexpr double MinZoom = 0.1;
-constexpr double MaxZoom = 8;
 
 } // namespace
 

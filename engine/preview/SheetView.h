@@ -17,6 +17,10 @@ public:
 
     // One step of zoom in or out: a button, a key or a notch of the wheel.
     static constexpr double ZoomStep = 1.25;
+    // The zooms the view shows, 25 to 400 per cent; a zoom asked for
+    // outside them, by a fit too, is brought to the nearest.
+    static constexpr double MinZoom = 0.25;
+    static constexpr double MaxZoom = 4.0;
 
     explicit SheetView(QWidget* parent = nullptr);
 

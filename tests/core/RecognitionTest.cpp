@@ -99,6 +99,24 @@ TEST_F(Recognition, AParseErrorShowsReasonLineAndSourceAndKeepsEverything)
     EXPECT_EQ(NodeName(session.Return().FormNode()), "ITR1FORM:ITR1");
 }
 
+TEST_F(Recognition, AFileThatCannotBeReadSaysWhyAndKeepsEverything)
+{
+    LoadITR1Of2009();
+    const std::string notAFolder = folder.Write("plain.txt", "");
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {(folder.Path() / "gone.xml").string(), "No such file or directory"},
+        {notAFolder + "/return.xml", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(session.Browse(c.path), "Cannot open file \"" + c.path + "\": " + c.reason + ".");
+        EXPECT_EQ(session.Return().FormNo, 1);
+        EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
+    }
+}
+
 TEST_F(Recognition, UpToThreeLeadingNodesAreDropped)
 {
     const std::string root = "<Other><F><ITRForm:Form><ITRForm:FormName>ITR-2</ITRForm:FormName>"

@@ -1,14 +1,29 @@
 #include "app/MainForm.h"
+#include "engine/preview/PreviewWindow.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -20,6 +35,13 @@ namespace {
 using test::SamplePath;
 using test::TempFolder;
 
+// Whether the busy cursor shows.
+bool Busy()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
 // The window with its dialogs replaced: the open dialog answers from a queue,
 // warnings and errors are recorded.
 struct WindowUnderTest {
@@ -29,16 +51,27 @@ struct WindowUnderTest {
     std::vector<QString> warnings;
     std::vector<QString> errors;
     std::vector<ReportChoice> shown;
+    std::vector<bool> busyWhenShown, busyWhenTold; // the cursor as each report and each message was shown
     TFormPelmora window{
-        {folder.WithSeparator(), [this](const ReportChoice& c) { shown.push_back(c); }},
+        {folder.WithSeparator(),
+         [this](const ReportChoice& c) {
+             shown.push_back(c);
+             busyWhenShown.push_back(Busy());
+         }},
         {[this](QWidget*, const QString& start) {
              startFiles.push_back(start);
              auto answer = answers.front();
              answers.pop_front();
              return answer;
          },
-         [this](QWidget*, const QString& text) { warnings.push_back(text); },
-         [this](QWidget*, const QString& text) { errors.push_back(ErrorBoxText(text)); }}};
+         [this](QWidget*, const QString& text) {
+             warnings.push_back(text);
+             busyWhenTold.push_back(Busy());
+         },
+         [this](QWidget*, const QString& text) {
+             errors.push_back(ErrorBoxText(text));
+             busyWhenTold.push_back(Busy());
+         }}};
 
     void Browse(std::optional<QString> answer)
     {
@@ -117,6 +150,119 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
     w.Browse(std::nullopt);
     EXPECT_EQ(w.startFiles.back(), sample) << "the dialog opens where the last file was";
     EXPECT_EQ(w.window.EditXmlPath()->text(), sample.toUpper());
+}
+
+// Browses a return that arrives slowly, through a pipe: its writer looks at
+// the cursor once the window has opened the pipe to read and only then sends
+// the return. Whether the busy cursor showed.
+bool BusyWhileAReturnArrives(WindowUnderTest& w, const std::string& sample)
+{
+    const std::string pipe = (w.folder.Path() / "arriving.xml").string();
+    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> busy = false;
+    std::thread writer([&] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY); // returns once the pipe is opened to read
+        busy = Busy(); // the window's thread waits in its read meanwhile
+        const std::string text = test::ReadText(sample);
+        EXPECT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size()));
+        ::close(fd);
+    });
+    w.Browse(QString::fromStdString(pipe));
+    // Had the window not read the pipe, this lets the writer go.
+    const int unblock = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    ::close(unblock);
+    return busy;
+}
+
+TEST(MainWindow, TheBusyCursorShowsWhileACommandWorksAndTheOrdinaryOneOverItsMessages)
+{
+    const std::string sample = SamplePath("ITR1-2009.xml");
+    const struct {
+        const char* command;
+        std::function<bool(WindowUnderTest&)> busyWhileWorking;
+    } commands[] = {
+        {"Browse", [&](WindowUnderTest& w) { return BusyWhileAReturnArrives(w, sample); }},
+        {"Form",
+         [&](WindowUnderTest& w) {
+             w.Browse(QString::fromStdString(sample));
+             w.window.BtnForm()->click();
+             return w.busyWhenShown.at(0);
+         }},
+        {"Acknowledgement",
+         [&](WindowUnderTest& w) {
+             w.Browse(QString::fromStdString(sample));
+             w.window.BtnAck()->click();
+             return w.busyWhenShown.at(0);
+         }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        WindowUnderTest w;
+        EXPECT_TRUE(c.busyWhileWorking(w));
+        EXPECT_TRUE(w.warnings.empty());
+        EXPECT_FALSE(Busy()) << "afterwards";
+    }
+
+    WindowUnderTest w;
+    w.Browse(QString::fromStdString(SamplePath("broken.xml")));
+    w.Browse(QString::fromStdString(SamplePath("decimal-tds.xml")));
+    w.window.BtnForm()->click();
+    EXPECT_EQ(w.busyWhenTold, (std::vector<bool>{false, false})) << "a warning, an error";
+}
+
+// The texts of the files in view that their columns cut.
+std::vector<std::string> CutTexts(const QTreeView& files)
+{
+    std::vector<std::string> cut;
+    const QAbstractItemModel& model = *files.model();
+    for (int row = 0; row < model.rowCount(files.rootIndex()); ++row)
+        for (int column = 0; column < model.columnCount(files.rootIndex()); ++column) {
+            const QModelIndex index = model.index(row, column, files.rootIndex());
+            const QRect cell = files.visualRect(index);
+            if (cell.intersects(files.viewport()->rect()) && cell.width() < files.sizeHintForIndex(index).width())
+                cut.push_back(index.data().toString().toStdString());
+        }
+    return cut;
+}
+
+TEST(MainWindow, TheFileDialogsOpenInTheFolderTheyAreGivenAndShowEveryColumnInFull)
+{
+    const QString sample = QString::fromStdString(SamplePath("ITR1-2009.xml"));
+    const QString samples = QFileInfo(sample).absolutePath();
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"open", [&] { StandardDialogs().chooseFile(nullptr, sample); }},
+        {"export", [&] {
+             engine::preview::StandardPreviewDialogs().chooseExportFile(
+                 nullptr, engine::exports::EntryOf(engine::exports::Format::ExcelXml), samples + "/ITR1 2009-10.xml");
+         }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        QString folder;
+        int files = 0;
+        std::vector<std::string> cut{"no dialog"};
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            const auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            // The folder is read, and the columns sized, in the background.
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return view->model()->rowCount(view->rootIndex()) > 20 && CutTexts(*view).empty(); }));
+            files = view->model()->rowCount(view->rootIndex());
+            cut = CutTexts(*view);
+            dialog->reject();
+        });
+        d.open();
+        EXPECT_EQ(folder, samples);
+        EXPECT_GT(files, 20);
+        EXPECT_EQ(cut, std::vector<std::string>{});
+    }
 }
 
 TEST(MainWindow, WarningsInTheWarningBox)

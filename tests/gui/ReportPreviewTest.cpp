@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace pelmora {
 namespace {
@@ -24,6 +27,7 @@ struct WindowWithPreview {
     TempFolder dataFolder;
     TempFolder layouts;
     std::vector<QString> errorBoxes;
+    std::vector<bool> busyOverErrorBoxes;
     std::vector<QString> windowErrors;
     std::unique_ptr<TFormPelmora> window;
 
@@ -34,8 +38,12 @@ struct WindowWithPreview {
                         QDir(QString::fromStdString(layouts.Path().string())).filePath(QString::fromLatin1(file)));
         StoreSettings settings{dataFolder.WithSeparator(),
                                PreviewShower([this] { return static_cast<QWidget*>(window.get()); },
+                                             [this] { return window->Session().PathField(); },
                                              QString::fromStdString(layouts.Path().string()),
-                                             [this](QWidget*, const QString& text) { errorBoxes.push_back(text); })};
+                                             [this](QWidget*, const QString& text) {
+                                                 errorBoxes.push_back(text);
+                                                 busyOverErrorBoxes.push_back(QGuiApplication::overrideCursor() != nullptr);
+                                             })};
         WindowDialogs dialogs = StandardDialogs();
         dialogs.chooseFile = [](QWidget*, const QString&) { return std::optional(QString::fromStdString(SamplePath("ITR1-2009.xml"))); };
         dialogs.showError = [this](QWidget*, const QString& text) { windowErrors.push_back(text); };
@@ -50,18 +58,26 @@ TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
     int pages = 0;
     std::string name;
     bool maximised = false;
+    bool busy = true; // the cursor over the open preview
+    QString suggested; // the file the exports start with
     QTimer::singleShot(0, [&] {
         auto* preview = qobject_cast<engine::preview::PreviewWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
         pages = preview->PageCount();
         name = preview->Report().name;
         maximised = preview->windowState() & Qt::WindowMaximized;
+        busy = QGuiApplication::overrideCursor() != nullptr;
+        suggested = preview->SuggestedExportFile(engine::exports::Format::Pdf);
         preview->close();
     });
     w.window->BtnAck()->click();
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(name, "Acknowledgement");
     EXPECT_TRUE(maximised);
+    EXPECT_FALSE(busy);
+    // Beside the return, under its form, PAN and assessment year.
+    const std::filesystem::path sample = SamplePath("ITR1-2009.xml");
+    EXPECT_EQ(suggested.toStdString(), (sample.parent_path() / "ITR1 ABCPI1234K 2009-10 Acknowledgement.pdf").string());
     EXPECT_TRUE(w.errorBoxes.empty());
     EXPECT_TRUE(w.windowErrors.empty());
 }
@@ -111,6 +127,7 @@ TEST(ReportPreview, AReportThatCannotBePreparedShowsTheEnginesErrorBoxAndTheWind
     EXPECT_TRUE(w.errorBoxes[0].startsWith(
         QStringLiteral("The following error(s) have occured:\nThe report layout ITR1.xml is missing from ")))
         << w.errorBoxes[0].toStdString();
+    EXPECT_EQ(w.busyOverErrorBoxes, std::vector<bool>{false});
     EXPECT_TRUE(w.windowErrors.empty());
     EXPECT_TRUE(w.window->BtnAck()->isEnabled());
 }

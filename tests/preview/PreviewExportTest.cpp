@@ -5,13 +5,17 @@
 
 #include "engine/export/EngineSettings.h"
 #include "engine/preview/MailDialog.h"
+#include "engine/preview/SheetView.h"
 #include "tests/export/ExportTestSupport.h"
 #include "tests/export/SmtpSink.h"
 #include "tests/preview/PreviewFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -19,8 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -32,17 +38,35 @@ using engine::exports::Format;
 QAction* MenuAction(const Preview& p, const QString& text)
 {
     for (QAction* action : p.window->ExportMenu()->actions())
-        if (action->text() == text) return action;
+        if (QString(action->text()).remove(QLatin1Char('&')) == text) return action;
     ADD_FAILURE() << "no menu entry " << text.toStdString();
     return nullptr;
 }
 
-TEST(PreviewExport, TheMenuOffersEveryFilterEMailAndDotMatrixPrinting)
+TEST(PreviewExport, TheMenuOffersEveryFilterEMailAndDotMatrixPrintingEachWithALetterOfItsOwn)
 {
     Preview p;
     QStringList entries;
-    for (const QAction* action : p.window->ExportMenu()->actions())
-        if (!action->isSeparator()) entries << action->text();
+    QSet<QChar> keys;
+    for (const QAction* action : p.window->ExportMenu()->actions()) {
+        if (action->isSeparator()) continue;
+        const QString text = action->text();
+        entries << QString(text).remove(QLatin1Char('&'));
+        ASSERT_EQ(text.count(QLatin1Char('&')), 1) << text.toStdString();
+        keys.insert(text[text.indexOf(QLatin1Char('&')) + 1].toUpper());
+    }
+    EXPECT_EQ(keys.size(), entries.size()) << "two entries share a letter";
+
+    // Alt+E opens the menu.
+    bool opened = false;
+    QObject::connect(p.window->ExportMenu(), &QMenu::aboutToShow, p.window.get(), [&] {
+        opened = true;
+        QTimer::singleShot(0, p.window->ExportMenu(), &QMenu::close);
+    });
+    p.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.window.get()));
+    QTest::keyClick(p.window->View(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 2000));
     EXPECT_EQ(entries, (QStringList{"PDF file...", "HTML file...", "Excel table (xlsx)...", "Excel table (XML)...",
                                     "RTF file...", "BMP image...", "JPEG image...", "TIFF image...", "GIF image...",
                                     "Simple text file...", "CSV file...", "Text for matrix printers...",
@@ -79,6 +103,30 @@ TEST(PreviewExport, AFilterWritesTheWholeReportToTheChosenFileAndOpensOnlyPdfAnd
     p.window->Export(Format::Text);
     const std::string text = ReadText(p.answers.exportPath.toStdString());
     for (const char* expected : {"Bank 1", "Bank 60", "Pune"}) EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST(PreviewExport, TheFileDialogStartsInTheFolderLastExportedToElseTheReturnsUnderTheReturnsName)
+{
+    TempFolder firstReturn, secondReturn, exported;
+    const auto in = [](const TempFolder& folder, const char* file) { return PathIn(folder, file); };
+    const auto folderOf = [](const TempFolder& folder) { return QString::fromStdString(folder.Path().string()); };
+    Preview p;
+    p.window->SetExportStart({folderOf(firstReturn), QStringLiteral("ITR2 AKXPN4821Q 2008-09")});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf), in(firstReturn, "ITR2 AKXPN4821Q 2008-09.pdf"));
+
+    p.answers.exportPath = in(exported, "first client.pdf");
+    p.window->ExportPdf();
+    EXPECT_EQ(p.answers.suggestedFiles, std::vector<QString>{in(firstReturn, "ITR2 AKXPN4821Q 2008-09.pdf")});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Csv), in(exported, "ITR2 AKXPN4821Q 2008-09.csv"));
+    // The next return's preview.
+    p.window->SetExportStart({folderOf(secondReturn), QStringLiteral("ITR4 BBZPK1234L 2009-10 Acknowledgement")});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Html), in(exported, "ITR4 BBZPK1234L 2009-10 Acknowledgement.html"));
+
+    std::filesystem::remove_all(exported.Path());
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf), in(secondReturn, "ITR4 BBZPK1234L 2009-10 Acknowledgement.pdf"));
+    p.window->SetExportStart({});
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf),
+              QDir::home().filePath(QString::fromStdString(p.window->Report().name) + ".pdf"));
 }
 
 TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
@@ -134,6 +182,55 @@ TEST(PreviewExport, AFailedExportShowsItsReasonAndACancelledOneDoesNothing)
     p.answers.exportPath.clear();
     p.window->Export(Format::Ods);
     EXPECT_TRUE(p.answers.errors.empty());
+}
+
+TEST(PreviewExport, AnErrorBoxSaysInItsTitleWhatFailedAndInItsTextWhy)
+{
+    const struct {
+        const char* title;
+        const char* why; // a part of the text
+        std::function<void(Preview&)> fail;
+    } cases[] = {
+        {"Printing failed", "The report could not be printed.",
+         [](Preview& p) {
+             p.answers.print = [](QPrinter& printer) {
+                 printer.setOutputFormat(QPrinter::PdfFormat);
+                 printer.setOutputFileName(QStringLiteral("/nonexistent/folder/printed.pdf"));
+                 return true;
+             };
+             p.window->Print();
+         }},
+        {"Export to Excel table (xlsx) failed", "Unable to write to /nonexistent/folder/report.xlsx: No such folder",
+         [](Preview& p) {
+             p.answers.exportPath = QStringLiteral("/nonexistent/folder/report.xlsx");
+             p.window->Export(Format::Xlsx);
+         }},
+        {"E-mail not sent", "",
+         [](Preview& p) {
+             SmtpSink sink(true); // refuses the login
+             engine::exports::MailRequest mail;
+             mail.to = QStringLiteral("ca@example.org");
+             mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), sink.Port(),
+                             QStringLiteral("filer"), QStringLiteral("wrong"), true};
+             p.answers.mail = mail;
+             p.window->SendByMail();
+             sink.Received();
+         }},
+        {"Dot-matrix printing failed", "Printers are set up in CUPS", [](Preview& p) { p.window->PrintOnDotMatrix(); }},
+        {"Page setup failed", "The following error(s) have occured:",
+         [](Preview& p) {
+             p.failNext = true;
+             p.window->ApplyPageSetup(engine::PageSetup{});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Preview p;
+        c.fail(p);
+        EXPECT_EQ(p.answers.errorTitles, std::vector<QString>{QString::fromLatin1(c.title)});
+        ASSERT_EQ(p.answers.errors.size(), 1u);
+        EXPECT_TRUE(p.answers.errors[0].contains(QString::fromLatin1(c.why))) << p.answers.errors[0].toStdString();
+    }
 }
 
 TEST(PreviewExport, EMailSendsTheReportAndKeepsTheAccount)
@@ -303,7 +400,8 @@ TEST(PreviewExport, DotMatrixPrintingSendsTheJobToTheChosenPrinterAndRemembersIt
 {
     Preview p;
     MenuAction(p, QStringLiteral("Dot-matrix printer..."))->trigger();
-    EXPECT_EQ(p.answers.errors, std::vector<QString>{QStringLiteral("No printer is set up.")});
+    ASSERT_EQ(p.answers.errors.size(), 1u);
+    EXPECT_TRUE(p.answers.errors[0].startsWith(QStringLiteral("No printer is set up.")));
     p.answers.errors.clear();
 
     p.answers.printers = {QStringLiteral("Epson-LX-300"), QStringLiteral("Oki-ML-1190")};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace pelmora::test {
@@ -23,14 +25,21 @@ engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup)
     return PrepareTestLayout("arrangements.xml", "TFormITR1", Payments(60), setup);
 }
 
+bool Busy()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
 QString Answers::SettingsFile() const { return QString::fromStdString((settingsFolder->Path() / "ReportEngine.ini").string()); }
 
 engine::preview::PreviewDialogs Answers::Dialogs()
 {
     engine::preview::PreviewDialogs d = engine::preview::StandardPreviewDialogs();
     d.print = [this](QWidget*, QPrinter& printer, int) { return print(printer); };
-    d.chooseExportFile = [this](QWidget*, const engine::exports::FormatEntry& format, const QString&) {
+    d.chooseExportFile = [this](QWidget*, const engine::exports::FormatEntry& format, const QString& suggested) {
         askedFormats.emplace_back(format.caption);
+        suggestedFiles.push_back(suggested);
         return exportPath;
     };
     d.chooseResolution = [this](QWidget*) { return resolution; };
@@ -39,13 +48,23 @@ engine::preview::PreviewDialogs Answers::Dialogs()
         lastPrinters.push_back(last);
         return printer;
     };
-    d.pageSetup = [](QWidget*, const engine::PageSetup&) { return std::nullopt; };
+    d.pageSetup = [this](QWidget*, const engine::PageSetup&) -> std::optional<engine::PageSetup> {
+        ++pageSetupsAsked;
+        return std::nullopt;
+    };
     d.editText = [this](QWidget*, const QString&) { return editedText; };
-    d.showError = [this](QWidget*, const QString& text) { errors.push_back(text); };
+    d.showError = [this](QWidget*, const QString& title, const QString& text) {
+        errors.push_back(text);
+        errorTitles.push_back(title);
+        busyOverErrors.push_back(Busy());
+    };
     d.inform = [this](QWidget*, const QString& text) { informed.push_back(text); };
     d.openFile = [this](const QString& path) { opened.push_back(path); };
     d.printers = [this] { return printers; };
-    d.printRaw = [this](const QString& printer, const QString&, const QByteArray& job) { jobs.emplace_back(printer, job); };
+    d.printRaw = [this](const QString& printer, const QString&, const QByteArray& job) {
+        jobs.emplace_back(printer, job);
+        busyWhileSending.push_back(Busy());
+    };
     d.settingsFile = SettingsFile();
     return d;
 }
@@ -56,6 +75,7 @@ Preview::Preview(engine::PreviewOptions options)
         Prepared(), options,
         [this](const engine::PageSetup& setup) {
             preparedFor.push_back(setup);
+            busyWhilePreparing.push_back(Busy());
             if (failNext) throw engine::PreparationError("Could not convert \"\" into a Boolean");
             return Prepared(setup);
         },

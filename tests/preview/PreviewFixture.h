@@ -6,8 +6,13 @@
 #include <QPrinter>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 // A preview window on a report of three sheets, its dialogs answering as a
 // test tells them and recording what the preview asked and sent out.
@@ -15,6 +20,9 @@
 namespace pelmora::test {
 
 engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup = std::nullopt);
+
+// Whether the busy cursor shows.
+bool Busy();
 
 struct Answers {
     std::optional<QString> editedText;
@@ -25,10 +33,15 @@ struct Answers {
     QStringList printers;                      // that CUPS would list
     std::function<bool(QPrinter&)> print = [](QPrinter&) { return false; };
 
+    int pageSetupsAsked = 0;                   // the page setup dialog answers "cancelled"
     std::vector<QString> errors;
+    std::vector<QString> errorTitles;
+    std::vector<bool> busyOverErrors;          // the cursor over each error box
+    std::vector<bool> busyWhileSending;        // the cursor while each raw job was sent
     std::vector<QString> informed;             // what the preview told of a send or an export
     std::vector<QString> opened;               // files opened after an export
     std::vector<std::string> askedFormats;     // the file dialogs' captions
+    std::vector<QString> suggestedFiles;       // the files the file dialogs started with
     std::vector<QString> lastPrinters;         // the last choice each printer dialog was given
     std::vector<std::pair<QString, QByteArray>> jobs; // printer, raw job
     std::unique_ptr<TempFolder> settingsFolder = std::make_unique<TempFolder>();
@@ -40,6 +53,7 @@ struct Answers {
 struct Preview {
     Answers answers;
     std::vector<engine::PageSetup> preparedFor;
+    std::vector<bool> busyWhilePreparing;
     bool failNext = false;
     std::unique_ptr<engine::preview::PreviewWindow> window;
 

@@ -73,6 +73,60 @@ TEST(Preview, MovesBetweenPagesByButtonsKeysAndOutline)
     EXPECT_EQ(w.CurrentPage(), 1);
 }
 
+TEST(Preview, KeysMoveBetweenSheetsZoomFitShowTheOutlineOpenPageSetupAndClose)
+{
+    Preview p({engine::ZoomMode::None, false});
+    PreviewWindow& w = *p.window;
+    SheetView* view = w.View();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    using Fit = SheetView::Fit;
+    const struct {
+        QKeyCombination key;
+        int page;    // in view afterwards; each key is pressed on page 2 at 50 %
+        double zoom; // afterwards, when no fit is in force
+        Fit fit;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_Home, 1, 0.5, Fit::None},    {Qt::CTRL | Qt::Key_End, 3, 0.5, Fit::None},
+        {QKeyCombination(Qt::Key_Home), 1, 0.5, Fit::None}, {QKeyCombination(Qt::Key_End), 3, 0.5, Fit::None},
+        {QKeyCombination(Qt::Key_PageUp), 1, 0.5, Fit::None}, {QKeyCombination(Qt::Key_PageDown), 3, 0.5, Fit::None},
+        {Qt::CTRL | Qt::Key_Plus, 2, 0.625, Fit::None},   {Qt::CTRL | Qt::Key_Equal, 2, 0.625, Fit::None},
+        {Qt::CTRL | Qt::Key_Minus, 2, 0.4, Fit::None},    {Qt::CTRL | Qt::Key_0, 2, 1.0, Fit::None},
+        {QKeyCombination(Qt::Key_W), 2, 0, Fit::PageWidth}, {QKeyCombination(Qt::Key_F), 2, 0, Fit::WholePage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        view->SetZoom(0.5);
+        w.GoToPage(2);
+        QTest::keyClick(view, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(w.CurrentPage(), c.page);
+        EXPECT_EQ(view->CurrentFit(), c.fit);
+        if (c.fit == Fit::None) {
+            EXPECT_DOUBLE_EQ(view->Zoom(), c.zoom);
+        }
+    }
+
+    // A page number typed and entered gives the page keys back to the sheets.
+    auto* pageBox = w.findChild<QSpinBox*>();
+    pageBox->setFocus();
+    pageBox->selectAll();
+    QTest::keyClicks(pageBox, QStringLiteral("3"));
+    QTest::keyClick(pageBox, Qt::Key_Return);
+    EXPECT_EQ(w.CurrentPage(), 3);
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(w.CurrentPage(), 2);
+
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_FALSE(w.Outline()->isVisible());
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_TRUE(w.Outline()->isVisible());
+    QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p.answers.pageSetupsAsked, 1);
+    QTest::keyClick(view, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST(Preview, FindsTextsHighlightsThemAndMovesToTheirPage)
 {
     Preview p;
@@ -154,13 +208,7 @@ TEST(Preview, CtrlWheelZoomsAndTheToolbarShowsTheZoomInPerCentToTypeOrChoose)
 
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    zoom->setFocus();
-    zoom->lineEdit()->selectAll();
-    QTest::keyClicks(zoom->lineEdit(), QStringLiteral("50"));
-    QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(view->Zoom(), 0.5);
-    EXPECT_EQ(zoom->currentText(), "50%");
-    EXPECT_TRUE(w.isVisible());
+    ASSERT_TRUE(w.SetZoomText(QStringLiteral("50")));
     zoom->setFocus();
     QTest::keyClick(zoom, Qt::Key_Down); // the next of the zooms offered
     EXPECT_DOUBLE_EQ(view->Zoom(), 0.75);
@@ -169,10 +217,51 @@ TEST(Preview, CtrlWheelZoomsAndTheToolbarShowsTheZoomInPerCentToTypeOrChoose)
     EXPECT_DOUBLE_EQ(view->Zoom(), 1.5);
 }
 
+TEST(Preview, AnyZoomTypedInTheToolbarTakesEffectWithin25To400PerCentAndTheBoxShowsTheZoomInForce)
+{
+    Preview p({engine::ZoomMode::None, false});
+    PreviewWindow& w = *p.window;
+    SheetView* view = w.View();
+    auto* zoom = w.findChild<QComboBox*>(QStringLiteral("zoomBox"));
+    ASSERT_NE(zoom, nullptr);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        const char* typed;
+        int percent; // in force afterwards; each starts at 128
+    } cases[] = {
+        {"80", 80},   {"80%", 80}, {" 333 % ", 333}, {"150", 150}, {"75%", 75}, {"25", 25},  {"400%", 400},
+        {"5000", 400}, {"10", 25}, {"0", 25},        {"-50", 25},  {"abc", 128}, {"12x", 128}, {"", 128},
+    };
+    auto type = [&](const QString& text) {
+        zoom->setFocus();
+        zoom->lineEdit()->selectAll();
+        QTest::keyClick(zoom->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(zoom->lineEdit(), text);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        view->SetZoom(1.28);
+        type(QString::fromLatin1(c.typed));
+        QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+        EXPECT_NEAR(view->Zoom(), c.percent / 100.0, 1e-9);
+        EXPECT_EQ(zoom->currentText(), QStringLiteral("%1%").arg(c.percent));
+        EXPECT_TRUE(view->hasFocus()) << "the arrows and page keys move the sheets again";
+        EXPECT_TRUE(w.isVisible());
+    }
+    // Typed and left without Enter: nothing changes.
+    type(QStringLiteral("90"));
+    view->setFocus();
+    EXPECT_NEAR(view->Zoom(), 1.28, 1e-9);
+    EXPECT_EQ(zoom->currentText(), "128%");
+}
+
 QToolButton* ToolButton(QToolBar* bar, const QString& text)
 {
     for (QToolButton* button : bar->findChildren<QToolButton*>())
-        if (button->text() == text || (button->defaultAction() && button->defaultAction()->text() == text)) return button;
+        if (QString(button->text()).remove(QLatin1Char('&')) == text ||
+            (button->defaultAction() && button->defaultAction()->text() == text))
+            return button;
     ADD_FAILURE() << "no button " << text.toStdString();
     return nullptr;
 }
@@ -272,6 +361,40 @@ TEST(Preview, PageSetupPreparesTheReportAgainOrShowsWhyItCouldNot)
     EXPECT_EQ(p.window->PageCount(), pages);
     ASSERT_EQ(p.answers.errors.size(), 1u);
     EXPECT_TRUE(p.answers.errors[0].startsWith(QStringLiteral("The following error(s) have occured:\nCould not convert")));
+}
+
+TEST(Preview, TheBusyCursorShowsWhileThePageSetupPreparesOrAJobIsSentAndTheOrdinaryOneOverAnError)
+{
+    const struct {
+        const char* work;
+        std::function<std::vector<bool>(Preview&)> busyWhileWorking;
+    } works[] = {
+        {"page setup",
+         [](Preview& p) {
+             p.window->ApplyPageSetup(PageSetup{{297, 210}, {15, 15, 15, 15}});
+             return p.busyWhilePreparing;
+         }},
+        {"dot-matrix printing",
+         [](Preview& p) {
+             p.answers.printers = {QStringLiteral("LX-300")};
+             p.answers.printer = QStringLiteral("LX-300");
+             p.window->PrintOnDotMatrix();
+             return p.answers.busyWhileSending;
+         }},
+    };
+    for (const auto& c : works) {
+        SCOPED_TRACE(c.work);
+        Preview p;
+        EXPECT_EQ(c.busyWhileWorking(p), std::vector<bool>{true});
+        EXPECT_FALSE(Busy()) << "afterwards";
+    }
+
+    Preview p;
+    p.failNext = true;
+    p.window->ApplyPageSetup(PageSetup{});
+    p.answers.exportPath = QStringLiteral("/nonexistent/folder/x.pdf");
+    p.window->ExportPdf();
+    EXPECT_EQ(p.answers.busyOverErrors, (std::vector<bool>{false, false}));
 }
 
 TEST(Preview, PrintsTheChosenPagesAndExportsAPdf)
