@@ -45,6 +45,11 @@ struct Source {
 
 using Names = std::vector<std::string_view>;
 
+// No number of a layout goes beyond this: a length of a metre, a font 1000
+// pixels high, 1000 rows. Sums of them stay far inside what a page is drawn
+// with, and a band never prints so often that its report does not end.
+inline constexpr double LargestNumber = 1000;
+
 Names operator+(Names a, const Names& b);
 
 // The attributes every element that sets a text style may carry.
@@ -59,9 +64,13 @@ public:
     bool Has(const char* name) const;
     std::string Text(const char* name, const std::string& fallback = {}) const;
     std::string RequiredText(const char* name) const;
+    // Numbers are written with a decimal point whatever the locale, and lie
+    // between 0 and LargestNumber.
     double Number(const char* name, double fallback) const;
     double RequiredNumber(const char* name) const;
     int Integer(const char* name, int fallback) const;
+    // The numbers of an attribute that holds several, separated by blanks.
+    std::vector<double> Numbers(const char* name) const;
     bool Flag(const char* name, bool fallback) const;
     std::vector<std::string> Words(const char* name) const;
     // The element's own text; an element inside it is an error.
