@@ -31,11 +31,12 @@ struct Source {
     // sources kept among them refer back, so they must not own them too.
     IncludedFiles* included;
     // Of a fragment: its parameters, which replace {name} in the fragment's
-    // attribute values and texts, the fragments being included around it
-    // ("file#fragment", outermost first) and the source and offset of the
-    // <include> that read it (its line is counted only for a message).
+    // attribute values and texts, the fragment itself ("file#fragment"; the
+    // fragments being included around it are those of the includers) and
+    // the source and offset of the <include> that read it (its line is
+    // counted only for a message).
     std::map<std::string, std::string> params;
-    std::vector<std::string> expanding;
+    std::string fragment;
     const Source* includer = nullptr;
     std::ptrdiff_t includeOffset = -1;
 
