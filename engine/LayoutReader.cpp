@@ -1,5 +1,6 @@
 #include "engine/LayoutReader.h"
 
+#include "engine/LayoutPictures.h"
 #include "engine/LayoutReading.h"
 
 #include <QDir>
@@ -127,6 +128,8 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         const Element e(source, node, {"x", "y", "w", "h", "file"});
         const QString path = QDir(source.folder).filePath(QString::fromStdString(e.RequiredText("file")));
         if (!QFileInfo::exists(path)) e.Fail("the picture \"" + e.Text("file") + "\" is not in the layouts folder");
+        if (const std::string fault = PictureFault(path); !fault.empty())
+            e.Fail("the picture \"" + e.Text("file") + "\" cannot be read: " + fault);
         out.emplace_back(PictureObject{Box(e), path});
     } else if (kind == "subreport") {
         const Element e(source, node, Names{"name", "x", "y"} + StyleAttributes());

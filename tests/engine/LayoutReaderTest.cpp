@@ -2,12 +2,14 @@
 // expand into.
 
 #include "engine/LayoutReader.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include <QDir>
+#include <QFile>
 
 namespace pelmora::test {
 namespace {
@@ -94,6 +96,50 @@ TEST(LayoutReader, RefusesSizesThatNoPageCouldHoldWithTheFileAndLine)
         } catch (const LayoutError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST(LayoutReader, RefusesAPictureThatCannotBeDecodedWithoutThePngLibrarysComplaint)
+{
+    TempFolder folder;
+    QFile emblem(QStringLiteral(PELMORA_LAYOUTS_SOURCE_DIR "/emblem.png"));
+    ASSERT_TRUE(emblem.open(QIODevice::ReadOnly));
+    const QByteArray png = emblem.readAll();
+    QByteArray flipped = png;
+    flipped[png.size() / 2] = char(~flipped[png.size() / 2]);
+    QByteArray longChunk = png;
+    longChunk[8] = '\x7F'; // the header chunk's length, far beyond the file
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message; // nullptr: read
+    } cases[] = {
+        {"sound", png, nullptr},
+        {"cut short", png.left(png.size() / 2), "the chunk IDAT is cut short"},
+        {"a byte changed", flipped, "the chunk IDAT is damaged"},
+        {"a length beyond the file", longChunk, "the chunk IHDR is cut short"},
+        {"the signature alone", png.left(8), "the file ends before its last chunk"},
+        {"no picture at all", "GIF89a and no more", "cannot be read: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("picture.png", c.bytes.toStdString());
+        testing::internal::CaptureStderr();
+        std::string error;
+        try {
+            ParseLayout(OnePage("<data rows=\"1\">\n<picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"picture.png\"/></data>"),
+                        QString::fromStdString(folder.Path().string()), "test.xml");
+        } catch (const LayoutError& e) {
+            error = e.what();
+        }
+        const std::string complaint = testing::internal::GetCapturedStderr();
+        if (c.message) {
+            EXPECT_TRUE(error.starts_with("test.xml, line 4: the picture \"picture.png\" cannot be read: ")) << error;
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(error, "");
+        }
+        EXPECT_EQ(complaint, "");
     }
 }
 
