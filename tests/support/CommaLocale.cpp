@@ -31,8 +31,10 @@ void MakeLocale(const std::filesystem::path& folder)
     if (std::filesystem::exists(made / "LC_NUMERIC", ec)) return;
     const std::filesystem::path making = folder / (".making-" + std::to_string(getpid()));
     std::filesystem::create_directories(making, ec);
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + (making / Name).string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0) std::filesystem::rename(making / Name, made, ec);
+    // -c: a warning about the locale's sources still writes the locale.
+    const std::string command = "localedef -c -i de_DE -f UTF-8 '" + (making / Name).string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != -1 && std::filesystem::exists(making / Name / "LC_NUMERIC", ec))
+        std::filesystem::rename(making / Name, made, ec);
     std::filesystem::remove_all(making, ec);
 }
 
