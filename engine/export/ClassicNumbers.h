@@ -1,6 +1,5 @@
 #pragma once
 
-#include <clocale>
 #include <locale.h>
 
 namespace pelmora::engine::exports {

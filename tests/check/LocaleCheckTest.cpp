@@ -2,8 +2,8 @@
 // writes numbers with a decimal comma as under the C locale: the same
 // messages and exit status, the same data files, the same PDFs.
 
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/CommaLocale.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
