@@ -20,13 +20,15 @@ packages=(
   libcurl4-openssl-dev libcups2-dev
 )
 # What the tests add: their frameworks, the readers they check the
-# program's files with, and clang with its libFuzzer runtime for the fuzzer.
+# program's files with, clang with its libFuzzer runtime for the fuzzer, and
+# the locale sources from which the tests make a locale with a decimal comma.
 if [ "$mode" = test ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     poppler-utils python3 libxml2-utils
     libreoffice-writer-nogui libreoffice-calc-nogui
     clang libclang-rt-14-dev
+    locales
   )
 fi
 

@@ -31,9 +31,26 @@ struct IncludedFiles {
     // Every source a fragment was read with: the elements read from it keep
     // referring to it until the layout has been read.
     std::deque<Source> fragmentSources;
+    // The elements read so far, those that includes bring in counted each
+    // time they are included.
+    std::size_t elementsRead = 0;
 };
 
 namespace {
+
+// How far the fragments of one layout may expand it. The largest layout
+// reads some 3,000 elements and gives parameters of a few hundred
+// characters; fragments that include each other many times over, or that
+// double a parameter at every step, reach these long before they would
+// exhaust the time or the memory of the program.
+constexpr std::size_t MostElements = 100000;
+constexpr std::size_t LongestParameter = 10000;
+
+// The layout that a source's elements belong to.
+const std::string& LayoutName(const Source& source)
+{
+    return source.includer ? LayoutName(*source.includer) : source.fileName;
+}
 
 const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::string& name)
 {
@@ -75,7 +92,7 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     const Element include(source, node, attributes);
     const std::string fragmentName = include.RequiredText("fragment");
     // Inside a fragment, a fragment of the same file needs no file name.
-    const bool inFragment = !source.expanding.empty();
+    const bool inFragment = source.includer != nullptr;
     const std::string fileName = inFragment ? include.Text("file", source.fileName) : include.RequiredText("file");
     const IncludedFiles::File& file = LoadFragmentFile(include, fileName);
     const auto found = file.fragments.find(fragmentName);
@@ -84,12 +101,11 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     const pugi::xml_node fragment = found->second;
 
     const std::string key = fileName + "#" + fragmentName;
-    if (std::find(source.expanding.begin(), source.expanding.end(), key) != source.expanding.end())
-        include.Fail("the fragment \"" + fragmentName + "\" includes itself");
+    for (const Source* around = &source; around; around = around->includer)
+        if (around->fragment == key) include.Fail("the fragment \"" + fragmentName + "\" includes itself");
 
     Source inner = file.source;
-    inner.expanding = source.expanding;
-    inner.expanding.push_back(key);
+    inner.fragment = key;
     inner.includer = &source;
     inner.includeOffset = node.offset_debug();
     const std::vector<std::string> declared = Element(file.source, fragment, {"name", "params"}).Words("params");
@@ -97,6 +113,9 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
         if (!include.Has(param.c_str()))
             include.Fail("the fragment \"" + fragmentName + "\" needs the parameter \"" + param + "\"");
         inner.params[param] = include.Text(param.c_str());
+        if (inner.params[param].size() > LongestParameter)
+            include.Fail("the parameter \"" + param + "\" of the fragment \"" + fragmentName + "\" is longer than "
+                         + std::to_string(LongestParameter) + " characters");
     }
     for (pugi::xml_attribute a : node.attributes()) {
         const std::string_view name = a.name();
@@ -120,6 +139,11 @@ void ForEachChild(const Source& source, pugi::xml_node parent, const ChildVisito
     for (pugi::xml_node child : parent.children()) {
         if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
         if (child.type() != pugi::node_element) continue;
+        if (++source.included->elementsRead > MostElements)
+            throw LayoutError(LayoutName(source) + ": the fragments it includes expand it past "
+                              + std::to_string(MostElements) + " elements (at " + source.fileName + ", line "
+                              + std::to_string(LineOf(source.text, child.offset_debug()))
+                              + "); a fragment includes others too many times over");
         if (std::string_view(child.name()) == "include") Include(source, child, visit);
         else visit(source, child);
     }

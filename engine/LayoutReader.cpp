@@ -1,5 +1,6 @@
 #include "engine/LayoutReader.h"
 
+#include "engine/LayoutPictures.h"
 #include "engine/LayoutReading.h"
 
 #include <QDir>
@@ -37,32 +38,19 @@ QSizeF PaperSize(const Element& e)
     return size;
 }
 
-QMarginsF PageMargins(const Element& e)
+QMarginsF PageMargins(const Element& e, QSizeF paper)
 {
     QMarginsF m(10, 10, 10, 10);
-    const std::vector<std::string> words = e.Words("margins");
-    if (words.size() == 1) {
-        const double all = e.Number("margins", 10);
-        m = QMarginsF(all, all, all, all);
-    } else if (words.size() == 4) {
-        double v[4];
-        for (int i = 0; i < 4; ++i) {
-            try {
-                std::size_t used = 0;
-                v[i] = std::stod(words[i], &used);
-                if (used != words[i].size()) throw std::invalid_argument("");
-            } catch (const std::exception&) {
-                e.Fail("\"margins\" holds one number or four: left top right bottom");
-            }
-        }
-        m = QMarginsF(v[0], v[1], v[2], v[3]);
-    } else if (!words.empty()) {
-        e.Fail("\"margins\" holds one number or four: left top right bottom");
-    }
+    const std::vector<double> v = e.Numbers("margins");
+    if (v.size() == 1) m = QMarginsF(v[0], v[0], v[0], v[0]);
+    else if (v.size() == 4) m = QMarginsF(v[0], v[1], v[2], v[3]);
+    else if (!v.empty()) e.Fail("\"margins\" holds one number or four: left top right bottom");
     m.setLeft(e.Number("left", m.left()));
     m.setTop(e.Number("top", m.top()));
     m.setRight(e.Number("right", m.right()));
     m.setBottom(e.Number("bottom", m.bottom()));
+    if (m.left() + m.right() >= paper.width() || m.top() + m.bottom() >= paper.height())
+        e.Fail("the margins leave no room on the paper");
     return m;
 }
 
@@ -140,6 +128,8 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         const Element e(source, node, {"x", "y", "w", "h", "file"});
         const QString path = QDir(source.folder).filePath(QString::fromStdString(e.RequiredText("file")));
         if (!QFileInfo::exists(path)) e.Fail("the picture \"" + e.Text("file") + "\" is not in the layouts folder");
+        if (const std::string fault = PictureFault(path); !fault.empty())
+            e.Fail("the picture \"" + e.Text("file") + "\" cannot be read: " + fault);
         out.emplace_back(PictureObject{Box(e), path});
     } else if (kind == "subreport") {
         const Element e(source, node, Names{"name", "x", "y"} + StyleAttributes());
@@ -219,7 +209,7 @@ std::shared_ptr<Page> ReadPage(const Element& e, const Context& outer)
     auto page = std::make_shared<Page>();
     page->name = e.Text("name");
     page->paper = PaperSize(e);
-    page->margins = PageMargins(e);
+    page->margins = PageMargins(e, page->paper);
     page->printOnPreviousPage = e.Flag("continue", false);
     page->afterPrintHook = e.Text("afterPrint");
     Context c = outer;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 namespace pelmora::engine::reading {
@@ -93,15 +94,35 @@ std::string Element::RequiredText(const char* name) const
     return Text(name);
 }
 
+namespace {
+
+// A number of the kind T written in text (digits, a decimal point, an
+// exponent), read the same in every locale; nullopt for any other text.
+template <typename T> std::optional<T> Parsed(const std::string& text)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+template <typename T> T InRange(const Element& e, const char* name, const std::string& text, const char* kind)
+{
+    const std::optional<T> value = Parsed<T>(text);
+    if (!value) e.Fail("\"" + std::string(name) + "\" must be " + kind + ", not \"" + text + "\"");
+    // Written so that NaN fails too.
+    if (!(*value >= 0 && *value <= LargestNumber))
+        e.Fail("\"" + std::string(name) + "\" must lie between 0 and " + std::to_string(int(LargestNumber)) + ", not \""
+               + text + "\"");
+    return *value;
+}
+
+} // namespace
+
 double Element::Number(const char* name, double fallback) const
 {
     if (!Has(name)) return fallback;
-    const std::string text = Text(name);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        Fail("\"" + std::string(name) + "\" must be a number, not \"" + text + "\"");
-    return value;
+    return InRange<double>(*this, name, Text(name), "a number");
 }
 
 double Element::RequiredNumber(const char* name) const
@@ -113,12 +134,14 @@ double Element::RequiredNumber(const char* name) const
 int Element::Integer(const char* name, int fallback) const
 {
     if (!Has(name)) return fallback;
-    const std::string text = Text(name);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        Fail("\"" + std::string(name) + "\" must be a whole number, not \"" + text + "\"");
-    return value;
+    return InRange<int>(*this, name, Text(name), "a whole number");
+}
+
+std::vector<double> Element::Numbers(const char* name) const
+{
+    std::vector<double> numbers;
+    for (const std::string& word : Words(name)) numbers.push_back(InRange<double>(*this, name, word, "numbers"));
+    return numbers;
 }
 
 bool Element::Flag(const char* name, bool fallback) const

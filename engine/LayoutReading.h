@@ -31,11 +31,12 @@ struct Source {
     // sources kept among them refer back, so they must not own them too.
     IncludedFiles* included;
     // Of a fragment: its parameters, which replace {name} in the fragment's
-    // attribute values and texts, the fragments being included around it
-    // ("file#fragment", outermost first) and the source and offset of the
-    // <include> that read it (its line is counted only for a message).
+    // attribute values and texts, the fragment itself ("file#fragment"; the
+    // fragments being included around it are those of the includers) and
+    // the source and offset of the <include> that read it (its line is
+    // counted only for a message).
     std::map<std::string, std::string> params;
-    std::vector<std::string> expanding;
+    std::string fragment;
     const Source* includer = nullptr;
     std::ptrdiff_t includeOffset = -1;
 
@@ -44,6 +45,11 @@ struct Source {
 };
 
 using Names = std::vector<std::string_view>;
+
+// No number of a layout goes beyond this: a length of a metre, a font 1000
+// pixels high, 1000 rows. Sums of them stay far inside what a page is drawn
+// with, and a band never prints so often that its report does not end.
+inline constexpr double LargestNumber = 1000;
 
 Names operator+(Names a, const Names& b);
 
@@ -59,9 +65,13 @@ public:
     bool Has(const char* name) const;
     std::string Text(const char* name, const std::string& fallback = {}) const;
     std::string RequiredText(const char* name) const;
+    // Numbers are written with a decimal point whatever the locale, and lie
+    // between 0 and LargestNumber.
     double Number(const char* name, double fallback) const;
     double RequiredNumber(const char* name) const;
     int Integer(const char* name, int fallback) const;
+    // The numbers of an attribute that holds several, separated by blanks.
+    std::vector<double> Numbers(const char* name) const;
     bool Flag(const char* name, bool fallback) const;
     std::vector<std::string> Words(const char* name) const;
     // The element's own text; an element inside it is an error.

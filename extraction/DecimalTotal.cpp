@@ -53,7 +53,9 @@ std::optional<WideInteger> ParseDecimal(std::string_view s)
     return negative ? -value : value;
 }
 
-std::string Digits(WideInteger n)
+__extension__ typedef unsigned __int128 WideMagnitude;
+
+std::string Digits(WideMagnitude n)
 {
     std::string text;
     do {
@@ -74,14 +76,18 @@ void DecimalTotal::Add(std::string_view s)
     } catch (const PelmoraError&) {
         value = ParseDecimal(s);
     }
-    if (!value || __builtin_add_overflow(scaled_, *value, &scaled_))
+    WideInteger sum = 0;
+    if (!value || __builtin_add_overflow(scaled_, *value, &sum))
         throw PelmoraError("'" + std::string(s) + "' is not a valid floating point value");
+    scaled_ = sum;
 }
 
 std::string DecimalTotal::Written() const
 {
     if (scaled_ == 0) return "Nil";
-    const WideInteger magnitude = scaled_ < 0 ? -scaled_ : scaled_;
+    // Negated as an unsigned number, which the smallest sum survives.
+    const WideMagnitude magnitude = scaled_ < 0 ? WideMagnitude{0} - static_cast<WideMagnitude>(scaled_)
+                                                : static_cast<WideMagnitude>(scaled_);
     std::string text = (scaled_ < 0 ? "-" : "") + Digits(magnitude / One);
     std::string fraction = Digits(magnitude % One + One).substr(1);
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();

@@ -85,6 +85,8 @@ void ReturnSession::LoadDocument(const std::string& path)
     }
     if (DocumentOpen_) return; // the file is not read again
     std::string source = ReadWholeFile(path);
+    // The parser reads Latin-1 itself, but not windows-1252.
+    if (DeclaresWindows1252(source)) source = Windows1252AsUtf8(source);
     auto document = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
     const auto refuse = [&](const ConformanceFault& fault) {

@@ -191,9 +191,44 @@ void AppendUtf8(std::string& text, std::uint32_t c)
     }
 }
 
+// The characters of the bytes 0x80 to 0x9F in windows-1252; the other bytes
+// stand for the character of their value.
+constexpr std::uint16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+constexpr std::string_view XmlBlanks = " \t\r\n";
+
+// The value of the pseudo-attribute "encoding" of the XML declaration that
+// opens a source; empty without one.
+std::string_view DeclaredEncoding(std::string_view source)
+{
+    if (source.substr(0, 5) != "<?xml" || source.size() < 6 || XmlBlanks.find(source[5]) == std::string_view::npos)
+        return {};
+    const std::string_view declaration = source.substr(0, source.find("?>"));
+    std::size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos) return {};
+    at = declaration.find_first_not_of(XmlBlanks, at + 8);
+    if (at == std::string_view::npos || declaration[at] != '=') return {};
+    at = declaration.find_first_not_of(XmlBlanks, at + 1);
+    if (at == std::string_view::npos || (declaration[at] != '"' && declaration[at] != '\'')) return {};
+    const std::size_t end = declaration.find(declaration[at], at + 1);
+    if (end == std::string_view::npos) return {};
+    return declaration.substr(at + 1, end - at - 1);
+}
+
 bool IsWhiteSpace(std::string_view text)
 {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    return text.find_first_not_of(XmlBlanks) == std::string_view::npos;
 }
 
 } // namespace
@@ -233,6 +268,23 @@ Utf8Source AsUtf8(std::string_view source, pugi::xml_encoding encoding)
         AppendUtf8(out.text, c);
     }
     return out;
+}
+
+bool DeclaresWindows1252(std::string_view source)
+{
+    const std::string_view encoding = DeclaredEncoding(source);
+    return SameLetters(encoding, "windows-1252") || SameLetters(encoding, "cp1252");
+}
+
+std::string Windows1252AsUtf8(std::string_view source)
+{
+    std::string text;
+    text.reserve(source.size());
+    for (const char byte : source) {
+        const auto c = static_cast<unsigned char>(byte);
+        AppendUtf8(text, c >= 0x80 && c <= 0x9F ? Windows1252High[c - 0x80] : c);
+    }
+    return text;
 }
 
 std::optional<ConformanceFault> FindConformanceFault(std::string_view source)

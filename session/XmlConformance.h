@@ -25,6 +25,16 @@ struct Utf8Source {
 };
 Utf8Source AsUtf8(std::string_view source, pugi::xml_encoding encoding);
 
+// Whether a source declares the encoding windows-1252 (also written
+// "cp1252"), which the parser does not know, in an XML declaration at its
+// very start (so without a byte order mark).
+bool DeclaresWindows1252(std::string_view source);
+
+// A windows-1252 source as UTF-8; the five bytes the code page leaves
+// unassigned stand for the control characters of their value, as Windows
+// converts them.
+std::string Windows1252AsUtf8(std::string_view source);
+
 // The first fault of a UTF-8 source that the parser has accepted: a byte
 // sequence that is not UTF-8 (overlong forms and surrogates included), a
 // character XML does not allow (control characters, NUL, U+FFFE, U+FFFF),

@@ -7,6 +7,7 @@
 
 #include "engine/FontMap.h"
 #include "engine/export/CellStyles.h"
+#include "engine/export/ClassicNumbers.h"
 #include "engine/export/ExportError.h"
 #include "engine/export/OutputFiles.h"
 #include "engine/export/Writers.h"
@@ -59,6 +60,8 @@ lxw_format* NewFormat(lxw_workbook* book, const CellStyle& style)
 
 void WriteXlsxExport(const ExportJob& job)
 {
+    // The library writes sizes and numbers with printf.
+    const ClassicNumbers numbers;
     const QString temporary = job.files.Add(job.path);
     lxw_workbook* book = workbook_new(QFile::encodeName(temporary).constData());
     if (!book) throw ExportError(WriteFailure(job.path, QStringLiteral("the workbook cannot be made")));

@@ -176,6 +176,38 @@ TEST_F(MalformedXml, OtherEncodingsAreReadAndCheckedAsUtf8)
     }
 }
 
+TEST_F(MalformedXml, AReturnDeclaredInWindows1252IsReadAsItsLetters)
+{
+    // é, the euro sign, curly quotes, S and Y with their marks; 0x81 is unassigned.
+    const std::string name = "Caf\xE9 \x80 \x93Q\x94 \x8A\x9F\x81";
+    const std::string read = "Caf\u00e9 \u20ac \u201cQ\u201d \u0160\u0178\u0081";
+    const struct {
+        std::string declaration;
+        const char* read; // nullptr: refused as UTF-8
+    } cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", read.c_str()},
+        {"<?xml version='1.0' encoding = 'WINDOWS-1252' standalone='yes'?>", read.c_str()},
+        {"<?xml\nversion=\"1.0\"\nencoding=\"cp1252\"?>", read.c_str()},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?>", nullptr},
+        {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>", nullptr},
+        {"<!-- encoding=\"windows-1252\" -->", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string source = c.declaration + "\n<R><F><G><ITRForm:Name>" + name + "</ITRForm:Name><ITRForm:FormName>"
+                                   "ITR-1</ITRForm:FormName><ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></G></F></R>";
+        const std::string warning = Browse(source);
+        if (c.read) {
+            EXPECT_EQ(warning, "") << c.declaration;
+            EXPECT_EQ(ReadName(), c.read) << c.declaration;
+        } else {
+            EXPECT_TRUE(warning.starts_with("Invalid UTF-8 byte sequence\n")) << c.declaration << ": " << warning;
+        }
+    }
+    EXPECT_TRUE(Browse("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R>\x01</R>").starts_with(
+        "Character XML does not allow\nLine: 2"))
+        << "the converted text is checked as any other";
+}
+
 TEST_F(MalformedXml, WhiteSpaceTextIsDroppedHoweverItIsWritten)
 {
     for (const char* blank : {"", " \n\t ", "&#10;", "&#32;&#x9;&#13;", " &#10; "}) {

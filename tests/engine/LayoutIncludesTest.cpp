@@ -3,6 +3,7 @@
 // fragment file fragments.xml).
 
 #include "engine/LayoutReader.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,44 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
         SCOPED_TRACE(c.what);
         try {
             Parse("<report>\n<page><data dataSet=\"dsPartA_Gen\" rows=\"1\">\n" + c.include + "\n</data></page></report>");
+            ADD_FAILURE() << "accepted";
+        } catch (const LayoutError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Fragments F0 to F29 of bomb.xml, each including the next twice: 2^30
+// rectangles, or a parameter doubled at every step.
+TEST(LayoutIncludes, FragmentsThatExpandManyTimesOverAreRefusedAtOnceNamingTheLayout)
+{
+    const struct {
+        const char* what;
+        const char* params;
+        const char* include; // of F<n> in F<n-1>
+        const char* message;
+    } cases[] = {
+        {"elements", "", "<include fragment=\"F{n}\"/>",
+         "test.xml: the fragments it includes expand it past 100000 elements (at bomb.xml, line "},
+        {"a parameter", "p", "<include fragment=\"F{n}\" p=\"{p}{p}\"/>",
+         "the parameter \"p\" of the fragment \"F14\" is longer than 10000 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        std::string fragments = "<fragments>\n";
+        for (int n = 0; n < 30; ++n) {
+            fragments += "<fragment name=\"F" + std::to_string(n) + "\" params=\"" + c.params + "\">\n";
+            std::string include = c.include;
+            include.replace(include.find("{n}"), 3, std::to_string(n + 1));
+            fragments += n < 29 ? include + include : std::string("<rect x=\"0\" y=\"0\" w=\"1\" h=\"1\"/>");
+            fragments += "\n</fragment>\n";
+        }
+        folder.Write("bomb.xml", fragments + "</fragments>\n");
+        try {
+            ParseLayout("<report><page><data rows=\"1\">\n<include file=\"bomb.xml\" fragment=\"F0\""
+                            + std::string(*c.params ? " p=\"x\"" : "") + "/>\n</data></page></report>",
+                        QString::fromStdString(folder.Path().string()), "test.xml");
             ADD_FAILURE() << "accepted";
         } catch (const LayoutError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();

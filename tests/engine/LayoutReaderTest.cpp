@@ -2,12 +2,14 @@
 // expand into.
 
 #include "engine/LayoutReader.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include <QDir>
+#include <QFile>
 
 namespace pelmora::test {
 namespace {
@@ -55,6 +57,89 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
         } catch (const LayoutError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST(LayoutReader, RefusesSizesThatNoPageCouldHoldWithTheFileAndLine)
+{
+    const auto text = [](const std::string& attributes) {
+        return OnePage("<data rows=\"1\" height=\"10\"><text " + attributes + ">A</text></data>");
+    };
+    const std::vector<Refused> cases = {
+        {"height not a number", OnePage("<data rows=\"1\" height=\"nan\"/>"),
+         "test.xml, line 3: \"height\" must lie between 0 and 1000, not \"nan\""},
+        {"infinite height", OnePage("<title height=\"inf\"/>"), "line 3: \"height\" must lie between 0 and 1000, not \"inf\""},
+        {"negative height", OnePage("<data rows=\"1\" height=\"-5\"/>"), "line 3: \"height\" must lie between 0 and 1000"},
+        {"huge width", text("x=\"0\" y=\"0\" w=\"1e308\" h=\"5\""), "line 3: \"w\" must lie between 0 and 1000, not \"1e308\""},
+        {"beyond a double", text("x=\"0\" y=\"0\" w=\"1e999\" h=\"5\""), "line 3: \"w\" must be a number, not \"1e999\""},
+        {"negative position", text("x=\"-3\" y=\"0\" w=\"9\" h=\"5\""), "line 3: \"x\" must lie between 0 and 1000"},
+        {"item rows", OnePage("<data rows=\"1\"><items y=\"0\"><item label=\"A\" key=\"k\" dataSet=\"d\" rows=\"nan\"/>"
+                              "</items></data>"),
+         "line 3: \"rows\" must lie between 0 and 1000, not \"nan\""},
+        {"grid cells", OnePage("<data rows=\"1\"><grid y=\"0\" cellWidth=\"-25\" cols=\"a\" heads=\"i\"/></data>"),
+         "line 3: \"cellWidth\" must lie between 0 and 1000"},
+        {"band printed too often", OnePage("<data rows=\"2000000000\"/>"), "line 3: \"rows\" must lie between 0 and 1000"},
+        {"caption size", OnePage("<table dataSet=\"ds\" captionSize=\"-11\"><column key=\"k\">K</column></table>"),
+         "line 3: \"captionSize\" must lie between 0 and 1000"},
+        {"font size", OnePage("<data rows=\"1\" size=\"100000\"/>"), "line 3: \"size\" must lie between 0 and 1000"},
+        {"decimal comma", "<report>\n<page margins=\"10 7,94 10 5,29\"/></report>",
+         "test.xml, line 2: \"margins\" must be numbers, not \"7,94\""},
+        {"margin not a number", "<report>\n<page margins=\"nan\"/></report>", "line 2: \"margins\" must lie between 0 and 1000"},
+        {"margins without room", "<report>\n<page margins=\"10\" left=\"150\" right=\"60\"/></report>",
+         "line 2: the margins leave no room on the paper"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Parse(c.xml);
+            ADD_FAILURE() << "accepted";
+        } catch (const LayoutError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(LayoutReader, RefusesAPictureThatCannotBeDecodedWithoutThePngLibrarysComplaint)
+{
+    TempFolder folder;
+    QFile emblem(QStringLiteral(PELMORA_LAYOUTS_SOURCE_DIR "/emblem.png"));
+    ASSERT_TRUE(emblem.open(QIODevice::ReadOnly));
+    const QByteArray png = emblem.readAll();
+    QByteArray flipped = png;
+    flipped[png.size() / 2] = char(~flipped[png.size() / 2]);
+    QByteArray longChunk = png;
+    longChunk[8] = '\x7F'; // the header chunk's length, far beyond the file
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message; // nullptr: read
+    } cases[] = {
+        {"sound", png, nullptr},
+        {"cut short", png.left(png.size() / 2), "the chunk IDAT is cut short"},
+        {"a byte changed", flipped, "the chunk IDAT is damaged"},
+        {"a length beyond the file", longChunk, "the chunk IHDR is cut short"},
+        {"the signature alone", png.left(8), "the file ends before its last chunk"},
+        {"no picture at all", "GIF89a and no more", "cannot be read: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("picture.png", c.bytes.toStdString());
+        testing::internal::CaptureStderr();
+        std::string error;
+        try {
+            ParseLayout(OnePage("<data rows=\"1\">\n<picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"picture.png\"/></data>"),
+                        QString::fromStdString(folder.Path().string()), "test.xml");
+        } catch (const LayoutError& e) {
+            error = e.what();
+        }
+        const std::string complaint = testing::internal::GetCapturedStderr();
+        if (c.message) {
+            EXPECT_TRUE(error.starts_with("test.xml, line 4: the picture \"picture.png\" cannot be read: ")) << error;
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(error, "");
+        }
+        EXPECT_EQ(complaint, "");
     }
 }
 
