@@ -1,5 +1,7 @@
 #include "engine/FontMap.h"
 
+#include <QtGlobal>
+
 #include <mutex>
 
 namespace pelmora::engine {
@@ -18,6 +20,36 @@ constexpr Typeface Typefaces[] = {
     {"Lucida Sans Unicode", "DejaVu Sans", GenericFamily::Swiss},
 };
 
+// The faces of the Indian scripts (Debian's fonts-noto-core), in the kind of
+// the text's own typeface; Oriya has a sans-serif face only.
+struct ScriptFaces {
+    const char* serif;
+    const char* sans;
+};
+
+constexpr ScriptFaces IndianScripts[] = {
+    {"Noto Serif Devanagari", "Noto Sans Devanagari"},
+    {"Noto Serif Bengali", "Noto Sans Bengali"},
+    {"Noto Serif Gujarati", "Noto Sans Gujarati"},
+    {"Noto Serif Gurmukhi", "Noto Sans Gurmukhi"},
+    {"Noto Serif Kannada", "Noto Sans Kannada"},
+    {"Noto Serif Malayalam", "Noto Sans Malayalam"},
+    {"Noto Sans Oriya", "Noto Sans Oriya"},
+    {"Noto Serif Tamil", "Noto Sans Tamil"},
+    {"Noto Serif Telugu", "Noto Sans Telugu"},
+};
+
+QtMessageHandler earlierHandler = nullptr;
+
+// Qt warns once for every face it tries on a complex script and finds
+// without OpenType tables, before it falls back to one that draws it: noise
+// that would hide the program's own messages.
+void WithoutOpenTypeWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("OpenType support missing"))) return;
+    earlierHandler(type, context, message);
+}
+
 } // namespace
 
 void InstallFontSubstitutions()
@@ -26,6 +58,7 @@ void InstallFontSubstitutions()
     std::call_once(once, [] {
         for (const Typeface& face : Typefaces)
             QFont::insertSubstitution(QLatin1String(face.named), QLatin1String(face.drawn));
+        earlierHandler = qInstallMessageHandler(WithoutOpenTypeWarnings);
     });
 }
 
@@ -45,7 +78,14 @@ GenericFamily GenericFamilyOf(const TextStyle& style)
 
 QFont FontOf(const TextStyle& style)
 {
-    QFont font(style.family);
+    // The face that stands in for the named one must lead the list: Qt
+    // takes the first face it has, and an Indian script's face holds the
+    // digits and punctuation too.
+    QStringList families = FontFamilies(style);
+    const bool serif = GenericFamilyOf(style) == GenericFamily::Roman;
+    for (const ScriptFaces& script : IndianScripts) families << QLatin1String(serif ? script.serif : script.sans);
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);
