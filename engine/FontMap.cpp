@@ -39,6 +39,18 @@ constexpr ScriptFaces IndianScripts[] = {
     {"Noto Serif Telugu", "Noto Sans Telugu"},
 };
 
+// The faces of the Indian scripts in one kind, listed once.
+const QStringList& ScriptFacesOf(GenericFamily generic)
+{
+    static const auto listed = [](bool serif) {
+        QStringList faces;
+        for (const ScriptFaces& script : IndianScripts) faces << QLatin1String(serif ? script.serif : script.sans);
+        return faces;
+    };
+    static const QStringList serif = listed(true), sans = listed(false);
+    return generic == GenericFamily::Roman ? serif : sans;
+}
+
 QtMessageHandler earlierHandler = nullptr;
 
 // Qt warns once for every face it tries on a complex script and finds
@@ -82,8 +94,7 @@ QFont FontOf(const TextStyle& style)
     // takes the first face it has, and an Indian script's face holds the
     // digits and punctuation too.
     QStringList families = FontFamilies(style);
-    const bool serif = GenericFamilyOf(style) == GenericFamily::Roman;
-    for (const ScriptFaces& script : IndianScripts) families << QLatin1String(serif ? script.serif : script.sans);
+    families << ScriptFacesOf(GenericFamilyOf(style));
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(style.pixelSize);
