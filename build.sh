@@ -15,7 +15,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   libpugixml-dev
-  fonts-urw-base35 fonts-dejavu-core
+  fonts-urw-base35 fonts-dejavu-core fonts-noto-core
   zlib1g-dev libjpeg-dev libtiff-dev libgif-dev libminizip-dev libxlsxwriter-dev
   libcurl4-openssl-dev libcups2-dev
 )

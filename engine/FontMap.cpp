@@ -1,5 +1,7 @@
 #include "engine/FontMap.h"
 
+#include <QtGlobal>
+
 #include <mutex>
 
 namespace pelmora::engine {
@@ -18,6 +20,48 @@ constexpr Typeface Typefaces[] = {
     {"Lucida Sans Unicode", "DejaVu Sans", GenericFamily::Swiss},
 };
 
+// The faces of the Indian scripts (Debian's fonts-noto-core), in the kind of
+// the text's own typeface; Oriya has a sans-serif face only.
+struct ScriptFaces {
+    const char* serif;
+    const char* sans;
+};
+
+constexpr ScriptFaces IndianScripts[] = {
+    {"Noto Serif Devanagari", "Noto Sans Devanagari"},
+    {"Noto Serif Bengali", "Noto Sans Bengali"},
+    {"Noto Serif Gujarati", "Noto Sans Gujarati"},
+    {"Noto Serif Gurmukhi", "Noto Sans Gurmukhi"},
+    {"Noto Serif Kannada", "Noto Sans Kannada"},
+    {"Noto Serif Malayalam", "Noto Sans Malayalam"},
+    {"Noto Sans Oriya", "Noto Sans Oriya"},
+    {"Noto Serif Tamil", "Noto Sans Tamil"},
+    {"Noto Serif Telugu", "Noto Sans Telugu"},
+};
+
+// The faces of the Indian scripts in one kind, listed once.
+const QStringList& ScriptFacesOf(GenericFamily generic)
+{
+    static const auto listed = [](bool serif) {
+        QStringList faces;
+        for (const ScriptFaces& script : IndianScripts) faces << QLatin1String(serif ? script.serif : script.sans);
+        return faces;
+    };
+    static const QStringList serif = listed(true), sans = listed(false);
+    return generic == GenericFamily::Roman ? serif : sans;
+}
+
+QtMessageHandler earlierHandler = nullptr;
+
+// Qt warns once for every face it tries on a complex script and finds
+// without OpenType tables, before it falls back to one that draws it: noise
+// that would hide the program's own messages.
+void WithoutOpenTypeWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("OpenType support missing"))) return;
+    earlierHandler(type, context, message);
+}
+
 } // namespace
 
 void InstallFontSubstitutions()
@@ -26,6 +70,7 @@ void InstallFontSubstitutions()
     std::call_once(once, [] {
         for (const Typeface& face : Typefaces)
             QFont::insertSubstitution(QLatin1String(face.named), QLatin1String(face.drawn));
+        earlierHandler = qInstallMessageHandler(WithoutOpenTypeWarnings);
     });
 }
 
@@ -45,7 +90,13 @@ GenericFamily GenericFamilyOf(const TextStyle& style)
 
 QFont FontOf(const TextStyle& style)
 {
-    QFont font(style.family);
+    // The face that stands in for the named one must lead the list: Qt
+    // takes the first face it has, and an Indian script's face holds the
+    // digits and punctuation too.
+    QStringList families = FontFamilies(style);
+    families << ScriptFacesOf(GenericFamilyOf(style));
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);

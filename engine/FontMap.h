@@ -10,8 +10,13 @@ namespace pelmora::engine {
 // The one place where the typefaces that the window and the layouts name are
 // mapped to faces this platform has: Book Antiqua is drawn with P052 (a
 // Palatino with the same metrics), Verdana and Lucida Sans Unicode with
-// DejaVu Sans. Call once after the application object exists; the engine
-// calls it itself before it measures or draws text.
+// DejaVu Sans; a name or an address in an Indian script (Devanagari,
+// Bengali, Gujarati, Gurmukhi, Kannada, Malayalam, Oriya, Tamil, Telugu) is
+// drawn with the Noto face of its script, serif or sans serif as the text's
+// own typeface. Call once after the application object exists; the engine
+// calls it itself before it measures or draws text. It also keeps Qt's
+// "OpenType support missing" warnings, which every face tried on an Indian
+// script without OpenType tables raises, off the program's error output.
 void InstallFontSubstitutions();
 
 // The typeface a text style names followed by the faces that stand in for
@@ -24,7 +29,8 @@ enum class GenericFamily { Roman, Swiss };
 GenericFamily GenericFamilyOf(const TextStyle& style);
 
 // The font that draws a text style; its pixel size is in pixels at 96 dots
-// per inch.
+// per inch. A character its typeface lacks is drawn with the face of the
+// Indian script it belongs to.
 QFont FontOf(const TextStyle& style);
 
 } // namespace pelmora::engine

@@ -1,9 +1,11 @@
 // The check program: its sheet pictures, grey ones in 8 bits with the same
-// pixels, and the program run on a sample with --no-png.
+// pixels, and the program run on a sample with --no-png and on a return in
+// the scripts of India, which it prints without Qt's font warnings.
 
 #include "engine/ReportFiles.h"
 #include "tests/check/SheetPngs.h"
 #include "tests/engine/ReportTestSupport.h"
+#include "tests/support/IndianScripts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,22 @@ TEST(CheckProgram, NoPngWritesTheDataFilesAndPdfsOnly)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ACK.WIN", "ACK.pdf", "ITR1.WIN", "ITR1.pdf"}));
+}
+
+// Qt warns "OpenType support missing" for each face it tries on an Indian
+// script; the program's error output stays free of it.
+TEST(CheckProgram, AReturnInTheScriptsOfIndiaLeavesNoFontWarnings)
+{
+    TempFolder folder;
+    QProcess program;
+    program.start(QStringLiteral(PELMORA_CHECK_PROGRAM),
+                  {QStringLiteral("--no-png"), QString::fromStdString(folder.Write("return.xml", ReturnInIndianScripts())),
+                   QString::fromStdString(folder.Path().string())});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << errors;
+    EXPECT_EQ(errors.find("OpenType"), std::string::npos) << errors;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ITR4.pdf"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The acknowledgement end to end: a sample return is browsed, its
 // acknowledgement extracted, prepared from the layout of its year and written
-// as a PDF, in which every value the layout prints is found.
+// as a PDF, in which every value the layout prints is found, with the titles
+// of its blocks, and no word drawn over its neighbour.
 
 #include "session/ReturnSession.h"
 #include "engine/ReportFiles.h"
@@ -17,6 +18,7 @@ struct AckCase {
     const char* report;
     std::vector<std::string> computation; // the "TI" keys the layout prints
     std::vector<const char*> sentence; // the fixed words of the sentence with the three fields
+    std::vector<const char*> titles;   // the lines of the blocks' titles, set upright
 };
 
 TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
@@ -27,15 +29,18 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
     const std::vector<AckCase> cases = {
         {"ITR1-2009.xml", "frxReport1", withFbt,
          {"Receive with thanks from", "a return of income and/or", "return of fringe benefits in Form No. ITR-",
-          "for assessment year", ", having the following particulars."}},
+          "for assessment year", ", having the following particulars."},
+         {"PERSONAL INFORMATION", "COMPUTATION OF INCOME", "AND TAX THEREON", "COMPUTATION OF FBT"}},
         {"ITR1-2010.xml", "frxReport2", income,
          {"Receive with thanks from", "a return of income in", "Form No. ITR-", "for assessment year",
-          ", having the following particulars."}},
+          ", having the following particulars."},
+         {"PERSONAL INFORMATION", "COMPUTATION OF INCOME", "AND TAX THEREON"}},
     };
     for (const AckCase& c : cases) {
         SCOPED_TRACE(c.sample);
         TempFolder folder;
         std::string pdfText;
+        std::vector<std::string> wordsOverNeighbours;
         std::vector<std::string> shownReports;
         StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
                                    shownReports.push_back(choice.report);
@@ -45,6 +50,7 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
                                    const std::string pdf = (folder.Path() / "ack.pdf").string();
                                    ASSERT_TRUE(engine::WritePdf(prepared.report, QString::fromStdString(pdf)));
                                    pdfText = PdfText(pdf);
+                                   wordsOverNeighbours = WordsOverTheirNeighbours(pdf);
                                }};
         ReturnSession session(settings);
         ASSERT_EQ(session.Browse(SamplePath(c.sample)), "");
@@ -62,6 +68,9 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
             EXPECT_NE(pdfText.find(value), std::string::npos) << field << " = \"" << value << "\" not in\n" << pdfText;
         }
         for (const char* words : c.sentence) EXPECT_NE(pdfText.find(words), std::string::npos) << words;
+        for (const char* line : c.titles) EXPECT_NE(pdfText.find(line), std::string::npos) << line;
+        // The form's number and the year stand clear of the words around them.
+        EXPECT_EQ(wordsOverNeighbours, std::vector<std::string>{});
         EXPECT_NE(pdfText.find(ack.Read("Personal", "FormNo")), std::string::npos);
         EXPECT_NE(pdfText.find("INCOME-TAX DEPARTMENT"), std::string::npos);
         EXPECT_EQ(pdfText.find("Value of Fringe Benefits") == std::string::npos, c.computation.size() == income.size());

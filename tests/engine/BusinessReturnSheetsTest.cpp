@@ -92,19 +92,20 @@ TEST(BusinessReturnSheets, TotalIncomeIsPrintedInTheTypeOfTheTaxLiability)
 }
 
 // The business returns of 2009 number the unique transaction number's
-// column after the table's last one: (9) in Schedule-TDS1, (8) in
-// Schedule-TDS2 and Schedule-TCS. ITR-1, whose notes count the columns
-// without it, leaves it unnumbered.
+// column after the table's last one, as each form writes it: 09 in
+// Schedule-TDS1 and 08 in Schedule-TDS2 and Schedule-TCS on ITR-4 and ITR-5,
+// (08) on ITR-6. ITR-1, whose notes count the columns without it, leaves it
+// unnumbered.
 TEST(BusinessReturnSheets, TheUTNColumnIsNumberedOnTheBusinessReturnsOf2009)
 {
     const struct {
         const char* sample;
         std::vector<std::string> numbers; // under each UTN caption, as printed
     } cases[] = {
-        {"ITR4-2009.xml", {"(9)", "(8)", "(8)"}},
-        {"ITR5-2009.xml", {"(8)", "(8)"}},
-        {"ITR6-2009.xml", {"(8)", "(8)"}},
-        {"ITR6-2009-schema.xml", {"(8)", "(8)"}},
+        {"ITR4-2009.xml", {"09", "08", "08"}},
+        {"ITR5-2009.xml", {"08", "08"}},
+        {"ITR6-2009.xml", {"(08)", "(08)"}},
+        {"ITR6-2009-schema.xml", {"(08)", "(08)"}},
         {"ITR1-2009.xml", {"", ""}},
     };
     for (const auto& c : cases) {

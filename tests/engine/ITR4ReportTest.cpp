@@ -275,21 +275,24 @@ TEST(ITR4Report, AReturnWithoutListsPrintsThePlaceholderRowsAndZeroTotals)
     struct Case {
         const char* year;
         std::string text;
+        std::string paid; // the item of Part-B-TTI with the taxes paid, which the notes name
     };
     const std::string of2010 = Replaced(sample, "<ITRForm:AssessmentYear>2009<", "<ITRForm:AssessmentYear>2010<");
-    for (const Case& c : {Case{"2008", AsOf2008(sample)}, Case{"2009", sample}, Case{"2010", of2010}}) {
+    for (const Case& c : {Case{"2008", AsOf2008(sample), "11"}, Case{"2009", sample, "10"}, Case{"2010", of2010, "8"}}) {
         SCOPED_TRACE(c.year);
         const PrintedReturn r = PrintReturnText(c.text);
         const std::vector<std::string> texts = AllTexts(r.report);
         for (const char* absent : {"Schedule-SPI", "Schedule-SI", "Schedule-IF"}) EXPECT_FALSE(Has(texts, absent)) << absent;
         struct Table {
-            const char* note;
+            std::string note;
             std::size_t totals;
         };
-        for (const Table& t : {Table{"NOTE : Enter the totals of Advance tax and Self Assessment tax in Sr.No.11a & 11d of Part-B-TTI", 1},
-                               Table{"NOTE : Please enter total of column 7 of Schedule-TDS1 in 11(b) of Part-B-TTI", 5},
-                               Table{"NOTE : Please enter total of column 7 of Schedule-TDS2 in 11(b) of Part-B-TTI", 3},
-                               Table{"NOTE : Please enter total of column 7 of Schedule-TCS in 11(c) of Part-B-TTI", 3}}) {
+        const std::string& p = c.paid;
+        for (const Table& t :
+             {Table{"NOTE : Enter the totals of Advance tax and Self Assessment tax in Sr.No." + p + "a & " + p + "d of Part-B-TTI", 1},
+              Table{"NOTE : Please enter total of column 7 of Schedule-TDS1 in " + p + "(b) of Part-B-TTI", 5},
+              Table{"NOTE : Please enter total of column 7 of Schedule-TDS2 in " + p + "(b) of Part-B-TTI", 3},
+              Table{"NOTE : Please enter total of column 7 of Schedule-TCS in " + p + "(c) of Part-B-TTI", 3}}) {
             SCOPED_TRACE(t.note);
             const auto note = std::find(texts.begin(), texts.end(), t.note);
             ASSERT_NE(note, texts.end());

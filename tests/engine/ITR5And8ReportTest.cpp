@@ -147,7 +147,12 @@ TEST(ITR5And8Report, TheChangeOfPartnersTicksYesOrNoAndNeitherWithoutAnAnswer)
 // placeholder row and the total 0.
 TEST(ITR5And8Report, WithoutPartnersOrFringeBenefitTaxPaymentsThePlaceholderRowsPrint)
 {
-    for (const char* file : {"ITR5-2008.xml", "ITR8-2009.xml"}) {
+    struct Case {
+        std::string file;
+        const char* part; // the part of the return that takes the total
+    };
+    for (const Case& c : {Case{"ITR5-2008.xml", "Part-C"}, Case{"ITR8-2009.xml", "Part-B"}}) {
+        const std::string& file = c.file;
         SCOPED_TRACE(file);
         std::string text = ReadText(SamplePath(file));
         while (text.find("<ITRForm:PartnerOrMemberInfo>") != std::string::npos)
@@ -161,8 +166,10 @@ TEST(ITR5And8Report, WithoutPartnersOrFringeBenefitTaxPaymentsThePlaceholderRows
         ASSERT_NE(heading, texts.end());
         const auto amount = std::find(heading, texts.end(), "Amount");
         ASSERT_NE(amount, texts.end());
-        EXPECT_EQ(std::vector<std::string>(amount + 1, amount + 3), (std::vector<std::string>{".", "0"}));
-        if (std::string(file).starts_with("ITR5")) {
+        // The amounts' column number, the placeholder row, the note and the total.
+        EXPECT_EQ(std::vector<std::string>(amount + 1, amount + 5),
+                  (std::vector<std::string>{"(v)", ".", std::string("NOTE : Enter the totals of v in 8a and 8b of ") + c.part, "0"}));
+        if (file.starts_with("ITR5")) {
             const auto question = std::find(texts.begin(), texts.end(), PartnersQuestion);
             ASSERT_NE(question, texts.end());
             const auto pan = std::find(question, texts.end(), "PAN");

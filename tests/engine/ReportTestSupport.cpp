@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -75,6 +77,36 @@ std::string PdfText(const std::string& pdfPath)
 std::string PdfWords(const std::string& pdfPath)
 {
     return " " + std::regex_replace(PdfToText("-raw", pdfPath), std::regex("\\s+"), " ") + " ";
+}
+
+std::vector<std::string> WordsOverTheirNeighbours(const std::string& pdfPath)
+{
+    struct Word {
+        double x0, y0, x1;
+        std::string text;
+    };
+    std::vector<std::string> over;
+    const std::string xml = PdfToText("-bbox", pdfPath);
+    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::size_t pageStart = 0;
+    int page = 0;
+    for (std::size_t next; (next = xml.find("<page ", pageStart)) != std::string::npos; pageStart = next + 1) {
+        ++page;
+        const std::size_t pageEnd = xml.find("</page>", next);
+        std::vector<Word> words;
+        for (std::sregex_iterator m(xml.begin() + std::ptrdiff_t(next), xml.begin() + std::ptrdiff_t(pageEnd), word), end;
+             m != end; ++m)
+            words.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), (*m)[4]});
+        // A line's words share the top of their boxes.
+        const auto line = [](const Word& w) { return std::lround(w.y0 * 10); };
+        std::sort(words.begin(), words.end(), [&](const Word& a, const Word& b) {
+            return line(a) != line(b) ? line(a) < line(b) : a.x0 < b.x0;
+        });
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+            if (line(words[i]) == line(words[i + 1]) && words[i].x1 > words[i + 1].x0 + 0.1)
+                over.push_back("page " + std::to_string(page) + ": " + words[i].text + " | " + words[i + 1].text);
+    }
+    return over;
 }
 
 } // namespace pelmora::test

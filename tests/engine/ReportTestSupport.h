@@ -32,4 +32,8 @@ std::string PdfText(const std::string& pdfPath);
 // in its box is found as " value ".
 std::string PdfWords(const std::string& pdfPath);
 
+// "page n: a | b" for each word of a PDF drawn over the next word of its
+// line (by the boxes pdftotext gives the words).
+std::vector<std::string> WordsOverTheirNeighbours(const std::string& pdfPath);
+
 } // namespace pelmora::test
