@@ -26,6 +26,7 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
         returnForm_ = std::make_unique<TReturnReportForm>(*form, choice.dataFile);
         returnForm_->ReadDataFile();
     }
+    if (choice.dataFileRead) choice.dataFileRead();
 }
 
 PreparedChoice ChosenReport::Prepare(const std::optional<engine::PageSetup>& setup)
