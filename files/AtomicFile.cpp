@@ -54,7 +54,7 @@ AtomicFile::AtomicFile(std::string path, mode_t mode) : path_(std::move(path))
 {
     for (int i = 0; i < NameTries && fd_ < 0; ++i) {
         temporary_ = TemporaryName(path_);
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) {

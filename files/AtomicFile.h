@@ -42,8 +42,9 @@ public:
     // For writers that open a file by its name; their own errors must be
     // checked before Commit.
     const std::string& TemporaryPath() const { return temporary_; }
-    // The open temporary file, for writers that take a descriptor; it stays
-    // the AtomicFile's, so a writer that closes what it is given gets a dup().
+    // The open temporary file (for reading too, as libtiff wants it), for
+    // writers that take a descriptor; it stays the AtomicFile's, so a writer
+    // that closes what it is given gets a dup().
     int Descriptor() const { return fd_; }
 
     // Appends bytes; throws FileError when they cannot all be written.

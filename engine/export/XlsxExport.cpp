@@ -11,8 +11,6 @@
 #include "engine/export/OutputFiles.h"
 #include "engine/export/Writers.h"
 
-#include <QFile>
-
 #include <xlsxwriter.h>
 
 namespace pelmora::engine::exports {
@@ -59,8 +57,8 @@ lxw_format* NewFormat(lxw_workbook* book, const CellStyle& style)
 
 void WriteXlsxExport(const ExportJob& job)
 {
-    const QString temporary = job.files.Add(job.path);
-    lxw_workbook* book = workbook_new(QFile::encodeName(temporary).constData());
+    // libxlsxwriter writes the file by its name.
+    lxw_workbook* book = workbook_new(job.files.Add(job.path).TemporaryPath().c_str());
     if (!book) throw ExportError(WriteFailure(job.path, QStringLiteral("the workbook cannot be made")));
     CellStyles styles;
     std::vector<lxw_format*> formats;
@@ -110,7 +108,8 @@ void WriteXlsxExport(const ExportJob& job)
         throw;
     }
     check(workbook_close(book));
-    if (failure != LXW_NO_ERROR) throw ExportError(WriteFailure(job.path, QString::fromUtf8(lxw_strerror(failure))));
+    if (failure != LXW_NO_ERROR)
+        throw ExportError(WriteFailure(job.path, LibraryWriteReason(QString::fromUtf8(lxw_strerror(failure)))));
 }
 
 } // namespace pelmora::engine::exports
