@@ -408,13 +408,18 @@ bool PreviewWindow::RunExport(const std::function<void(const exports::Progress&)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ProgressDelayMs);
     progress.setValue(0);
+    // Whatever error ends the work ends it here, in the box, never the program.
+    QString failure;
     try {
         work([&](std::size_t done, std::size_t) { progress.setValue(int(done)); });
         return true;
-    } catch (const exports::ExportError& error) {
-        progress.reset();
-        dialogs_.showError(this, QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        failure = QString::fromStdString(error.what());
+    } catch (...) {
+        failure = QStringLiteral("The export failed.");
     }
+    progress.reset();
+    dialogs_.showError(this, failure);
     return false;
 }
 
@@ -448,7 +453,8 @@ void PreviewWindow::SendByMail()
         dialogs_.mail(this, settings.Mail(), QString::fromStdString(report_.name));
     if (!mail) return;
     if (!RunExport([&](const exports::Progress& progress) { exports::MailReport(report_, *mail, progress); })) return;
-    settings.SaveMail({mail->account, mail->attachment});
+    if (const QString failure = settings.SaveMail({mail->account, mail->attachment}); !failure.isEmpty())
+        dialogs_.showError(this, failure);
     dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
 }
 
@@ -462,7 +468,8 @@ void PreviewWindow::PrintOnDotMatrix()
     }
     const std::optional<QString> printer = dialogs_.choosePrinter(this, printers, settings.DotMatrixPrinter());
     if (!printer) return;
-    settings.SaveDotMatrixPrinter(*printer);
+    if (const QString failure = settings.SaveDotMatrixPrinter(*printer); !failure.isEmpty())
+        dialogs_.showError(this, failure);
     RunExport([&](const exports::Progress& progress) {
         dialogs_.printRaw(*printer, QString::fromStdString(report_.name), exports::DotMatrixJob(report_, progress));
     });
