@@ -157,24 +157,37 @@ void TFormPelmora::ShowPathField()
     EditXmlPath_->setText(QString::fromStdString(session_.PathField()).toUpper());
 }
 
+void TFormPelmora::RunCommand(const std::function<void()>& command)
+{
+    // Whatever error a command throws ends it here, in the error box; the
+    // program goes on.
+    try {
+        command();
+    } catch (const std::exception& error) {
+        dialogs_.showError(this, QString::fromStdString(error.what()));
+    } catch (...) {
+        dialogs_.showError(this, QStringLiteral("An unknown error ended the request"));
+    }
+}
+
 void TFormPelmora::btnOpenClick()
 {
-    const std::optional<QString> chosen =
-        dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
-    const std::string warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
-    if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    RunCommand([this] {
+        const std::optional<QString> chosen =
+            dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
+        const std::string warning =
+            session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
+        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    });
     ShowPathField();
 }
 
 void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
 {
-    try {
+    RunCommand([this, request] {
         const std::string warning = (session_.*request)();
         if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
-    } catch (const std::exception& error) {
-        // The request ends here; the program goes on.
-        dialogs_.showError(this, QString::fromStdString(error.what()));
-    }
+    });
 }
 
 void TFormPelmora::btnFormClick() { RunRequest(&ReturnSession::PrintForm); }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QThread>
 
 #include <filesystem>
 
@@ -95,6 +96,25 @@ TEST(FailedExport, AFullDiskOrAReadOnlyFolderLeavesNoFile)
             EXPECT_TRUE(outcome.ends_with(std::string(": ") + c.reason)) << outcome;
             EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
         }
+}
+
+// SIGTERM while the files of an export are written: the program ends as
+// the signal ends it, and takes its temporary files with it.
+TEST(FailedExport, AnExportEndedBySigtermLeavesNoTemporaryFile)
+{
+    for (const char* suffix : {"tif", "gif"}) { // one file; a file per sheet
+        SCOPED_TRACE(suffix);
+        TempFolder folder;
+        QProcess child;
+        child.start(QStringLiteral(PELMORA_EXPORT_CHILD), {QString::fromLatin1(suffix), PathIn(folder, "report")});
+        ASSERT_TRUE(child.waitForStarted());
+        while (FilesIn(folder).empty() && child.state() == QProcess::Running) QThread::msleep(2);
+        ASSERT_EQ(child.state(), QProcess::Running) << "the export ended before a file was begun";
+        child.terminate();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "the export was finished before the signal";
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
+    }
 }
 
 TEST(FailedExport, ANameThatCannotBeTakenLeavesNoTemporaryFile)

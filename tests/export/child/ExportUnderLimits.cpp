@@ -4,11 +4,13 @@
 //   pelmora_export_child SUFFIX PATH [small-files] [unprivileged]
 //
 // SUFFIX chooses the format by its file suffix ("pdf", "csv" ...). Prints
-// "written" or the export's error on standard output.
+// "written" or the export's error on standard output. Like the program, it
+// removes its temporary files when SIGTERM ends it.
 
 #include "engine/export/ExportError.h"
 #include "engine/export/ExportFormats.h"
 #include "tests/export/ExportTestSupport.h"
+#include "files/PendingFiles.h"
 #include "tests/support/ChildLimits.h"
 
 #include <QGuiApplication>
@@ -48,6 +50,7 @@ int main(int argc, char* argv[])
         std::cerr << "usage: pelmora_export_child SUFFIX PATH [small-files] [unprivileged]\n";
         return 2;
     }
+    RemoveTemporaryFilesOnTermination();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     test::ChildLimits limits;
