@@ -52,17 +52,20 @@ FileError::FileError(const std::string& path, const std::string& reason)
 
 AtomicFile::AtomicFile(std::string path, mode_t mode) : path_(std::move(path))
 {
+    int error = 0;
     for (int i = 0; i < NameTries && fd_ < 0; ++i) {
         temporary_ = TemporaryName(path_);
+        // Noted before it exists, so that a signal cannot find it unnoted.
+        pendingSlot_ = AddPendingFile(temporary_);
         fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd_ < 0 && errno != EEXIST) break;
+        if (fd_ >= 0) return;
+        error = errno;
+        RemovePendingFile(pendingSlot_);
+        pendingSlot_ = -1;
+        if (error != EEXIST) break;
     }
-    if (fd_ < 0) {
-        const int error = errno;
-        temporary_.clear();
-        throw FileError(path_, ReasonOf(error));
-    }
-    pendingSlot_ = AddPendingFile(temporary_);
+    temporary_.clear();
+    throw FileError(path_, ReasonOf(error));
 }
 
 AtomicFile::~AtomicFile()

@@ -81,7 +81,8 @@ void WriteJpegExport(const ExportJob& job)
         }
         const QString failure = Encode(picture.convertToFormat(QImage::Format_RGB888), dotsPerInch, out);
         const bool written = failure.isEmpty() && std::fflush(out) == 0 && !std::ferror(out);
-        const QString reason = LibraryWriteReason(failure.isEmpty() ? QStringLiteral("the file cannot be written") : failure);
+        const QString reason =
+            LibraryWriteReason(failure.isEmpty() ? QStringLiteral("the file cannot be written") : failure);
         if (std::fclose(out) != 0 || !written) throw ExportError(WriteFailure(finalName, reason));
     });
 }
