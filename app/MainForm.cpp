@@ -160,33 +160,46 @@ void TFormPelmora::ShowPathField()
     EditXmlPath_->setText(QString::fromStdString(session_.PathField()).toUpper());
 }
 
+void TFormPelmora::RunCommand(const std::function<void()>& command)
+{
+    // Whatever error a command throws ends it here, in the error box; the
+    // program goes on.
+    try {
+        command();
+    } catch (const std::exception& error) {
+        dialogs_.showError(this, QString::fromStdString(error.what()));
+    } catch (...) {
+        dialogs_.showError(this, QStringLiteral("An unknown error ended the request"));
+    }
+}
+
 void TFormPelmora::btnOpenClick()
 {
-    const std::optional<QString> chosen =
-        dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
-    std::string warning;
-    {
-        const engine::preview::BusyCursor busy; // a large return takes a while to read
-        warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
-    }
-    if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    RunCommand([this] {
+        const std::optional<QString> chosen =
+            dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
+        std::string warning;
+        {
+            const engine::preview::BusyCursor busy; // a large return takes a while to read
+            warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
+        }
+        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    });
     ShowPathField();
 }
 
 void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
 {
-    std::string warning;
-    try {
-        // Busy until the report is shown; the preview gives the cursor back
-        // while it is open.
-        const engine::preview::BusyCursor busy;
-        warning = (session_.*request)();
-    } catch (const std::exception& error) {
-        // The request ends here; the program goes on.
-        dialogs_.showError(this, QString::fromStdString(error.what()));
-        return;
-    }
-    if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    RunCommand([this, request] {
+        std::string warning;
+        {
+            // Busy until the report is shown; the preview gives the cursor
+            // back while it is open.
+            const engine::preview::BusyCursor busy;
+            warning = (session_.*request)();
+        }
+        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+    });
 }
 
 void TFormPelmora::btnFormClick() { RunRequest(&ReturnSession::PrintForm); }

@@ -47,6 +47,7 @@ private:
     void btnFormClick();
     void btnAckClick();
     void RunRequest(std::string (ReturnSession::*request)());
+    void RunCommand(const std::function<void()>& command);
     void ShowPathField();
 
     ReturnSession session_;

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/ReportPreview.h"
 #include "engine/FontMap.h"
+#include "files/PendingFiles.h"
 #include "reports/ReportPreparation.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[])
 {
+    // An export ended by SIGTERM, SIGINT or SIGHUP leaves no temporary file.
+    pelmora::RemoveTemporaryFilesOnTermination();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     pelmora::engine::InstallFontSubstitutions();

@@ -1,8 +1,10 @@
 #include "engine/ReportFiles.h"
 
 #include "engine/SheetPainter.h"
+#include "files/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPageSize>
 
 namespace pelmora::engine {
@@ -16,7 +18,7 @@ QPageSize PageSizeOf(const Sheet& sheet)
 
 } // namespace
 
-PdfFile::PdfFile(const QString& path, const PreparedReport& report) : writer_(path)
+PdfFile::PdfFile(QIODevice* device, const PreparedReport& report) : writer_(device)
 {
     writer_.setTitle(QString::fromStdString(report.name));
     writer_.setCreator(QStringLiteral("Pelmora"));
@@ -39,10 +41,20 @@ bool PdfFile::Finish() { return open_ && painter_.end(); }
 
 bool WritePdf(const PreparedReport& report, const QString& path)
 {
-    PdfFile pdf(path, report);
-    if (!pdf.IsOpen()) return false;
-    for (const Sheet& sheet : report.sheets) pdf.AddSheet(sheet);
-    return pdf.Finish();
+    try {
+        AtomicFile file(QFile::encodeName(path).toStdString(), 0666);
+        QFile device;
+        if (!device.open(file.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return false;
+        PdfFile pdf(&device, report);
+        if (!pdf.IsOpen()) return false;
+        for (const Sheet& sheet : report.sheets) pdf.AddSheet(sheet);
+        if (!pdf.Finish() || !device.flush() || device.error() != QFileDevice::NoError) return false;
+        device.close();
+        file.Commit();
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 QImage SheetImage(const Sheet& sheet, int dpi)

@@ -15,7 +15,9 @@ namespace pelmora::engine {
 // text stays text, fonts are embedded and pictures compressed.
 class PdfFile {
 public:
-    PdfFile(const QString& path, const PreparedReport& report);
+    // Writes to device, which is open for writing; whether every write
+    // reached it is the device's to tell after Finish.
+    PdfFile(QIODevice* device, const PreparedReport& report);
     // False when the file could not be opened for writing.
     bool IsOpen() const { return open_; }
     void AddSheet(const Sheet& sheet);
@@ -29,8 +31,8 @@ private:
     bool first_ = true;
 };
 
-// Writes the sheets as one PDF of that many pages. Returns false when the
-// file cannot be written.
+// Writes the sheets as one PDF of that many pages, whole or not at all.
+// Returns false when the file cannot be written.
 bool WritePdf(const PreparedReport& report, const QString& path);
 
 // A sheet drawn on white at dpi dots per inch, the resolution recorded in

@@ -31,6 +31,7 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
         exportName_ = ExportBaseName(std::to_string(form->formNo), returnForm_->ReadIniValue("PART-A-GEN", "pi_PAN"),
                                      returnForm_->ReadIniValue("PART-A-GEN", "AssessmentYear"), false);
     }
+    if (choice.dataFileRead) choice.dataFileRead();
 }
 
 PreparedChoice ChosenReport::Prepare(const std::optional<engine::PageSetup>& setup)

@@ -31,8 +31,9 @@ QString LayoutsFolder();
 // to the data file since.
 class ChosenReport {
 public:
-    // Creates the report form that the choice names, reads its data file and
-    // the report's layout from layoutsFolder. Throws engine::LayoutError for
+    // Creates the report form that the choice names, reads its data file
+    // (and then tells the store so, through choice.dataFileRead) and the
+    // report's layout from layoutsFolder. Throws engine::LayoutError for
     // a layout that is missing or cannot be read and
     // engine::PreparationError for a report the form does not have.
     ChosenReport(const ReportChoice& choice, const QString& layoutsFolder);

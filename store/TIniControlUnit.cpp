@@ -1,13 +1,9 @@
 #include "store/TIniControlUnit.h"
 
+#include "files/AtomicFile.h"
+#include "store/DataFileLock.h"
 #include "store/PelmoraError.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -26,43 +22,8 @@ bool FileOrLink(const std::string& path)
     return !ec && (fs::is_regular_file(status) || fs::is_symlink(status));
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Files are created as any other program creates them: readable and
-// writable by all that the umask allows.
-void UsualPermissions(int fd)
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-}
-
-// Writes text to path under a temporary name in the same folder and renames
-// it into place once complete: a failed write leaves no file that could pass
-// for a complete one, and the rename replaces a symbolic link of that name
-// instead of following it.
-bool ReplaceFile(const std::string& path, const std::string& text)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    UsualPermissions(fd);
-    bool written = WriteAll(fd, text);
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
-    return false;
-}
+// Data files are readable and writable by their owner only.
+constexpr mode_t DataFileMode = 0600;
 
 } // namespace
 
@@ -80,9 +41,9 @@ ReportChoice ChooseReport(std::string_view formName, int assessYear)
     // Only 2010 and 2009 are told apart; every other year takes the earlier layouts.
     const bool y2010 = assessYear == 2010;
     const bool y2009 = assessYear == 2009;
-    if (formName == "ACK") return {"TFormNewAcknowledgement", "frxReport1", {}};
-    if (formName == "ACK2010") return {"TFormNewAcknowledgement", "frxReport2", {}};
-    if (formName == "ITR8") return {"TFormITR8", "frxReport8", {}};
+    if (formName == "ACK") return {"TFormNewAcknowledgement", "frxReport1", {}, {}};
+    if (formName == "ACK2010") return {"TFormNewAcknowledgement", "frxReport2", {}, {}};
+    if (formName == "ITR8") return {"TFormITR8", "frxReport8", {}, {}};
     struct Row {
         std::string_view name;
         const char* earlierReport2009;
@@ -99,18 +60,20 @@ ReportChoice ChooseReport(std::string_view formName, int assessYear)
     for (const Row& r : rows) {
         if (formName != r.name) continue;
         const std::string form = "TForm" + std::string(r.name);
-        if (y2010) return {form + "_2010", "frxReport1", {}};
-        return {form, y2009 ? r.earlierReport2009 : r.earlierReport, {}};
+        if (y2010) return {form + "_2010", "frxReport1", {}, {}};
+        return {form, y2009 ? r.earlierReport2009 : r.earlierReport, {}, {}};
     }
     return {};
 }
 
 TIniControl::TIniControl(std::string_view formName, int assessYear, StoreSettings settings)
-    : ExeFolder_(settings.exeFolder), FormName_(formName), AssessYear_(assessYear), Settings_(std::move(settings))
+    : Lock_(std::make_shared<DataFileLock>(settings.exeFolder)), ExeFolder_(settings.exeFolder), FormName_(formName),
+      AssessYear_(assessYear), Settings_(std::move(settings))
 {
     FilePath_ = ExeFolder_ + DataFileName(FormName_, AssessYear_);
+    // Without the lock the older file stays: it may be another request's.
     std::error_code ec;
-    if (FileOrLink(FilePath_)) fs::remove(FilePath_, ec); // a failed deletion is not reported
+    if (Lock_->Held() && FileOrLink(FilePath_)) fs::remove(FilePath_, ec); // a failed deletion is not reported
 }
 
 TIniControl::~TIniControl()
@@ -120,7 +83,12 @@ TIniControl::~TIniControl()
 
 bool TIniControl::Flush() const
 {
-    if (ReplaceFile(FilePath_, IniFile_.Text())) return true;
+    if (!Lock_->Held()) return false;
+    try {
+        ReplaceFile(FilePath_, IniFile_.Text(), DataFileMode);
+        return true;
+    } catch (const FileError&) {
+    }
     // The file of the first write holds nothing yet; it must not stand for the data.
     std::error_code ec;
     if (FileOrLink(FilePath_)) fs::remove(FilePath_, ec);
@@ -145,7 +113,11 @@ void TIniControl::ShowReportForm()
     ReportChoice choice = ChooseReport(FormName_, AssessYear_);
     if (choice.formClass.empty()) return;
     choice.dataFile = FilePath_;
+    choice.dataFileRead = [lock = std::weak_ptr<DataFileLock>(Lock_)] {
+        if (const std::shared_ptr<DataFileLock> held = lock.lock()) held->Release();
+    };
     if (Settings_.showReport) Settings_.showReport(choice);
+    Lock_->Release();
 }
 
 } // namespace pelmora

@@ -3,6 +3,7 @@
 #include "store/IniFile.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ struct ReportChoice {
     std::string formClass; // "TFormITR1", "TFormITR4_2010", "TFormNewAcknowledgement" ...
     std::string report;    // "frxReport1", "frxReport_2009_2010" ...
     std::string dataFile;  // full path of the closed data file
+    // The report calls it once it has read the data file: from then on
+    // another request may rewrite the file. Until then, or until the shower
+    // returns, every other request from the same folder waits.
+    std::function<void()> dataFileRead;
 };
 
 // Shows a report modally and returns when the user has closed it. The window
@@ -41,9 +46,16 @@ ReportChoice ChooseReport(std::string_view formName, int assessYear);
 // The file is created on the first write and rewritten in full when it is
 // closed, so a request costs one file write however many values it holds.
 // Each time it is written whole under a temporary name and renamed into
-// place; when that fails, no data file is left. A store destroyed without
-// ShowReportForm (a request ended by an error) still leaves on disk what had
-// been written.
+// place, readable and writable by its owner only (it holds the assessee's
+// PAN, address and income); when that fails, no data file is left. A store
+// destroyed without ShowReportForm (a request ended by an error) still
+// leaves on disk what had been written.
+//
+// From its creation until the report has read the file (ReportChoice::
+// dataFileRead) the store holds the folder's DataFileLock: a second store
+// in the same folder, of this program or another, waits for it.
+class DataFileLock;
+
 class TIniControl {
 public:
     TIniControl(std::string_view formName, int assessYear, StoreSettings settings);
@@ -52,7 +64,7 @@ public:
     TIniControl& operator=(const TIniControl&) = delete;
 
     // Throws PelmoraError("Unable to write to <FilePath>") when the data file
-    // cannot be created.
+    // cannot be created (nor the folder's lock file).
     void WriteValue(std::string_view section, std::string_view key, std::string_view value);
 
     // Closes the data file (throwing "Unable to write to <FilePath>" when it
@@ -70,6 +82,7 @@ public:
 private:
     bool Flush() const;
 
+    std::shared_ptr<DataFileLock> Lock_;
     IniFile IniFile_;
     std::string FilePath_;
     std::string ExeFolder_;

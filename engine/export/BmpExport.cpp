@@ -5,13 +5,19 @@
 #include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"
 
+#include <QBuffer>
+
 namespace pelmora::engine::exports {
 
 void WriteBmpExport(const ExportJob& job)
 {
-    WritePicturePerSheet(job, [](const QImage& picture, int, const QString& file, const QString& finalName) {
-        if (!picture.convertToFormat(QImage::Format_RGB888).save(file, "BMP"))
-            throw ExportError(WriteFailure(finalName, QStringLiteral("the picture cannot be written")));
+    WritePicturePerSheet(job, [](const QImage& picture, int, AtomicFile& file, const QString& finalName) {
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+            throw ExportError(WriteFailure(finalName, QStringLiteral("the picture cannot be coded")));
+        WriteStep(finalName, [&] { file.Write(std::string_view(bmp.constData(), std::size_t(bmp.size()))); });
     });
 }
 

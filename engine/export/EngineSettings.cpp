@@ -1,9 +1,19 @@
 #include "engine/export/EngineSettings.h"
 
+#include "engine/export/OutputFiles.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace pelmora::engine::exports {
 
@@ -25,7 +35,26 @@ constexpr auto FolderKey = "Folder";
 
 QString Key(const char* group, const char* key) { return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key); }
 
-void OwnerOnly(const QString& file) { QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
+QString SystemReason(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+
+// Makes file, when it is not there, an empty file readable and writable by
+// its owner only, and narrows an older one to that: QSettings writes the
+// file anew with the permissions of the file it replaces. Returns why it
+// cannot, or an empty text.
+QString OwnerOnlyFile(const QString& file)
+{
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) return WriteFailure(file, QStringLiteral("the folder cannot be made"));
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return ::close(fd) == 0 ? QString() : WriteFailure(file, SystemReason(errno));
+    if (errno != EEXIST) return WriteFailure(file, SystemReason(errno));
+    struct stat status{};
+    if (::stat(name.constData(), &status) != 0) return WriteFailure(file, SystemReason(errno));
+    if (S_ISDIR(status.st_mode)) return WriteFailure(file, SystemReason(EISDIR));
+    if ((status.st_mode & 077) != 0 && ::chmod(name.constData(), status.st_mode & 0700) != 0)
+        return WriteFailure(file, SystemReason(errno));
+    return {};
+}
 
 } // namespace
 
@@ -53,10 +82,24 @@ MailSettings EngineSettings::Mail() const
     return mail;
 }
 
-void EngineSettings::SaveMail(const MailSettings& mail)
+QString EngineSettings::Save(const std::function<void(QSettings&)>& write)
 {
+    if (const QString failure = OwnerOnlyFile(file_); !failure.isEmpty()) return failure;
+    QSettings::Status status = QSettings::NoError;
     {
         QSettings s(file_, QSettings::IniFormat);
+        write(s);
+        s.sync();
+        status = s.status();
+    }
+    if (status == QSettings::AccessError) return WriteFailure(file_, QStringLiteral("the file cannot be written"));
+    if (status == QSettings::FormatError) return WriteFailure(file_, QStringLiteral("the file is not a settings file"));
+    return OwnerOnlyFile(file_);
+}
+
+QString EngineSettings::SaveMail(const MailSettings& mail)
+{
+    return Save([&](QSettings& s) {
         s.setValue(Key(MailGroup, FromKey), mail.account.from);
         s.setValue(Key(MailGroup, HostKey), mail.account.host);
         s.setValue(Key(MailGroup, PortKey), mail.account.port);
@@ -66,8 +109,7 @@ void EngineSettings::SaveMail(const MailSettings& mail)
         else s.remove(Key(MailGroup, PasswordKey));
         const std::string_view suffix = EntryOf(mail.attachment).suffix;
         s.setValue(Key(MailGroup, AttachmentKey), QString::fromUtf8(suffix.data(), qsizetype(suffix.size())));
-    }
-    OwnerOnly(file_);
+    });
 }
 
 QString EngineSettings::DotMatrixPrinter() const
@@ -75,10 +117,9 @@ QString EngineSettings::DotMatrixPrinter() const
     return QSettings(file_, QSettings::IniFormat).value(Key(DotMatrixGroup, PrinterKey)).toString();
 }
 
-void EngineSettings::SaveDotMatrixPrinter(const QString& printer)
+QString EngineSettings::SaveDotMatrixPrinter(const QString& printer)
 {
-    QSettings(file_, QSettings::IniFormat).setValue(Key(DotMatrixGroup, PrinterKey), printer);
-    OwnerOnly(file_);
+    return Save([&](QSettings& s) { s.setValue(Key(DotMatrixGroup, PrinterKey), printer); });
 }
 
 QString EngineSettings::ExportFolder() const
@@ -86,10 +127,9 @@ QString EngineSettings::ExportFolder() const
     return QSettings(file_, QSettings::IniFormat).value(Key(ExportGroup, FolderKey)).toString();
 }
 
-void EngineSettings::SaveExportFolder(const QString& folder)
+QString EngineSettings::SaveExportFolder(const QString& folder)
 {
-    QSettings(file_, QSettings::IniFormat).setValue(Key(ExportGroup, FolderKey), folder);
-    OwnerOnly(file_);
+    return Save([&](QSettings& s) { s.setValue(Key(ExportGroup, FolderKey), folder); });
 }
 
 } // namespace pelmora::engine::exports

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QSettings;
+
 namespace pelmora::engine::exports {
 
 // The account an e-mail export is sent through.
@@ -26,26 +30,31 @@ struct MailSettings {
 // The report engine's own settings, kept in a settings file of the program
 // (by default Pelmora/ReportEngine.ini in the user's configuration folder):
 // the e-mail account and attachment format, the printer last chosen for
-// dot-matrix printing and the folder last exported to. The file is readable by its owner only, and a
-// password is kept in it only when the user asks for that.
+// dot-matrix printing and the folder last exported to. The file is readable
+// by its owner only from its first byte, and a password is kept in it only
+// when the user asks for that. A file that cannot be read gives the defaults.
 class EngineSettings {
 public:
     explicit EngineSettings(QString file = DefaultFile());
     static QString DefaultFile();
 
     MailSettings Mail() const;
-    void SaveMail(const MailSettings& mail);
-
     QString DotMatrixPrinter() const;
-    void SaveDotMatrixPrinter(const QString& printer);
+
+    // Each returns why the settings could not be saved ("Unable to write to
+    // FILE: REASON"), or an empty text once they are.
+    QString SaveMail(const MailSettings& mail);
+    QString SaveDotMatrixPrinter(const QString& printer);
 
     // The folder last exported to; empty before the first export.
     QString ExportFolder() const;
-    void SaveExportFolder(const QString& folder);
+    QString SaveExportFolder(const QString& folder);
 
     const QString& File() const { return file_; }
 
 private:
+    QString Save(const std::function<void(QSettings&)>& write);
+
     QString file_;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"
 
-#include <QFile>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -55,7 +55,7 @@ void RefitPalette(const std::vector<GifByteType>& red, const std::vector<GifByte
         }
 }
 
-void Encode(const QImage& rgb, const QString& file, const QString& finalName)
+void Encode(const QImage& rgb, const AtomicFile& file, const QString& finalName)
 {
     const auto width = unsigned(rgb.width());
     const auto height = unsigned(rgb.height());
@@ -77,23 +77,29 @@ void Encode(const QImage& rgb, const QString& file, const QString& finalName)
     const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> map(GifMakeMapObject(256, palette.data()),
                                                                         GifFreeMapObject);
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpenFileName(QFile::encodeName(file).constData(), false, &error));
-    if (!gif) throw ExportError(WriteFailure(finalName, GifFailure(error)));
+    // giflib closes the descriptor it is given: it gets a copy.
+    const int fd = ::dup(file.Descriptor());
+    std::unique_ptr<GifFileType, GifCloser> gif(fd < 0 ? nullptr : EGifOpenFileHandle(fd, &error));
+    if (!gif) {
+        if (fd >= 0) ::close(fd);
+        throw ExportError(WriteFailure(finalName, GifFailure(error)));
+    }
     auto check = [&](int result) {
-        if (result == GIF_ERROR) throw ExportError(WriteFailure(finalName, GifFailure(gif->Error)));
+        if (result == GIF_ERROR) throw ExportError(WriteFailure(finalName, LibraryWriteReason(GifFailure(gif->Error))));
     };
     check(EGifPutScreenDesc(gif.get(), int(width), int(height), 8, 0, map.get()));
     check(EGifPutImageDesc(gif.get(), 0, 0, int(width), int(height), false, nullptr));
     for (unsigned y = 0; y < height; ++y) check(EGifPutLine(gif.get(), &indices[y * width], int(width)));
     GifFileType* open = gif.release();
-    if (EGifCloseFile(open, &error) == GIF_ERROR) throw ExportError(WriteFailure(finalName, GifFailure(error)));
+    if (EGifCloseFile(open, &error) == GIF_ERROR)
+        throw ExportError(WriteFailure(finalName, LibraryWriteReason(GifFailure(error))));
 }
 
 } // namespace
 
 void WriteGifExport(const ExportJob& job)
 {
-    WritePicturePerSheet(job, [](const QImage& picture, int, const QString& file, const QString& finalName) {
+    WritePicturePerSheet(job, [](const QImage& picture, int, AtomicFile& file, const QString& finalName) {
         Encode(picture.convertToFormat(QImage::Format_RGB888), file, finalName);
     });
 }

@@ -6,11 +6,10 @@
 #include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"
 
-#include <QFile>
+#include <unistd.h>
 
 #include <csetjmp>
 #include <cstdio>
-#include <memory>
 
 #include <jpeglib.h>
 
@@ -72,14 +71,19 @@ QString Encode(const QImage& rgb, int dotsPerInch, std::FILE* out)
 
 void WriteJpegExport(const ExportJob& job)
 {
-    WritePicturePerSheet(job, [](const QImage& picture, int dotsPerInch, const QString& file, const QString& finalName) {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(QFile::encodeName(file).constData(), "wb"),
-                                                                   std::fclose);
-        if (!out) throw ExportError(WriteFailure(finalName, QStringLiteral("the file cannot be opened")));
-        const QString failure = Encode(picture.convertToFormat(QImage::Format_RGB888), dotsPerInch, out.get());
-        if (!failure.isEmpty()) throw ExportError(WriteFailure(finalName, failure));
-        if (std::fflush(out.get()) != 0 || std::ferror(out.get()))
-            throw ExportError(WriteFailure(finalName, QStringLiteral("the file cannot be written")));
+    WritePicturePerSheet(job, [](const QImage& picture, int dotsPerInch, AtomicFile& file, const QString& finalName) {
+        // fclose closes the descriptor it is given: it gets a copy.
+        const int fd = ::dup(file.Descriptor());
+        std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+        if (!out) {
+            if (fd >= 0) ::close(fd);
+            throw ExportError(WriteFailure(finalName, QStringLiteral("the file cannot be opened")));
+        }
+        const QString failure = Encode(picture.convertToFormat(QImage::Format_RGB888), dotsPerInch, out);
+        const bool written = failure.isEmpty() && std::fflush(out) == 0 && !std::ferror(out);
+        const QString reason =
+            LibraryWriteReason(failure.isEmpty() ? QStringLiteral("the file cannot be written") : failure);
+        if (std::fclose(out) != 0 || !written) throw ExportError(WriteFailure(finalName, reason));
     });
 }
 

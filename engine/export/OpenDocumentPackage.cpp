@@ -5,7 +5,6 @@
 #include "engine/export/OutputFiles.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QXmlStreamWriter>
 
 #include <minizip/zip.h>
@@ -29,8 +28,9 @@ zip_fileinfo Stamp()
 
 } // namespace
 
-OpenDocumentPackage::OpenDocumentPackage(const QString& file, const QString& finalName, const QString& mediaType)
-    : zip_(zipOpen(QFile::encodeName(file).constData(), APPEND_STATUS_CREATE)), finalName_(finalName),
+OpenDocumentPackage::OpenDocumentPackage(const AtomicFile& file, const QString& finalName, const QString& mediaType)
+    // minizip writes the file by its name.
+    : zip_(zipOpen(file.TemporaryPath().c_str(), APPEND_STATUS_CREATE)), finalName_(finalName),
       mediaType_(mediaType)
 {
     if (!zip_) throw ExportError(WriteFailure(finalName, QStringLiteral("the file cannot be opened")));
@@ -50,7 +50,8 @@ void OpenDocumentPackage::Write(const QString& name, const QByteArray& data, boo
                             compress ? Z_DEFLATED : 0, compress ? Z_DEFAULT_COMPRESSION : 0) != ZIP_OK
         || zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) != ZIP_OK
         || zipCloseFileInZip(zip) != ZIP_OK)
-        throw ExportError(WriteFailure(finalName_, QStringLiteral("the part %1 cannot be written").arg(name)));
+        throw ExportError(
+            WriteFailure(finalName_, LibraryWriteReason(QStringLiteral("the part %1 cannot be written").arg(name))));
 }
 
 void OpenDocumentPackage::Add(const QString& name, const QByteArray& data, const QString& mediaType)
@@ -79,7 +80,8 @@ void OpenDocumentPackage::Finish()
     Write(QStringLiteral("META-INF/manifest.xml"), manifest, true);
     const int closed = zipClose(static_cast<zipFile>(zip_), nullptr);
     zip_ = nullptr;
-    if (closed != ZIP_OK) throw ExportError(WriteFailure(finalName_, QStringLiteral("the file cannot be written")));
+    if (closed != ZIP_OK)
+        throw ExportError(WriteFailure(finalName_, LibraryWriteReason(QStringLiteral("the file cannot be written"))));
 }
 
 void StartOdfRoot(QXmlStreamWriter& xml, const QString& name)

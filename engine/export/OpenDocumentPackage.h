@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LayoutModel.h"
+#include "files/AtomicFile.h"
 
 #include <set>
 
@@ -20,7 +21,7 @@ class OpenDocumentPackage {
 public:
     // Opens file (which will be renamed to finalName) for a package of that
     // media type; throws ExportError naming finalName when it cannot.
-    OpenDocumentPackage(const QString& file, const QString& finalName, const QString& mediaType);
+    OpenDocumentPackage(const AtomicFile& file, const QString& finalName, const QString& mediaType);
     OpenDocumentPackage(const OpenDocumentPackage&) = delete;
     OpenDocumentPackage& operator=(const OpenDocumentPackage&) = delete;
     ~OpenDocumentPackage();

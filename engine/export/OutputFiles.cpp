@@ -2,78 +2,77 @@
 
 #include "engine/export/ExportError.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <sys/stat.h>
+#include <QFile>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <system_error>
 
 namespace pelmora::engine::exports {
 
 namespace {
 
-// Temporary files are made readable by the owner only; a finished export
-// gets the permissions of any new file of the user.
-mode_t NewFileMode()
-{
-    static const mode_t mode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mode_t(0666 & ~mask);
-    }();
-    return mode;
-}
+// A finished export gets the permissions of any new file of the user.
+constexpr mode_t NewFileMode = 0666;
 
 } // namespace
+
+QString LibraryWriteReason(const QString& libraryReason)
+{
+    const int error = errno;
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT || error == EIO)
+        return QString::fromStdString(std::generic_category().message(error));
+    return libraryReason;
+}
 
 QString WriteFailure(const QString& path, const QString& reason)
 {
     return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
 }
 
+void WriteStep(const QString& path, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const FileError& error) {
+        throw ExportError(WriteFailure(path, QString::fromLocal8Bit(error.Reason())));
+    }
+}
+
 void WriteWholeFile(OutputFiles& files, const QString& path, const QByteArray& content)
 {
-    QFile file(files.Add(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
-        throw ExportError(WriteFailure(path, file.errorString()));
+    AtomicFile& file = files.Add(path);
+    WriteStep(path, [&] { file.Write(std::string_view(content.constData(), std::size_t(content.size()))); });
 }
 
-OutputFiles::~OutputFiles()
+void OpenDevice(QFile& device, const AtomicFile& file, const QString& path)
 {
-    for (const auto& [temporary, final] : files_) QFile::remove(temporary);
+    if (!device.open(file.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        throw ExportError(WriteFailure(path, device.errorString()));
 }
 
-QString OutputFiles::Add(const QString& path)
+void CheckWritten(QFile& device, const QString& path)
 {
-    const QFileInfo target(path);
-    QTemporaryFile file(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        const QString reason = target.absoluteDir().exists() ? file.errorString() : QStringLiteral("No such folder");
-        throw ExportError(WriteFailure(path, reason));
-    }
-    const QString temporary = file.fileName();
-    file.close();
-    files_.emplace_back(temporary, path);
-    return temporary;
+    if (!device.flush() || device.error() != QFileDevice::NoError)
+        throw ExportError(WriteFailure(path, LibraryWriteReason(device.errorString())));
+}
+
+AtomicFile& OutputFiles::Add(const QString& path)
+{
+    WriteStep(path, [&] {
+        files_.emplace_back(std::make_unique<AtomicFile>(QFile::encodeName(path).toStdString(), NewFileMode), path);
+    });
+    return *files_.back().first;
 }
 
 QStringList OutputFiles::Commit()
 {
+    for (const auto& [file, path] : files_) WriteStep(path, [&] { file->Finish(); });
     QStringList names;
-    while (!files_.empty()) {
-        const auto [temporary, final] = files_.front();
-        const QByteArray from = QFile::encodeName(temporary);
-        ::chmod(from.constData(), NewFileMode());
-        if (std::rename(from.constData(), QFile::encodeName(final).constData()) != 0)
-            throw ExportError(WriteFailure(final, QString::fromLocal8Bit(std::strerror(errno))));
-        files_.erase(files_.begin());
-        names << final;
+    for (const auto& [file, path] : files_) {
+        WriteStep(path, [&] { file->Commit(); });
+        names << path;
     }
+    files_.clear();
     return names;
 }
 

@@ -8,15 +8,25 @@
 #include "engine/export/OutputFiles.h"
 #include "engine/export/Writers.h"
 
+#include <QFile>
+
 namespace pelmora::engine::exports {
 
 void WritePdfExport(const ExportJob& job)
 {
-    const QString temporary = job.files.Add(job.path);
-    PdfFile pdf(temporary, job.report);
+    QFile device;
+    OpenDevice(device, job.files.Add(job.path), job.path);
+    PdfFile pdf(&device, job.report);
     if (!pdf.IsOpen()) throw ExportError(WriteFailure(job.path, QStringLiteral("the file cannot be opened")));
-    WalkReport(job.report, {.beginSheet = [&](std::size_t, const Sheet& sheet) { pdf.AddSheet(sheet); }}, job.progress);
+    WalkReport(job.report,
+               {.beginSheet =
+                    [&](std::size_t, const Sheet& sheet) {
+                        pdf.AddSheet(sheet);
+                        CheckWritten(device, job.path); // a full disk ends the export at once
+                    }},
+               job.progress);
     if (!pdf.Finish()) throw ExportError(WriteFailure(job.path, QStringLiteral("the file cannot be written")));
+    CheckWritten(device, job.path);
 }
 
 } // namespace pelmora::engine::exports

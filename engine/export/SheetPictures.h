@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/export/ExportFormats.h"
+#include "files/AtomicFile.h"
 
 #include <QImage>
 #include <QString>
@@ -17,9 +18,9 @@ namespace pelmora::engine::exports {
 QString SheetPicturePath(const QString& path, std::size_t index, std::size_t count);
 
 // Draws every sheet at the job's resolution and hands the picture to
-// encode, which writes it to a file; encode throws ExportError with the
-// final name when it fails.
-using PictureEncoder = std::function<void(const QImage& picture, int dotsPerInch, const QString& file,
+// encode, which writes it to the file of its sheet; encode throws
+// ExportError with the final name when it fails.
+using PictureEncoder = std::function<void(const QImage& picture, int dotsPerInch, AtomicFile& file,
                                           const QString& finalName)>;
 void WritePicturePerSheet(const ExportJob& job, const PictureEncoder& encode);
 

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 #include <memory>
 
 #include <tiffio.h>
@@ -41,13 +43,19 @@ bool WritePage(TIFF* tiff, const QImage& rgb, int dotsPerInch, std::size_t index
 
 void WriteTiffExport(const ExportJob& job)
 {
-    const QString temporary = job.files.Add(job.path);
+    const AtomicFile& file = job.files.Add(job.path);
     // libtiff would print its messages on the terminal; its results are
     // checked instead.
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
-    const std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(QFile::encodeName(temporary).constData(), "w"), TIFFClose);
-    if (!tiff) throw ExportError(WriteFailure(job.path, QStringLiteral("the file cannot be opened")));
+    // libtiff closes the descriptor it is given: it gets a copy.
+    const int fd = ::dup(file.Descriptor());
+    const std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(
+        fd < 0 ? nullptr : TIFFFdOpen(fd, QFile::encodeName(job.path).constData(), "w"), TIFFClose);
+    if (!tiff) {
+        if (fd >= 0) ::close(fd);
+        throw ExportError(WriteFailure(job.path, QStringLiteral("the file cannot be opened")));
+    }
     const int dpi = job.options.dotsPerInch;
     const std::size_t count = job.report.sheets.size();
     WalkReport(job.report,
@@ -55,9 +63,12 @@ void WriteTiffExport(const ExportJob& job)
                     [&](std::size_t index, const Sheet& sheet) {
                         const QImage rgb = SheetImage(sheet, dpi).convertToFormat(QImage::Format_RGB888);
                         if (!WritePage(tiff.get(), rgb, dpi, index, count))
-                            throw ExportError(WriteFailure(job.path, QStringLiteral("the picture cannot be written")));
+                            throw ExportError(WriteFailure(
+                                job.path, LibraryWriteReason(QStringLiteral("the picture cannot be written"))));
                     }},
                job.progress);
+    if (!TIFFFlush(tiff.get()))
+        throw ExportError(WriteFailure(job.path, LibraryWriteReason(QStringLiteral("the file cannot be written"))));
 }
 
 } // namespace pelmora::engine::exports

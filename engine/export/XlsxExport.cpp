@@ -12,8 +12,6 @@
 #include "engine/export/OutputFiles.h"
 #include "engine/export/Writers.h"
 
-#include <QFile>
-
 #include <xlsxwriter.h>
 
 namespace pelmora::engine::exports {
@@ -60,10 +58,9 @@ lxw_format* NewFormat(lxw_workbook* book, const CellStyle& style)
 
 void WriteXlsxExport(const ExportJob& job)
 {
-    // The library writes sizes and numbers with printf.
+    // The library writes sizes and numbers with printf, and the file by its name.
     const ClassicNumbers numbers;
-    const QString temporary = job.files.Add(job.path);
-    lxw_workbook* book = workbook_new(QFile::encodeName(temporary).constData());
+    lxw_workbook* book = workbook_new(job.files.Add(job.path).TemporaryPath().c_str());
     if (!book) throw ExportError(WriteFailure(job.path, QStringLiteral("the workbook cannot be made")));
     CellStyles styles;
     std::vector<lxw_format*> formats;
@@ -113,7 +110,8 @@ void WriteXlsxExport(const ExportJob& job)
         throw;
     }
     check(workbook_close(book));
-    if (failure != LXW_NO_ERROR) throw ExportError(WriteFailure(job.path, QString::fromUtf8(lxw_strerror(failure))));
+    if (failure != LXW_NO_ERROR)
+        throw ExportError(WriteFailure(job.path, LibraryWriteReason(QString::fromUtf8(lxw_strerror(failure)))));
 }
 
 } // namespace pelmora::engine::exports

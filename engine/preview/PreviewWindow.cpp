@@ -55,6 +55,7 @@ constexpr int ProgressDelayMs = 400;
 // The titles of the error boxes: what failed.
 const QString PageSetupFailed = QStringLiteral("Page setup failed");
 const QString DotMatrixFailed = QStringLiteral("Dot-matrix printing failed");
+const QString SettingsNotSaved = QStringLiteral("Settings not saved");
 const QString NoPrinterText = QStringLiteral(
     "No printer is set up.\nPrinters are set up in CUPS: in the desktop's printer settings, or in a browser at "
     "http://localhost:631.");
@@ -485,14 +486,19 @@ bool PreviewWindow::RunExport(const QString& failure, const std::function<void(c
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ProgressDelayMs);
     progress.setValue(0);
+    // Whatever error ends the work ends it here, in the box, never the program.
+    QString reason;
     try {
         const BusyCursor busy;
         work([&](std::size_t done, std::size_t) { progress.setValue(int(done)); });
         return true;
-    } catch (const exports::ExportError& error) {
-        progress.reset();
-        dialogs_.showError(this, failure, QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        reason = QString::fromStdString(error.what());
+    } catch (...) {
+        reason = QStringLiteral("The export failed.");
     }
+    progress.reset();
+    dialogs_.showError(this, failure, reason);
     return false;
 }
 
@@ -526,7 +532,10 @@ void PreviewWindow::Export(exports::Format format)
                                     written = exports::ExportReport(report_, format, path, options, progress);
                                 });
     if (!done || written.isEmpty()) return;
-    exports::EngineSettings(dialogs_.settingsFile).SaveExportFolder(QFileInfo(path).absolutePath());
+    if (const QString failure =
+            exports::EngineSettings(dialogs_.settingsFile).SaveExportFolder(QFileInfo(path).absolutePath());
+        !failure.isEmpty())
+        dialogs_.showError(this, SettingsNotSaved, failure);
     if (entry.opensAfterExport) dialogs_.openFile(written.front());
     if (entry.picturePerSheet) dialogs_.inform(this, PicturesWritten(written));
 }
@@ -543,11 +552,12 @@ void PreviewWindow::SendByMail()
         return;
     try {
         if (!SendWithProgress(this, outgoing)) return; // cancelled
-    } catch (const exports::ExportError& error) {
+    } catch (const std::exception& error) {
         dialogs_.showError(this, failed, QString::fromStdString(error.what()));
         return;
     }
-    settings.SaveMail({mail->account, mail->attachment});
+    if (const QString failure = settings.SaveMail({mail->account, mail->attachment}); !failure.isEmpty())
+        dialogs_.showError(this, SettingsNotSaved, failure);
     dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
 }
 
@@ -561,7 +571,8 @@ void PreviewWindow::PrintOnDotMatrix()
     }
     const std::optional<QString> printer = dialogs_.choosePrinter(this, printers, settings.DotMatrixPrinter());
     if (!printer) return;
-    settings.SaveDotMatrixPrinter(*printer);
+    if (const QString failure = settings.SaveDotMatrixPrinter(*printer); !failure.isEmpty())
+        dialogs_.showError(this, SettingsNotSaved, failure);
     RunExport(DotMatrixFailed, [&](const exports::Progress& progress) {
         dialogs_.printRaw(*printer, QString::fromStdString(report_.name), exports::DotMatrixJob(report_, progress));
     });

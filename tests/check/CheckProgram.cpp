@@ -8,27 +8,39 @@
 // written beside its data file as a PDF and, unless --no-png is given, as one
 // PNG per sheet (ITR1.pdf, ITR1-1.png, ITR1-2.png ...), drawn by the
 // preview's painter; a sheet that is all grey is an 8-bit grey PNG. Any
-// warning or error the window would show is printed to standard error and
-// makes the exit status non-zero.
+// warning or error the window would show, and any file that cannot be
+// written, is printed to standard error and makes the exit status non-zero.
+//
+// Every file is written whole under a temporary name and then takes its
+// name, replacing a file or a link of that name (a link's target is never
+// written); a file that cannot be written leaves nothing under its name. A
+// request holds the data files beside the executable until its data file is
+// copied and read, so that runs side by side each print their own return.
 
 #include "session/ReturnSession.h"
 #include "engine/Expressions.h"
-#include "engine/ReportFiles.h"
+#include "engine/LayoutReader.h"
+#include "engine/export/ExportFormats.h"
+#include "files/AtomicFile.h"
+#include "files/PendingFiles.h"
 #include "reports/ReportPreparation.h"
 #include "tests/check/SheetPngs.h"
 
 #include <QGuiApplication>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int PngDotsPerInch = 150;
+// The copies of the data files are as private as the data files.
+constexpr mode_t DataFileMode = 0600;
 
 std::string ExecutableFolder(const char* argv0)
 {
@@ -38,45 +50,61 @@ std::string ExecutableFolder(const char* argv0)
     return self.parent_path().string() + "/";
 }
 
-// Prepares the report of a request and writes its PDF and, when asked, its PNGs.
+// Copies a request's data file into the output folder.
+void CopyDataFile(const pelmora::ReportChoice& choice, const fs::path& output)
+{
+    std::ifstream in(choice.dataFile, std::ios::binary);
+    std::ostringstream content;
+    if (!(in && content << in.rdbuf())) throw std::runtime_error("Unable to read " + choice.dataFile);
+    const fs::path copy = output / fs::path(choice.dataFile).filename();
+    pelmora::ReplaceFile(copy.string(), content.str(), DataFileMode);
+    std::cout << copy.string() << "\t" << choice.formClass << "\t" << choice.report << "\n";
+}
+
+// Copies the data file of a request, prepares its report and writes its PDF
+// and, when asked, its PNGs.
 void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output, bool pngs)
 {
+    CopyDataFile(choice, output);
+    // Reading the data file lets the next request beside the executable in.
     const pelmora::reports::PreparedChoice prepared =
-        pelmora::reports::PrepareReport(choice, pelmora::reports::LayoutsFolder());
+        pelmora::reports::ChosenReport(choice, pelmora::reports::LayoutsFolder()).Prepare();
     const std::string stem = fs::path(choice.dataFile).stem().string();
     const fs::path pdf = output / (stem + ".pdf");
-    if (!pelmora::engine::WritePdf(prepared.report, QString::fromStdString(pdf.string())))
-        throw std::runtime_error("Unable to write to " + pdf.string());
+    pelmora::engine::exports::ExportReport(prepared.report, pelmora::engine::exports::Format::Pdf,
+                                           QString::fromStdString(pdf.string()));
     std::cout << pdf.string() << "\n";
     if (!pngs) return;
     const QStringList files = pelmora::check::WriteSheetPngs(prepared.report, QString::fromStdString(output.string()),
                                                              QString::fromStdString(stem), PngDotsPerInch);
-    if (files.size() != int(prepared.report.sheets.size()))
-        throw std::runtime_error("Unable to write the pages to " + output.string());
     for (const QString& png : files) std::cout << png.toStdString() << "\n";
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The text of an error that ends a request.
+std::string ErrorText(const std::exception& error)
 {
-    const bool pngs = !(argc == 4 && std::string(argv[1]) == "--no-png");
-    if (argc != (pngs ? 3 : 4)) {
-        std::cerr << "usage: pelmora-check [--no-png] RETURN.xml OUTPUT-FOLDER\n";
-        return 2;
-    }
-    const std::string returnFile = argv[argc - 2];
-    const fs::path output = fs::absolute(argv[argc - 1]);
-    // Text is measured and drawn without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    fs::create_directories(output);
+    if (dynamic_cast<const pelmora::engine::PreparationError*>(&error) ||
+        dynamic_cast<const pelmora::engine::LayoutError*>(&error))
+        return pelmora::engine::PreparationErrorText(error.what()).toStdString();
+    return error.what();
+}
 
-    std::vector<pelmora::ReportChoice> shown;
-    pelmora::ReturnSession session({ExecutableFolder(argv[0]), [&](const pelmora::ReportChoice& c) {
-                                        shown.push_back(c);
-                                        WriteReport(c, output, pngs);
-                                    }});
+// Makes the output folder; an empty text when it stands, else why not.
+std::string MakeFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && !fs::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    return ec ? "Unable to make the folder " + folder.string() + ": " + ec.message() : std::string();
+}
+
+int Run(const std::string& returnFile, const fs::path& output, bool pngs, const std::string& exeFolder)
+{
+    if (const std::string failure = MakeFolder(output); !failure.empty()) {
+        std::cerr << failure << "\n";
+        return 1;
+    }
+    pelmora::ReturnSession session({exeFolder, [&](const pelmora::ReportChoice& c) { WriteReport(c, output, pngs); }});
 
     bool failed = false;
     auto report = [&](const std::string& what, const std::string& text) {
@@ -96,16 +124,32 @@ int main(int argc, char* argv[])
     for (const auto& request : requests) {
         try {
             if (std::string warning = (session.*request.run)(); !warning.empty()) report(request.name, warning);
-        } catch (const pelmora::engine::PreparationError& error) {
-            report(request.name, pelmora::engine::PreparationErrorText(error.what()).toStdString());
         } catch (const std::exception& error) {
-            report(request.name, error.what());
+            report(request.name, ErrorText(error));
         }
     }
-    for (const pelmora::ReportChoice& choice : shown) {
-        const fs::path file = choice.dataFile;
-        fs::copy_file(file, output / file.filename(), fs::copy_options::overwrite_existing);
-        std::cout << (output / file.filename()).string() << "\t" << choice.formClass << "\t" << choice.report << "\n";
-    }
     return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool pngs = !(argc == 4 && std::string(argv[1]) == "--no-png");
+    if (argc != (pngs ? 3 : 4)) {
+        std::cerr << "usage: pelmora-check [--no-png] RETURN.xml OUTPUT-FOLDER\n";
+        return 2;
+    }
+    pelmora::RemoveTemporaryFilesOnTermination();
+    // Text is measured and drawn without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    try {
+        return Run(argv[argc - 2], fs::absolute(argv[argc - 1]), pngs, ExecutableFolder(argv[0]));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+    } catch (...) {
+        std::cerr << "An unknown error ended the run\n";
+    }
+    return 1;
 }

@@ -3,6 +3,7 @@
 // the scripts of India, which it prints without Qt's font warnings.
 
 #include "engine/ReportFiles.h"
+#include "files/AtomicFile.h"
 #include "tests/check/SheetPngs.h"
 #include "tests/engine/ReportTestSupport.h"
 #include "tests/support/IndianScripts.h"
@@ -46,7 +47,13 @@ TEST(WriteSheetPngs, EverySheetInOrderWithThePixelsOfItsDrawing)
         EXPECT_EQ(written.format(), QImage::Format_Grayscale8);
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), engine::SheetImage(report.sheets[std::size_t(i)], 100));
     }
-    EXPECT_TRUE(check::WriteSheetPngs(report, QStringLiteral("/nonexistent/folder"), "x", 50).isEmpty());
+    try {
+        check::WriteSheetPngs(report, QStringLiteral("/nonexistent/folder"), "x", 50);
+        ADD_FAILURE() << "written to a folder that is not there";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Unable to write to /nonexistent/folder/x-")) << error.what();
+        EXPECT_EQ(error.Reason(), "No such folder");
+    }
 }
 
 TEST(CheckProgram, NoPngWritesTheDataFilesAndPdfsOnly)

@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace pelmora {
 namespace {
@@ -260,6 +264,77 @@ TEST(TIniControl, ALinkOfTheDataFileNameIsReplacedNotFollowed)
             EXPECT_EQ(ReadText(target.string()), "kept");
         }
     }
+}
+
+// The data file holds the assessee's PAN, address and income: only its owner
+// may read it, whatever the umask and whatever the older file allowed.
+TEST(TIniControl, TheDataFileIsReadableByItsOwnerOnly)
+{
+    const struct {
+        mode_t umask;
+        bool olderFile;
+    } cases[] = {{0, false}, {0, true}, {022, false}, {022, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("umask " + std::to_string(c.umask) + (c.olderFile ? ", an older file of 0644" : ""));
+        TempFolder folder;
+        const std::filesystem::path dataFile = folder.Path() / "ITR2.WIN";
+        if (c.olderFile) {
+            folder.Write("ITR2.WIN", "[OLD]\r\n");
+            std::filesystem::permissions(dataFile, std::filesystem::perms(0644));
+        }
+        const mode_t saved = ::umask(c.umask);
+        {
+            TIniControl store("ITR2", 2009, {folder.WithSeparator(), {}});
+            store.WriteValue("PART-B", "tti_1", "Nil");
+            struct stat first{};
+            ASSERT_EQ(::stat(dataFile.c_str(), &first), 0);
+            EXPECT_EQ(first.st_mode & 07777, 0600u) << "after the first value";
+            store.ShowReportForm();
+        }
+        ::umask(saved);
+        struct stat closed{};
+        ASSERT_EQ(::stat(dataFile.c_str(), &closed), 0);
+        EXPECT_EQ(closed.st_mode & 07777, 0600u) << "once closed";
+    }
+}
+
+// A second request from the same folder waits from its store's creation
+// until the first request's report has read the data file, and no longer:
+// the first one's preview may stay open.
+TEST(TIniControl, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheFile)
+{
+    TempFolder folder;
+    std::mutex mutex;
+    std::vector<std::string> events;
+    auto note = [&](const std::string& event) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(event);
+    };
+    auto request = [&](const std::string& name, const std::function<void(TIniControl&)>& created) {
+        TIniControl store("ITR1", 2009, {folder.WithSeparator(), [&](const ReportChoice& choice) {
+                                             note(name + " read " + ReadText(choice.dataFile));
+                                             choice.dataFileRead();
+                                             // the preview, open for a while
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                             note(name + " closed its preview");
+                                         }});
+        created(store);
+        store.WriteValue("PART-B", "name", name);
+        store.ShowReportForm();
+    };
+    std::thread second;
+    request("first", [&](TIniControl&) {
+        second = std::thread([&] { request("second", [&](TIniControl&) { note("second created its store"); }); });
+        // Time for the second request to reach its store before this one
+        // writes; it must not get past it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    second.join();
+    EXPECT_EQ(events, (std::vector<std::string>{"first read [PART-B]\r\nname=first\r\n", "second created its store",
+                                                "second read [PART-B]\r\nname=second\r\n",
+                                                "first closed its preview", "second closed its preview"}));
+    // The lock file goes with the last request.
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Pelmora.lock"));
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QThread>
+
 #include <filesystem>
 
 namespace pelmora::test {
@@ -59,6 +62,58 @@ TEST(FailedExport, AnExportStoppedHalfWayLeavesTheOlderFileAsItWas)
         EXPECT_EQ(failure, "the disk is full");
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{name});
         EXPECT_EQ(ReadText((folder.Path() / name).string()), "older export");
+    }
+}
+
+// A disk that fills up half-way, or a folder that takes no new file: the
+// export says so and leaves no file, neither under the chosen name nor
+// under a temporary one. Each export runs in a process of its own, under a
+// file-size limit or as an unprivileged user.
+TEST(FailedExport, AFullDiskOrAReadOnlyFolderLeavesNoFile)
+{
+    const struct {
+        const char* limit;
+        std::filesystem::perms folderMode;
+        const char* reason;
+    } cases[] = {
+        {"small-files", std::filesystem::perms(0755), "File too large"},
+        {"unprivileged", std::filesystem::perms(0555), "Permission denied"},
+    };
+    for (const auto& c : cases)
+        for (const FormatEntry& entry : Formats()) {
+            SCOPED_TRACE(std::string(entry.caption) + ", " + c.limit);
+            TempFolder folder;
+            std::filesystem::permissions(folder.Path(), c.folderMode);
+            const std::string suffix(entry.suffix);
+            QProcess child;
+            child.start(QStringLiteral(PELMORA_EXPORT_CHILD),
+                        {QString::fromStdString(suffix), PathIn(folder, "report." + suffix), QString::fromLatin1(c.limit)});
+            ASSERT_TRUE(child.waitForFinished(120000));
+            ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+            const std::string outcome = child.readAllStandardOutput().toStdString();
+            // A picture per sheet names the file of the first sheet.
+            EXPECT_TRUE(outcome.starts_with("Unable to write to " + folder.Path().string() + "/report")) << outcome;
+            EXPECT_TRUE(outcome.ends_with(std::string(": ") + c.reason)) << outcome;
+            EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
+        }
+}
+
+// SIGTERM while the files of an export are written: the program ends as
+// the signal ends it, and takes its temporary files with it.
+TEST(FailedExport, AnExportEndedBySigtermLeavesNoTemporaryFile)
+{
+    for (const char* suffix : {"tif", "gif"}) { // one file; a file per sheet
+        SCOPED_TRACE(suffix);
+        TempFolder folder;
+        QProcess child;
+        child.start(QStringLiteral(PELMORA_EXPORT_CHILD), {QString::fromLatin1(suffix), PathIn(folder, "report")});
+        ASSERT_TRUE(child.waitForStarted());
+        while (FilesIn(folder).empty() && child.state() == QProcess::Running) QThread::msleep(2);
+        ASSERT_EQ(child.state(), QProcess::Running) << "the export ended before a file was begun";
+        child.terminate();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "the export was finished before the signal";
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
     }
 }
 

@@ -18,7 +18,9 @@
 
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -52,13 +54,17 @@ struct WindowUnderTest {
     std::vector<QString> errors;
     std::vector<ReportChoice> shown;
     std::vector<bool> busyWhenShown, busyWhenTold; // the cursor as each report and each message was shown
+    // When set, thrown by the open dialog and by the report.
+    std::function<void()> fault;
     TFormPelmora window{
         {folder.WithSeparator(),
          [this](const ReportChoice& c) {
+             if (fault) fault();
              shown.push_back(c);
              busyWhenShown.push_back(Busy());
          }},
         {[this](QWidget*, const QString& start) {
+             if (fault) fault();
              startFiles.push_back(start);
              auto answer = answers.front();
              answers.pop_front();
@@ -293,6 +299,40 @@ TEST(MainWindow, AnErrorEndsTheRequestAndTheWindowGoesOn)
     EXPECT_TRUE(w.shown.empty());
     w.window.BtnAck()->click();
     EXPECT_EQ(w.shown.size(), 1u);
+}
+
+// Any error that reaches a command, of the program's own kind or not, ends
+// in the error box; the window goes on.
+TEST(MainWindow, EveryErrorOfACommandEndsInTheErrorBox)
+{
+    const struct {
+        const char* name;
+        QPushButton* (TFormPelmora::*button)() const;
+        std::function<void()> fault;
+        const char* shown;
+    } cases[] = {
+        {"Browse, a runtime error", &TFormPelmora::BtnOpen, [] { throw std::runtime_error("The dialog failed"); },
+         "The dialog failed."},
+        {"Form, a file-system error", &TFormPelmora::BtnForm,
+         [] { throw std::filesystem::filesystem_error("cannot copy file", std::make_error_code(std::errc::no_space_on_device)); },
+         "filesystem error: cannot copy file: No space left on device."},
+        {"Acknowledgement, not an exception class", &TFormPelmora::BtnAck, [] { throw 42; },
+         "An unknown error ended the request."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowUnderTest w;
+        w.Browse(QString::fromStdString(SamplePath("ITR1-2009.xml")));
+        w.fault = c.fault;
+        w.answers.push_back(QString::fromStdString(SamplePath("ITR1-2009.xml")));
+        (w.window.*c.button)()->click();
+        EXPECT_EQ(w.errors, std::vector<QString>{QString::fromLatin1(c.shown)});
+        w.fault = nullptr;
+        w.errors.clear();
+        w.window.BtnForm()->click();
+        EXPECT_TRUE(w.errors.empty());
+        EXPECT_EQ(w.shown.size(), 1u);
+    }
 }
 
 TEST(MainWindow, ErrorBoxAddsAFullStopAfterLettersAndDigitsOnly)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace pelmora {
+
+// The temporary files of unfinished writes, so that a program ended by a
+// signal leaves none behind.
+
+// Installs handlers of SIGTERM, SIGINT and SIGHUP that remove every pending
+// temporary file and then end the program as the signal would have. A
+// signal the program ignores stays ignored.
+void RemoveTemporaryFilesOnTermination();
+
+// Notes a temporary file; returns its place among the pending files, or -1
+// when there is no room (the file is then only removed by its writer).
+int AddPendingFile(const std::string& path);
+// Forgets the file at that place (a place of -1 is ignored).
+void RemovePendingFile(int place);
+
+} // namespace pelmora

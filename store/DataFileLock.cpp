@@ -1,0 +1,51 @@
+#include "store/DataFileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace pelmora {
+
+namespace {
+
+constexpr const char* LockFileName = "Pelmora.lock";
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+} // namespace
+
+DataFileLock::DataFileLock(const std::string& folder) : path_(folder + LockFileName)
+{
+    for (;;) {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd_ < 0) return;
+        int locked;
+        while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat held{}, named{};
+        if (locked == 0 && ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named))
+            return;
+        ::close(fd_);
+        fd_ = -1;
+        // The request before removed the file we waited on: the next one
+        // locks the file that stands there now.
+        if (locked != 0) return;
+    }
+}
+
+DataFileLock::~DataFileLock() { Release(); }
+
+void DataFileLock::Release()
+{
+    if (fd_ < 0) return;
+    // Removed while still locked, so that a request that waited on this file
+    // sees it is gone and locks a new one.
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+} // namespace pelmora
