@@ -94,16 +94,17 @@ TEST(BusinessReturnSheets, TotalIncomeIsPrintedInTheTypeOfTheTaxLiability)
 // The business returns of 2009 number the unique transaction number's
 // column after the table's last one: (9) in Schedule-TDS1, (8) in
 // Schedule-TDS2 and Schedule-TCS. ITR-1, whose notes count the columns
-// without it, leaves it unnumbered.
+// without it, leaves it unnumbered. A table that goes on to a further sheet
+// prints its captions with their numbers again there.
 TEST(BusinessReturnSheets, TheUTNColumnIsNumberedOnTheBusinessReturnsOf2009)
 {
     const struct {
         const char* sample;
         std::vector<std::string> numbers; // under each UTN caption, as printed
     } cases[] = {
-        {"ITR4-2009.xml", {"(9)", "(8)", "(8)"}},
-        {"ITR5-2009.xml", {"(8)", "(8)"}},
-        {"ITR6-2009.xml", {"(8)", "(8)"}},
+        {"ITR4-2009.xml", {"(9)", "(9)", "(8)", "(8)"}}, // Schedule-TDS1 on two sheets
+        {"ITR5-2009.xml", {"(8)", "(8)", "(8)"}},        // Schedule-TCS on two sheets
+        {"ITR6-2009.xml", {"(8)", "(8)", "(8)"}},
         {"ITR6-2009-schema.xml", {"(8)", "(8)"}},
         {"ITR1-2009.xml", {"", ""}},
     };

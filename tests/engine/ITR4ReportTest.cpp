@@ -251,7 +251,7 @@ TEST(ITR4Report, TheLayoutOf2009LeavesOutTheSecuritiesTransactionTaxAndAddsUtnAn
         return std::count(texts.begin(), texts.end(), "Unique Transaction Number (UTN)");
     };
     EXPECT_EQ(utnColumns(of2008), 0);
-    EXPECT_EQ(utnColumns(of2009), 3);
+    EXPECT_EQ(utnColumns(of2009), 4); // Schedule-TDS1 goes on to a second sheet, which repeats its captions
     // The 2009 declaration names the signatory's PAN before "solemnly declare".
     const std::string holding = ",holding permanent account number";
     EXPECT_FALSE(Has(AllTexts(of2008.report), holding));
