@@ -20,6 +20,9 @@ struct UserDataSet {
     // A single record, whose end test never ends it: a band may print at
     // most a fixed number of its records.
     bool endless = false;
+    // Whether the current record continues the one before it, so that no
+    // sheet begins with it; empty when no record does.
+    std::function<bool()> continuesRecord = {};
 };
 
 // The data sets of a report form by name.

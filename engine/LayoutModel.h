@@ -121,6 +121,7 @@ struct DataBand : Band {
     bool keepHeader = false;  // header and first record stay on one sheet
     std::string rowStyleHook; // named hook called before each record is drawn
     std::optional<Band> header;
+    std::optional<Band> continuedHeader; // the column captions again, atop each further sheet of the list
     std::optional<Band> footer;
     std::vector<GroupBands> groups; // outermost first
 };

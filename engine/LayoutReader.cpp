@@ -187,7 +187,14 @@ DataBand ReadDataBand(const Element& e, const Context& outer)
         if (kind == "header" || kind == "footer") {
             std::optional<Band>& slot = kind == "header" ? band.header : band.footer;
             if (slot) Fail(source, child, "a data band has one <" + std::string(kind) + ">");
-            slot = ReadPlainBand(source, child, c);
+            if (kind == "footer") return void(slot = ReadPlainBand(source, child, c));
+            // The header's lower part, from repeatFrom down, prints again atop each further sheet.
+            const Element h(source, child, BandAttributes + Names{"repeatFrom"});
+            slot = ReadBand(h, c, {});
+            if (!h.Has("repeatFrom")) return;
+            const double from = h.Number("repeatFrom", 0);
+            if (from < 0 || from >= slot->height) h.Fail("\"repeatFrom\" lies within the header's height");
+            band.continuedHeader = LowerPart(*slot, from);
         } else if (kind == "group") {
             const Element g(source, child, {"field"});
             GroupBands group;

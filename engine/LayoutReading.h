@@ -126,6 +126,11 @@ void ReadObjects(const Source& source, pugi::xml_node band, const Context& conte
 void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& context, const Names& skip,
                    std::vector<DataBand>& out);
 
+// The objects of a band that stand from `from` down, moved up by as much,
+// in a band of the height left: a header's column captions, which print
+// again atop each further sheet of its list.
+Band LowerPart(const Band& band, double from);
+
 // The shorthands: a run of printed form lines, a grid of boxes, a list table.
 void ReadItems(const Element& e, const Context& context, std::vector<LayoutObject>& out);
 void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject>& out);

@@ -291,6 +291,7 @@ DataBand ReadTable(const Element& e, const Context& context)
         left += c.w;
     }
     header.height = y + captionHeight + numbersHeight;
+    band.continuedHeader = LowerPart(header, y); // the captions and column numbers, without the headings
     band.header = std::move(header);
 
     const bool totals = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.total.empty(); });

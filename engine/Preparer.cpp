@@ -75,6 +75,7 @@ struct BandSource {
         ++walk->steps;
     }
     bool Eof() const { return dataSet ? dataSet->eof() : emptyIndex >= emptyRecords; }
+    bool ContinuesRecord() const { return dataSet && dataSet->continuesRecord && dataSet->continuesRecord(); }
 };
 
 class Preparation final : public PageHookContext {
@@ -140,6 +141,15 @@ private:
         RenderedBand rendered;
     };
 
+    // A place on the sheets: the sheet, how many items it held and how far
+    // down it was filled. What was placed since can move to a new sheet whole.
+    struct Mark {
+        std::size_t sheet = 0;
+        std::size_t item = 0;
+        double y = 0;
+        bool withHeader = false; // what follows begins with its list's header
+    };
+
     class RowStyle final : public RowStyleContext {
     public:
         RowStyle(Preparation& p, const DataBand& band) : p_(p), band_(band) {}
@@ -203,11 +213,19 @@ private:
         FinishSheet();
         result_.sheets.push_back(Sheet{Paper(*page_), {}});
         sheetOwners_.push_back(page_);
-        const QMarginsF m = Margins(*page_);
-        y_ = m.top();
-        limit_ = Paper(*page_).height() - m.bottom() - (page_->pageFooter ? page_->pageFooter->height : 0);
+        y_ = Margins(*page_).top();
+        contentTop_ = y_;
+        limit_ = BodyLimit(*page_);
         bodyEmpty_ = true;
     }
+
+    // How far down the bands of a sheet that the page starts may reach.
+    double BodyLimit(const Page& page) const
+    {
+        return Paper(page).height() - Margins(page).bottom() - (page.pageFooter ? page.pageFooter->height : 0);
+    }
+
+    bool Fits(double height) const { return bodyEmpty_ || y_ + height <= limit_ + Epsilon; }
 
     // The page footer of the design page that started the sheet stands at its foot.
     void FinishSheet()
@@ -262,11 +280,17 @@ private:
     }
 
     // Places a rendered band below what the sheet holds, on a new sheet when
-    // it asks for one or does not fit; then prints its subreports.
+    // it asks for one or does not fit.
     void Place(const Pending& p)
     {
         if (p.band->startNewSheet && !bodyEmpty_) NewSheet();
-        if (y_ + p.rendered.height > limit_ + Epsilon && !bodyEmpty_) NewSheet();
+        if (!Fits(p.rendered.height)) NewSheet();
+        PlaceHere(p);
+    }
+
+    // Places a rendered band below what the sheet holds; then prints its subreports.
+    void PlaceHere(const Pending& p)
+    {
         const double top = y_;
         const std::size_t sheet = result_.sheets.size();
         Put(p.rendered, xBase_, top);
@@ -294,6 +318,75 @@ private:
     void Print(const Band& band, const std::vector<LayoutObject>& objects)
     {
         Place(Pending{&band, &objects, Render(objects, band.height)});
+    }
+
+    // Lists across sheets ----------------------------------------------
+
+    Mark Here(bool withHeader) const
+    {
+        return Mark{result_.sheets.size() - 1, result_.sheets.back().items.size(), y_, withHeader};
+    }
+
+    // Makes room for a band of a list where it asks for a new sheet or does
+    // not fit. A band that keeps with what was placed since `keepWith` takes
+    // that along to the new sheet where it can; once the list has begun, a
+    // new sheet opens with the list's column captions.
+    void MakeRoomInList(const DataBand& list, const Pending& p, bool begun, const Mark* keepWith)
+    {
+        const bool asked = p.band->startNewSheet && !bodyEmpty_;
+        if (!asked && Fits(p.rendered.height)) return;
+        if (!asked && keepWith && CanCarry(list, *keepWith, p.rendered.height)) return CarryToNewSheet(list, *keepWith);
+        NewSheet();
+        if (begun) PutContinuedHeader(list);
+    }
+
+    // Whether what was placed since the mark, with a band of that height
+    // below it, fits a new sheet, and moving it there leaves something on
+    // this one.
+    bool CanCarry(const DataBand& list, const Mark& mark, double height) const
+    {
+        if (mark.sheet + 1 != result_.sheets.size() || mark.y <= contentTop_ + Epsilon) return false;
+        const double captions = !mark.withHeader && list.continuedHeader ? list.continuedHeader->height : 0;
+        return captions + (y_ - mark.y) + height <= BodyLimit(*page_) - Margins(*page_).top() + Epsilon;
+    }
+
+    // Moves what was placed since the mark to a new sheet, below the list's
+    // captions unless it begins with the list's header.
+    void CarryToNewSheet(const DataBand& list, const Mark& mark)
+    {
+        std::vector<PreparedItem>& items = result_.sheets.back().items;
+        RenderedBand carried;
+        carried.items.assign(std::make_move_iterator(items.begin() + mark.item), std::make_move_iterator(items.end()));
+        items.erase(items.begin() + mark.item, items.end());
+        while (!pageNumberItems_.empty() && pageNumberItems_.back().first == mark.sheet
+               && pageNumberItems_.back().second >= mark.item) {
+            carried.pageNumberItems.push_back(pageNumberItems_.back().second - mark.item);
+            pageNumberItems_.pop_back();
+        }
+        carried.height = y_ - mark.y;
+        NewSheet();
+        if (!mark.withHeader) PutContinuedHeader(list);
+        Put(carried, 0, y_ - mark.y);
+        y_ += carried.height;
+        bodyEmpty_ = false;
+    }
+
+    void PutContinuedHeader(const DataBand& list)
+    {
+        if (!list.continuedHeader) return;
+        const RenderedBand rendered = Render(list.continuedHeader->objects, list.continuedHeader->height);
+        Put(rendered, xBase_, y_);
+        y_ += rendered.height;
+        bodyEmpty_ = false;
+        contentTop_ = y_;
+    }
+
+    // Prints a band of a list: its header, a group band or its footer.
+    void PrintInList(const DataBand& list, const Band& band, bool begun, const Mark* keepWith)
+    {
+        const Pending p{&band, &band.objects, Render(band.objects, band.height)};
+        MakeRoomInList(list, p, begun, keepWith);
+        PlaceHere(p);
     }
 
     const std::vector<LayoutObject>& ObjectsOf(const DataBand& band)
@@ -325,8 +418,14 @@ private:
         // back where it was a record ago and the band would print it for
         // ever (a list with a gap in its rows below a container of its own).
         long stepsAfterRestart = -1; // none: the last record did not start the data set afresh
+        // A sheet never begins with a record that continues the one before
+        // it, nor with the footer: each keeps with the run of bands placed
+        // since the last record that continues none began.
+        bool begun = false; // a band of the list stands on the sheets
+        Mark run;
         while (more()) {
             const long startsBefore = source.walk ? source.walk->starts : 0;
+            const bool continues = printed > 0 && source.ContinuesRecord();
             std::vector<Pending> pending;
             if (printed == 0 && band.header) pending.push_back({&*band.header, &band.header->objects, {}});
             const std::size_t changed = printed == 0 ? 0 : ChangedGroup(band, groupValues);
@@ -345,10 +444,16 @@ private:
                 height += p.rendered.height;
             }
             // A header that keeps with its band moves to the next sheet with it.
-            if (band.keepHeader && pending.size() > 1 && y_ + height > limit_ + Epsilon && !bodyEmpty_
-                && !pending.front().band->startNewSheet)
+            if (band.keepHeader && pending.size() > 1 && !Fits(height) && !pending.front().band->startNewSheet) {
                 NewSheet();
-            for (const Pending& p : pending) Place(p);
+                if (begun) PutContinuedHeader(band);
+            }
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                MakeRoomInList(band, pending[i], begun, continues ? &run : nullptr);
+                if (i == 0 && !continues) run = Here(printed == 0 && band.header);
+                PlaceHere(pending[i]);
+                begun = true;
+            }
             ++printed;
             source.Next();
             if (source.walk && source.walk->starts != startsBefore) {
@@ -362,10 +467,10 @@ private:
             if (!band.groups.empty()) {
                 const std::size_t ended = more() ? ChangedGroup(band, groupValues) : 0;
                 for (std::size_t g = band.groups.size(); g-- > ended;)
-                    if (const auto& f = band.groups[g].footer) Print(*f, f->objects);
+                    if (const auto& f = band.groups[g].footer) PrintInList(band, *f, begun, nullptr);
             }
         }
-        if (printed > 0 && band.footer) Print(*band.footer, band.footer->objects);
+        if (printed > 0 && band.footer) PrintInList(band, *band.footer, begun, &run);
     }
 
     const Report& report_;
@@ -387,6 +492,7 @@ private:
     const Page* page_ = nullptr;
     double xBase_ = 0;
     double y_ = 0;
+    double contentTop_ = 0; // where the sheet's own bands begin, below a list's repeated captions
     double limit_ = 0;
     bool bodyEmpty_ = true;
 };

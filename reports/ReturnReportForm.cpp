@@ -2,11 +2,20 @@
 
 #include "reports/DataSetTable.h"
 
+#include <algorithm>
+
 namespace pelmora::reports {
 
 namespace {
 
 bool BlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = std::find_if_not(text.begin(), text.end(), BlankOrControl);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), BlankOrControl).base();
+    return first < last ? std::string(first, last) : std::string{};
+}
 
 } // namespace
 
@@ -24,10 +33,7 @@ std::string TReturnReportForm::ReadIniValue(const std::string& section, const st
 
 bool TReturnReportForm::IsSectionEmpty(const std::string& section) const
 {
-    const std::string srNo = ReadIniValue(section, "SrNo");
-    for (char c : srNo)
-        if (!BlankOrControl(c)) return false;
-    return true;
+    return Trimmed(ReadIniValue(section, "SrNo")).empty();
 }
 
 std::int32_t TReturnReportForm::RowNo(const std::string& dataSet) const
@@ -48,17 +54,21 @@ engine::UserDataSet TReturnReportForm::SingleRecord(std::string section)
     };
 }
 
-// A list walks the row sections prefix + RowNo until one has no serial number.
+// A list walks the row sections prefix + RowNo until one has no serial
+// number. A later row whose serial number is "." continues the row before it
+// (the placeholder row of an empty list is its first and only row).
 engine::UserDataSet TReturnReportForm::List(const std::string& name, std::string prefix)
 {
     std::int32_t& rowNo = rowNo_[name];
     auto row = [&rowNo, prefix] { return prefix + std::to_string(rowNo); };
-    return {
+    engine::UserDataSet list{
         [&rowNo] { rowNo = 1; },
         [&rowNo] { rowNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(rowNo) + 1u); },
         [this, row] { return IsSectionEmpty(row()); },
         [this, row](const std::string& field) { return std::optional(ReadIniValue(row(), field)); },
     };
+    list.continuesRecord = [this, row, &rowNo] { return rowNo > 1 && Trimmed(ReadIniValue(row(), "SrNo")) == "."; };
+    return list;
 }
 
 engine::DataSetRegistry TReturnReportForm::DataSets()

@@ -45,6 +45,8 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
         {"element inside a text", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\"><b/></text></data>"),
          "<text> holds text only"},
         {"band where objects stand", OnePage("<data rows=\"1\"><data rows=\"1\"/></data>"), "unknown element <data>"},
+        {"captions below the header", OnePage("<data dataSet=\"dsSchedule_IT\" rows=\"0\"><header height=\"9\" repeatFrom=\"9\"/></data>"),
+         "\"repeatFrom\" lies within the header's height"},
         {"no page", "<report/>", "a report has at least one <page>"},
         {"other root", "<layout/>", "a layout starts with <report>"},
         {"not well-formed", "<report><page></report>", "test.xml: "},
@@ -285,6 +287,14 @@ TEST(LayoutShorthands, ATableIsAHeaderADataBandOfCellsAndAFooterOfTotals)
     EXPECT_EQ(cells, (std::vector<std::string>{"SrNo@10.000000", "Bank@140.000000", "Amount@40.000000"}));
     ASSERT_TRUE(band.header && band.footer);
     EXPECT_DOUBLE_EQ(band.header->height, 5 + 10 + 5); // heading, captions, column numbers
+    // A further sheet of the list repeats the captions and numbers, not the heading.
+    ASSERT_TRUE(band.continuedHeader);
+    EXPECT_DOUBLE_EQ(band.continuedHeader->height, 10 + 5);
+    std::vector<std::string> repeated;
+    for (const TextObject& t : TextsOf(band.continuedHeader->objects))
+        repeated.push_back(t.text + "@" + std::to_string(t.box.top()));
+    EXPECT_EQ(repeated, (std::vector<std::string>{"SN@0.000000", "01@10.000000", "Name of bank & Branch@0.000000",
+                                                  "02@10.000000", "Amount@0.000000", "03@10.000000"}));
     const std::vector<TextObject> footer = TextsOf(band.footer->objects);
     ASSERT_EQ(footer.size(), 2u);
     EXPECT_EQ(footer[0].text, "Total");

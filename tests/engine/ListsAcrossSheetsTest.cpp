@@ -1,0 +1,139 @@
+// A list that runs over the foot of a sheet, in the list tables of each
+// family of layouts (the test layouts lists-across-sheets-2009.xml and
+// -2010.xml include them from the layouts): for every length that puts its
+// last row, its footer or a continuation row at the foot of the sheet, no
+// sheet begins with the footer or with a continuation row, and each further
+// sheet of the list opens with its column captions, printed as the first.
+
+#include "tests/engine/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pelmora::test {
+namespace {
+
+struct ListTable {
+    const char* name;
+    const char* layout;
+    const char* formClass;
+    std::string rowPrefix;
+    std::string itemKey;         // where a row prints "Row n"
+    std::string continuationKey; // where a continuation row prints "Town n"; empty: the list has none
+    std::string caption;         // one of its column captions
+    std::string totalKey;        // a total of its footer ("PART-A-GEN"); empty: the list has no footer
+};
+
+const char* const Layout2009 = "lists-across-sheets-2009.xml";
+const char* const Layout2010 = "lists-across-sheets-2010.xml";
+
+const ListTable Tables[] = {
+    {"tax payments of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-IT-", "Bank", "Bank",
+     "Name of bank & Branch", "it_Tot_1"},
+    {"TDS of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-TDS2-", "Name", "Name",
+     "Name and address of the deductor", "tds2_Tot_3"},
+    {"TCS of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-TCS-", "Name", "Name",
+     "Name and address of the collector", "tcs_Tot_3"},
+    {"special rates of the frame of 2008/2009", Layout2009, "TFormITR5", "SCHEDULE-SI-", "SectionCode", "",
+     "Section Code", "si_Tot_1"},
+    {"partners of a business return of 2009", Layout2009, "TFormITR5", "PART-A-PARTNERS-", "Name", "Address",
+     "Name and address", ""},
+    {"tax payments of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-IT-", "Bank", "Bank", "Name of bank & Branch",
+     "it_Tot_1"},
+    {"TDS on salary of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-TDS1-", "Name", "Name",
+     "Name and address of the employer", "tds1_Tot_5"},
+    {"TCS of a business return of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-TCS-", "Name", "Name",
+     "Name and address of the collector", "tcs_Tot_3"},
+};
+
+const std::string Total = "987654";
+
+// Rows 1 to n of the list, each an item ('R') or a continuation row ('c')
+// as the pattern, repeated, says.
+engine::PreparedReport PrintList(const ListTable& t, const std::string& pattern, int n)
+{
+    std::string ini = "[PART-A-GEN]\r\nai_PartnerChange1=0\r\nai_PartnerChange2=0\r\n";
+    if (!t.totalKey.empty()) ini += t.totalKey + "=" + Total + "\r\n";
+    for (int i = 1; i <= n; ++i) {
+        const std::string no = std::to_string(i);
+        ini += "[" + t.rowPrefix + no + "]\r\n";
+        if (pattern[(i - 1) % pattern.size()] == 'c')
+            ini += "SrNo=.\r\n" + t.continuationKey + "=Town " + no + "\r\n";
+        else
+            ini += "SrNo=" + no + "\r\n" + t.itemKey + "=Row " + no + "\r\n";
+    }
+    return PrepareTestLayout(t.layout, t.formClass, ini);
+}
+
+// What a sheet prints of the list, in order: 'C' its caption, 'R' a row,
+// 'c' a continuation row, 'F' the footer's total.
+std::string Shape(const engine::Sheet& sheet, const ListTable& t)
+{
+    std::string shape;
+    for (const std::string& text : Texts(sheet)) {
+        if (text == t.caption) shape += 'C';
+        else if (text.starts_with("Row ")) shape += 'R';
+        else if (text.starts_with("Town ")) shape += 'c';
+        else if (text == Total) shape += 'F';
+    }
+    return shape;
+}
+
+// How many rows of a long list the first sheet holds.
+int RowsOnFirstSheet(const ListTable& t)
+{
+    const engine::PreparedReport report = PrintList(t, "R", 80);
+    for (const engine::Sheet& sheet : report.sheets)
+        if (const std::string shape = Shape(sheet, t); shape.find('R') != std::string::npos)
+            return static_cast<int>(std::count(shape.begin(), shape.end(), 'R'));
+    return 0;
+}
+
+TEST(ListsAcrossSheets, NoSheetBeginsWithAFooterOrAContinuationRowAndEveryFurtherSheetRepeatsTheCaptions)
+{
+    for (const ListTable& t : Tables) {
+        SCOPED_TRACE(t.name);
+        const int rows = RowsOnFirstSheet(t);
+        ASSERT_GT(rows, 10);
+        int mostSheets = 0;
+        std::vector<std::string> patterns = {"R"};
+        if (!t.continuationKey.empty()) patterns.push_back("Rc"); // every item continued
+        for (const std::string& pattern : patterns)
+            for (int n = rows - 3; n <= rows + 3; ++n) {
+                SCOPED_TRACE(pattern + " x " + std::to_string(n));
+                const engine::PreparedReport report = PrintList(t, pattern, n);
+                std::string printed;
+                int sheets = 0;
+                std::vector<const engine::PreparedText*> captions;
+                for (const engine::Sheet& sheet : report.sheets) {
+                    const std::string shape = Shape(sheet, t);
+                    if (shape.empty()) continue;
+                    ++sheets;
+                    // The list opens each sheet with its captions, then an item.
+                    EXPECT_EQ(shape.substr(0, 2), "CR") << "sheet " << sheets << ": " << shape;
+                    for (char c : shape)
+                        if (c != 'C') printed += c;
+                    for (const engine::PreparedItem& item : sheet.items)
+                        if (const auto* text = std::get_if<engine::PreparedText>(&item); text && text->text.toStdString() == t.caption)
+                            captions.push_back(text);
+                }
+                std::string expected;
+                for (int i = 0; i < n; ++i) expected += pattern[i % pattern.size()];
+                if (!t.totalKey.empty()) expected += 'F';
+                EXPECT_EQ(printed, expected);
+                mostSheets = std::max(mostSheets, sheets);
+                EXPECT_EQ(captions.size(), static_cast<std::size_t>(sheets));
+                for (const engine::PreparedText* caption : captions) {
+                    EXPECT_EQ(caption->box.size(), captions.front()->box.size());
+                    EXPECT_EQ(caption->box.left(), captions.front()->box.left());
+                    EXPECT_EQ(caption->style.pixelSize, captions.front()->style.pixelSize);
+                    EXPECT_EQ(caption->frame.Any(), captions.front()->frame.Any());
+                }
+            }
+        EXPECT_EQ(mostSheets, 2); // the lengths tried run over the first sheet's foot
+    }
+}
+
+} // namespace
+} // namespace pelmora::test
