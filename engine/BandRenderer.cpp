@@ -1,6 +1,7 @@
 #include "engine/BandRenderer.h"
 
 #include "engine/TextBox.h"
+#include "engine/TextSetting.h"
 
 #include <algorithm>
 
@@ -39,20 +40,32 @@ QString TextOf(const TextObject& t, const ValueLookup& lookup)
 } // namespace
 
 RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
-                        PictureCache& pictures)
+                        PictureCache& pictures, TextFonts& fonts)
 {
     RenderedBand band;
 
-    // First the texts, whose growth moves everything below them.
-    std::vector<QString> texts(objects.size());
+    // First the texts, set in their boxes, whose growth moves everything
+    // below them: a growing text's, or a text's that does not fit its box
+    // even at the smallest size.
+    std::vector<PreparedText> texts(objects.size());
+    std::vector<SetLines> lines(objects.size());
+    std::vector<double> ownGrowth(objects.size(), 0);
     std::vector<Growth> growths;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto* t = std::get_if<TextObject>(&objects[i]);
         if (!t) continue;
-        texts[i] = TextOf(*t, lookup);
-        if (t->grow && t->rotation == 0) {
-            const double needed = WrappedHeightMm(texts[i], t->style, t->box.width(), t->frame);
-            if (needed > t->box.height() + Epsilon) growths.push_back({t->box.bottom(), needed - t->box.height()});
+        texts[i] = PreparedText{t->box, TextOf(*t, lookup), t->style, t->hAlign, t->vAlign, t->frame, t->wrap,
+                                t->rotation, QString::fromStdString(t->href), {}, {}};
+        const bool upright = t->rotation == 0;
+        lines[i] = SetText(texts[i].text, t->style, LinesArea(texts[i]).size(), t->wrap, t->grow && upright,
+                           !t->href.empty(), fonts);
+        if ((t->grow || lines[i].overflows) && upright) {
+            const TextGaps g = GapsOf(t->frame);
+            const double needed = (lines[i].height + g.top + g.bottom) / PxPerMm;
+            if (needed > t->box.height() + Epsilon) {
+                ownGrowth[i] = needed - t->box.height();
+                growths.push_back({t->box.bottom(), ownGrowth[i]});
+            }
         }
     }
 
@@ -73,11 +86,10 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
             [&](const auto& o) {
                 using T = std::decay_t<decltype(o)>;
                 if constexpr (std::is_same_v<T, TextObject>) {
-                    double own = 0;
-                    if (o.grow && o.rotation == 0)
-                        own = std::max(0.0, WrappedHeightMm(texts[i], o.style, o.box.width(), o.frame) - o.box.height());
-                    PreparedText p{place(o.box, own > 0, own), texts[i], o.style, o.hAlign, o.vAlign, o.frame,
-                                   o.wrap, o.rotation, QString::fromStdString(o.href)};
+                    PreparedText& p = texts[i];
+                    p.box = place(o.box, ownGrowth[i] > 0, ownGrowth[i]);
+                    PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), p.hAlign, p.vAlign);
+                    p.setting = std::move(lines[i].setting);
                     if (HasPageNumbers(p.text) && !o.field) band.pageNumberItems.push_back(band.items.size());
                     band.items.emplace_back(std::move(p));
                 } else if constexpr (std::is_same_v<T, CheckObject>) {

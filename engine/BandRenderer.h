@@ -3,6 +3,7 @@
 #include "engine/Expressions.h"
 #include "engine/LayoutModel.h"
 #include "engine/PreparedReport.h"
+#include "engine/TextSetting.h"
 
 #include <QHash>
 #include <QImage>
@@ -27,10 +28,12 @@ private:
     QHash<QString, QImage> images_;
 };
 
-// Fetches the band's values and lays its objects out. A growing text makes
-// its box and the band taller; objects below it move down by as much, and
-// objects that reach the foot of the band stretch to the new foot.
+// Fetches the band's values and lays its objects out, each text set in its
+// box. A growing text makes its box and the band taller, and so does a text
+// that its box cannot hold even at the smallest size; objects below it move
+// down by as much, and objects that reach the foot of the band stretch to
+// the new foot.
 RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
-                        PictureCache& pictures);
+                        PictureCache& pictures, TextFonts& fonts);
 
 } // namespace pelmora::engine

@@ -228,6 +228,7 @@ private:
         for (const auto& [sheet, item] : pageNumberItems_) {
             auto& text = std::get<PreparedText>(result_.sheets[sheet].items[item]);
             text.text = FillPageNumbers(text.text, static_cast<int>(sheet) + 1, total);
+            SetInBox(text, fonts_);
         }
     }
 
@@ -235,7 +236,7 @@ private:
 
     RenderedBand Render(const std::vector<LayoutObject>& objects, double height)
     {
-        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, pictures_);
+        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, pictures_, fonts_);
     }
 
     void Put(const RenderedBand& rendered, double x, double y)
@@ -379,6 +380,7 @@ private:
     std::map<std::string, const Page*> pagesByName_;
     std::set<const Page*> hiddenFooters_;
     PictureCache pictures_;
+    TextFonts fonts_;
 
     PreparedReport result_;
     std::vector<const Page*> sheetOwners_;

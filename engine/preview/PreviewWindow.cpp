@@ -1,6 +1,7 @@
 #include "engine/preview/PreviewWindow.h"
 
 #include "engine/Expressions.h"
+#include "engine/TextSetting.h"
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
 #include "engine/preview/MailDialog.h"
@@ -535,6 +536,8 @@ void PreviewWindow::EditText(int sheet, std::size_t item)
     if (!text) return;
     if (const std::optional<QString> changed = dialogs_.editText(this, text->text)) {
         text->text = *changed;
+        TextFonts fonts;
+        SetInBox(*text, fonts);
         view_->viewport()->update();
     }
 }
