@@ -19,9 +19,24 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace pelmora::test {
+
+std::vector<std::string> PrintableSamples()
+{
+    static const std::set<std::string> failing = {"broken.xml", "decimal-tds.xml", "not-a-return.xml", "ITR1-2011.xml",
+                                                   "ITR7-2009.xml"};
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(PELMORA_SAMPLES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".xml" && !failing.count(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 PrintedReturn PrintReturnText(const std::string& returnText, const std::string& isVerification)
 {

@@ -23,6 +23,10 @@ struct PrintedReturn {
     std::string pdfWords;           // PdfWords() of the report's PDF
 };
 
+// The files of samples/ that print, in order of their names: every one but
+// those that are there to show how a request fails.
+std::vector<std::string> PrintableSamples();
+
 // Prints a return given as text; with isVerification, the data file's
 // IsVerification is set to it before the report is prepared.
 PrintedReturn PrintReturnText(const std::string& returnText, const std::string& isVerification = "");
