@@ -207,6 +207,11 @@ SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool 
                  TextFonts& fonts)
 {
     const double size = style.pixelSize;
+    if (text.trimmed().isEmpty()) {
+        SetLines none; // a text without a character to see has no line
+        none.setting.pixelSize = size;
+        return none;
+    }
     const double smallest = std::min(size, SmallestPixelSize);
     const Advances a = AdvancesOf(text, style, link, fonts);
     auto fitsHeight = [&](const Broken& b, double scale) {

@@ -37,16 +37,25 @@ pugi::xml_node RestrictionOf(const pugi::xml_node& element, const std::map<std::
     return type.child("xs:restriction");
 }
 
-// Every element name of the schemas of 2009 that is free text, with the
-// longest text the schemas allow it.
-std::map<std::string, int> MaxLengths()
+// A schema and every schema it imports.
+void LoadSchemas(const std::filesystem::path& file, std::vector<pugi::xml_document>& schemas,
+                 std::set<std::filesystem::path>& loaded)
+{
+    const std::filesystem::path path = std::filesystem::weakly_canonical(file);
+    if (!loaded.insert(path).second) return;
+    pugi::xml_document& schema = schemas.emplace_back();
+    if (!schema.load_file(path.c_str())) throw std::runtime_error("cannot read " + path.string());
+    for (const pugi::xml_node& import : schema.document_element().children("xs:import"))
+        LoadSchemas(path.parent_path() / import.attribute("schemaLocation").value(), schemas, loaded);
+}
+
+// Every element name of a form's schemas of 2009 that is free text, with
+// the longest text the schemas allow it.
+std::map<std::string, int> MaxLengths(const std::string& mainSchema)
 {
     std::vector<pugi::xml_document> schemas;
-    for (const auto& entry : std::filesystem::directory_iterator(PELMORA_SCHEMA_2009_DIR)) {
-        if (entry.path().extension() != ".xsd") continue;
-        if (!schemas.emplace_back().load_file(entry.path().c_str()))
-            throw std::runtime_error("cannot read " + entry.path().string());
-    }
+    std::set<std::filesystem::path> loaded;
+    LoadSchemas(std::filesystem::path(PELMORA_SCHEMA_2009_DIR) / mainSchema, schemas, loaded);
     std::map<std::string, pugi::xml_node> namedTypes;
     for (const pugi::xml_document& schema : schemas)
         for (const pugi::xpath_node& t : schema.select_nodes("//xs:simpleType[@name]"))
@@ -116,10 +125,17 @@ void Fill(pugi::xml_node node, const std::map<std::string, int>& lengths, int& s
 
 std::string WithLongestTexts(const std::string& returnText)
 {
-    static const std::map<std::string, int> lengths = MaxLengths();
+    // Returns of individuals and HUFs are filed under one schema, those of
+    // firms, companies and the like under another.
+    static const std::map<std::string, int> individuals = MaxLengths("ITRMain09.xsd");
+    static const std::map<std::string, int> organisations = MaxLengths("CorpITRMain09.xsd");
     pugi::xml_document document;
     if (!document.load_string(returnText.c_str(), pugi::parse_default | pugi::parse_declaration))
         throw std::invalid_argument("the return is not XML");
+    const std::string form =
+        document.find_node([](const pugi::xml_node& n) { return LocalName(n.name()) == "FormName"; }).text().get();
+    const bool organisation = form == "ITR-5" || form == "ITR-6" || form == "ITR-8";
+    const std::map<std::string, int>& lengths = organisation ? organisations : individuals;
     int states = 0;
     Fill(document, lengths, states);
     std::ostringstream out;

@@ -9,9 +9,10 @@
 
 namespace pelmora::test {
 
-// The return with each element that the schemas give a maxLength (and no
-// list of values or pattern, but for the e-mail address) holding a text of
-// that length, and each state code, in turn, 01 and 07.
+// The return with each element that its form's schemas (of individuals, or
+// of firms and companies) give a maxLength, and no list of values or
+// pattern but for the e-mail address, holding a text of that length; and
+// each state code, in turn, 01 and 07.
 std::string WithLongestTexts(const std::string& returnText);
 
 } // namespace pelmora::test
