@@ -73,24 +73,23 @@ QString TextOf(const TextObject& t, const ValueLookup& lookup)
 } // namespace
 
 RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
-                        PictureCache& pictures, TextFonts& fonts)
+                        PictureCache& pictures)
 {
     RenderedBand band;
 
     // First the texts, set in their boxes, whose growth moves everything
     // below them: a growing text's, or a text's that does not fit its box
     // even at the smallest size.
-    std::vector<PreparedText> texts(objects.size());
+    std::vector<QString> texts(objects.size());
     std::vector<SetLines> lines(objects.size());
     std::vector<Growth> growths;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto* t = std::get_if<TextObject>(&objects[i]);
         if (!t) continue;
-        texts[i] = PreparedText{t->box, TextOf(*t, lookup), t->style, t->hAlign, t->vAlign, t->frame, t->wrap,
-                                t->rotation, QString::fromStdString(t->href), {}, {}};
+        texts[i] = TextOf(*t, lookup);
         const bool upright = t->rotation == 0;
-        lines[i] = SetText(texts[i].text, t->style, LinesArea(texts[i]).size(), t->wrap, t->grow && upright,
-                           !t->href.empty(), fonts);
+        lines[i] = SetText(texts[i], t->style, LinesArea(t->box, t->frame, t->rotation).size(), t->wrap,
+                           t->grow && upright);
         if ((t->grow || lines[i].overflows) && upright) {
             const TextGaps g = GapsOf(t->frame);
             const double needed = (lines[i].height + g.top + g.bottom) / PxPerMm;
@@ -104,11 +103,11 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
             [&](const auto& o) {
                 using T = std::decay_t<decltype(o)>;
                 if constexpr (std::is_same_v<T, TextObject>) {
-                    PreparedText& p = texts[i];
-                    p.box = rows.Moved(o.box);
+                    PreparedText p{rows.Moved(o.box), std::move(texts[i]), o.style, o.hAlign, o.vAlign, o.frame, o.wrap,
+                                   o.rotation, QString::fromStdString(o.href), {}, {}};
                     PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), p.hAlign, p.vAlign);
                     p.setting = std::move(lines[i].setting);
-                    if (HasPageNumbers(p.text) && !o.field) band.pageNumberItems.push_back(band.items.size());
+                    if (!o.field && HasPageNumbers(p.text)) band.pageNumberItems.push_back(band.items.size());
                     band.items.emplace_back(std::move(p));
                 } else if constexpr (std::is_same_v<T, CheckObject>) {
                     band.items.emplace_back(

@@ -3,7 +3,6 @@
 #include "engine/Expressions.h"
 #include "engine/LayoutModel.h"
 #include "engine/PreparedReport.h"
-#include "engine/TextSetting.h"
 
 #include <QHash>
 #include <QImage>
@@ -34,6 +33,6 @@ private:
 // down by as much, and objects that reach the foot of the band stretch to
 // the new foot.
 RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
-                        PictureCache& pictures, TextFonts& fonts);
+                        PictureCache& pictures);
 
 } // namespace pelmora::engine

@@ -3,6 +3,7 @@
 #include "engine/LayoutModel.h"
 
 #include <QImage>
+#include <QList>
 #include <QMarginsF>
 #include <QRawFont>
 #include <QRectF>
@@ -37,13 +38,13 @@ struct TextSetting {
     double pixelSize = 0; // its style's size, or smaller where the text would not fit
     // The style's font at the style's size, which gives the glyphs and their
     // advances (times pixelSize over the style's size), and the same font
-    // at pixelSize, which draws them.
-    QRawFont measuring;
-    QRawFont drawing;
-    // The glyphs come from the platform's text shaper instead: the font
-    // lacks some of them, or the text is a link.
+    // at pixelSize, which draws them; both kept while the application runs.
+    const QRawFont* measuring = nullptr;
+    const QRawFont* drawing = nullptr;
+    // The glyphs and their advances come from the platform's text shaper
+    // instead: the font lacks some of them.
     bool shaped = false;
-    std::vector<TextLine> lines;
+    QList<TextLine> lines; // shared by the copies of a prepared text
 };
 
 struct PreparedText {

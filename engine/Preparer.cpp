@@ -4,6 +4,7 @@
 
 #include "engine/BandRenderer.h"
 #include "engine/FontMap.h"
+#include "engine/TextSetting.h"
 
 #include <algorithm>
 #include <functional>
@@ -228,7 +229,7 @@ private:
         for (const auto& [sheet, item] : pageNumberItems_) {
             auto& text = std::get<PreparedText>(result_.sheets[sheet].items[item]);
             text.text = FillPageNumbers(text.text, static_cast<int>(sheet) + 1, total);
-            SetInBox(text, fonts_);
+            SetInBox(text);
         }
     }
 
@@ -236,7 +237,7 @@ private:
 
     RenderedBand Render(const std::vector<LayoutObject>& objects, double height)
     {
-        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, pictures_, fonts_);
+        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, pictures_);
     }
 
     void Put(const RenderedBand& rendered, double x, double y)
@@ -380,7 +381,6 @@ private:
     std::map<std::string, const Page*> pagesByName_;
     std::set<const Page*> hiddenFooters_;
     PictureCache pictures_;
-    TextFonts fonts_;
 
     PreparedReport result_;
     std::vector<const Page*> sheetOwners_;

@@ -69,7 +69,7 @@ void DrawText(QPainter& p, const PreparedText& t)
     }
     for (const TextLine& line : t.setting.lines) {
         if (line.length == 0) continue;
-        if (t.setting.shaped) DrawShapedLine(p, t, line);
+        if (t.setting.shaped || !t.href.isEmpty()) DrawShapedLine(p, t, line);
         else p.drawGlyphRun(line.origin, GlyphsOf(t, line));
     }
     p.restore();

@@ -3,11 +3,17 @@
 #include "engine/FontMap.h"
 #include "engine/TextBox.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace pelmora::engine {
 
@@ -17,64 +23,127 @@ constexpr double Epsilon = 1e-6;
 // Sizes are tried in quarters of a pixel.
 constexpr double SizeStep = 0.25;
 
+// The fonts of the texts, each made once and kept until the application
+// ends, with the glyph and advance of each character met at the style's
+// size.
+class TextFonts {
+public:
+    struct Glyph {
+        quint32 index = 0; // 0: the font has none for the character
+        double advance = 0;
+        bool known = false;
+    };
+
+    struct Face {
+        QRawFont font; // at the style's size
+        double ascent = 0;
+        double descent = 0;
+        double leading = 0;
+        const Glyph& Of(char16_t character)
+        {
+            return character < latin_.size() && latin_[character].known ? latin_[character] : Other(character);
+        }
+
+    private:
+        const Glyph& Other(char16_t character);
+        Glyph Measured(char16_t character) const;
+
+        std::array<Glyph, 256> latin_;
+        std::unordered_map<char16_t, Glyph> others_;
+    };
+
+    static TextFonts& Kept();
+    // The style's face at the style's size.
+    Face& Of(const TextStyle& style);
+    // The style's font at pixelSize.
+    const QRawFont* At(const TextStyle& style, double pixelSize);
+
+private:
+    // The typeface, weight, slant and size (in steps) of a font.
+    quint64 KeyOf(const TextStyle& style, double pixelSize);
+
+    std::vector<QString> families_;
+    std::unordered_map<quint64, Face> faces_;
+    std::unordered_map<quint64, QRawFont> sized_;
+};
+
 // A text's advances, character by character, at its style's size, with the
-// style's vertical metrics at that size.
-struct Advances {
-    std::vector<double> of;
-    bool shaped = false;
-    QRawFont measuring;
+// style's vertical metrics at that size: from the font alone, when it has a
+// glyph for every character; else from the platform's shaper, which finds
+// the glyphs a font lacks in others.
+class Advances {
+public:
+    Advances(const QString& text, const TextStyle& style) : text_(text.constData())
+    {
+        TextFonts::Face& face = TextFonts::Kept().Of(style);
+        measuring = &face.font;
+        ascent = face.ascent, descent = face.descent, leading = face.leading;
+        face_ = &face;
+        double width = 0;
+        for (qsizetype i = 0; i < text.size() && face_; ++i) {
+            const QChar c = text_[i];
+            if (c == QLatin1Char('\n')) {
+                oneParagraph_ = false;
+                continue;
+            }
+            const TextFonts::Glyph& glyph = face.Of(c.unicode());
+            if (glyph.index == 0) face_ = nullptr;
+            width += glyph.advance;
+            if (c != QLatin1Char(' ')) whole_ = {0, i + 1, {}, width, 0};
+        }
+        if (!face_) Shape(text, style);
+    }
+
+    double operator[](qsizetype at) const { return face_ ? face_->Of(text_[at].unicode()).advance : shaped_[std::size_t(at)]; }
+    bool Shaped() const { return !face_; }
+    // The text on one line, when it has no line break and its glyphs come
+    // from the font alone.
+    std::optional<TextLine> Whole() const
+    {
+        return face_ && oneParagraph_ ? std::optional<TextLine>(whole_) : std::nullopt;
+    }
+
+    const QRawFont* measuring;
     double ascent = 0;
     double descent = 0;
     double leading = 0;
+
+private:
+    void Shape(const QString& text, const TextStyle& style)
+    {
+        shaped_.assign(std::size_t(text.size()), 0);
+        const QFont font = FontOf(style);
+        for (qsizetype from = 0; from <= text.size();) {
+            qsizetype to = text.indexOf(QLatin1Char('\n'), from);
+            if (to < 0) to = text.size();
+            QTextLayout layout(text.mid(from, to - from), font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            if (line.isValid()) line.setLineWidth(1e6);
+            layout.endLayout();
+            for (qsizetype i = from; line.isValid() && i < to; ++i)
+                shaped_[std::size_t(i)] = std::max(0.0, line.cursorToX(int(i - from + 1)) - line.cursorToX(int(i - from)));
+            from = to + 1;
+        }
+        const QFontMetricsF metrics(font);
+        ascent = metrics.ascent();
+        descent = metrics.descent();
+        leading = metrics.leading();
+    }
+
+    const QChar* text_;
+    TextFonts::Face* face_ = nullptr; // none: shaped
+    std::vector<double> shaped_;
+    bool oneParagraph_ = true;
+    TextLine whole_;
 };
 
 bool Paragraphs(const QString& text, qsizetype at) { return text[at] == QLatin1Char('\n'); }
 
-// From the font alone, when it has a glyph for every character; else from
-// the platform's shaper, which finds the glyphs a font lacks in others.
-Advances AdvancesOf(const QString& text, const TextStyle& style, bool link, TextFonts& fonts)
-{
-    Advances a;
-    a.measuring = fonts.Of(style, style.pixelSize);
-    const QList<quint32> glyphs = a.measuring.glyphIndexesForString(text);
-    bool complete = !link && glyphs.size() == text.size();
-    for (qsizetype i = 0; complete && i < text.size(); ++i)
-        complete = glyphs[i] != 0 || Paragraphs(text, i);
-    if (complete) {
-        const QList<QPointF> advances = a.measuring.advancesForGlyphIndexes(glyphs);
-        a.of.resize(std::size_t(text.size()));
-        for (qsizetype i = 0; i < text.size(); ++i) a.of[std::size_t(i)] = Paragraphs(text, i) ? 0 : advances[i].x();
-        a.ascent = a.measuring.ascent();
-        a.descent = a.measuring.descent();
-        a.leading = a.measuring.leading();
-        return a;
-    }
-    a.shaped = true;
-    a.of.assign(std::size_t(text.size()), 0);
-    const QFont font = FontOf(style);
-    for (qsizetype from = 0; from <= text.size();) {
-        qsizetype to = text.indexOf(QLatin1Char('\n'), from);
-        if (to < 0) to = text.size();
-        QTextLayout layout(text.mid(from, to - from), font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid()) line.setLineWidth(1e6);
-        layout.endLayout();
-        for (qsizetype i = from; line.isValid() && i < to; ++i)
-            a.of[std::size_t(i)] = std::max(0.0, line.cursorToX(int(i - from + 1)) - line.cursorToX(int(i - from)));
-        from = to + 1;
-    }
-    const QFontMetricsF metrics(font);
-    a.ascent = metrics.ascent();
-    a.descent = metrics.descent();
-    a.leading = metrics.leading();
-    return a;
-}
-
 enum class Breaking { AtLineBreaksOnly, AtSpaces, Anywhere };
 
 struct Broken {
-    std::vector<TextLine> lines; // widths at the style's size
+    QList<TextLine> lines; // widths at the style's size
     bool fits = true;            // every line within the width
 };
 
@@ -91,7 +160,7 @@ bool MayBreakAfter(const QString& text, qsizetype at, qsizetype end)
 }
 
 // Breaks one paragraph greedily: each line takes as many words as fit.
-void BreakParagraph(const QString& text, const std::vector<double>& advances, qsizetype from, qsizetype end,
+void BreakParagraph(const QString& text, const Advances& advances, qsizetype from, qsizetype end,
                     double width, Breaking breaking, Broken& broken)
 {
     qsizetype at = from;
@@ -104,11 +173,13 @@ void BreakParagraph(const QString& text, const std::vector<double>& advances, qs
         qsizetype wordEnd = -1, charEnd = -1;
         double wordWidth = 0, charWidth = 0;
         for (; next < end; ++next) {
-            taken += advances[std::size_t(next)];
-            blanks = IsSpace(text, next) ? blanks + advances[std::size_t(next)] : 0;
+            const bool space = IsSpace(text, next);
+            taken += advances[next];
+            blanks = space ? blanks + advances[next] : 0;
+            if (breaking == Breaking::AtLineBreaksOnly) continue;
             const double seen = taken - blanks;
-            if (breaking != Breaking::AtLineBreaksOnly && seen > width + Epsilon) break;
-            if (!IsSpace(text, next)) charEnd = next + 1, charWidth = seen;
+            if (seen > width + Epsilon) break;
+            if (!space) charEnd = next + 1, charWidth = seen;
             if (MayBreakAfter(text, next, end)) wordEnd = next + 1, wordWidth = seen;
         }
         qsizetype lineEnd = end;
@@ -118,7 +189,7 @@ void BreakParagraph(const QString& text, const std::vector<double>& advances, qs
                 lineEnd = wordEnd, lineWidth = wordWidth;
             } else if (breaking == Breaking::Anywhere) {
                 lineEnd = std::max(charEnd, at + 1);
-                lineWidth = charEnd > at ? charWidth : advances[std::size_t(at)];
+                lineWidth = charEnd > at ? charWidth : advances[at];
             } else {
                 broken.fits = false; // a word wider than the line
                 return;
@@ -132,7 +203,7 @@ void BreakParagraph(const QString& text, const std::vector<double>& advances, qs
     } while (at < end);
 }
 
-Broken Break(const QString& text, const std::vector<double>& advances, double width, Breaking breaking)
+Broken Break(const QString& text, const Advances& advances, double width, Breaking breaking)
 {
     Broken broken;
     for (qsizetype from = 0; from <= text.size() && broken.fits;) {
@@ -144,78 +215,130 @@ Broken Break(const QString& text, const std::vector<double>& advances, double wi
     return broken;
 }
 
-// The tops of lines set at a scale of the style's size, as the platform
-// stacks them: each a leading below the foot of the one above, on a whole
-// pixel.
-std::vector<double> LineTops(std::size_t count, const Advances& a, double scale)
+// Where the next line's top stands below a line's top, at a scale of the
+// style's size, as the platform stacks lines: a leading below the line's
+// foot, on a whole pixel.
+double NextLineTop(double top, const Advances& a, double scale)
 {
-    std::vector<double> tops(count, 0);
-    const double height = (a.ascent + a.descent) * scale;
-    for (std::size_t i = 1; i < count; ++i) tops[i] = std::ceil(tops[i - 1] + height + a.leading * scale - Epsilon);
-    return tops;
+    return std::ceil(top + (a.ascent + a.descent + a.leading) * scale - Epsilon);
 }
 
 // From the top of the first line's glyphs to the foot of the last's: the
 // glyphs of a line take the style's size, its descent below the baseline.
 double GlyphsHeight(std::size_t count, const Advances& a, double scale, double pixelSize)
 {
-    return count == 0 ? 0 : LineTops(count, a, scale).back() + pixelSize * scale;
+    if (count == 0) return 0;
+    double top = 0;
+    for (std::size_t i = 1; i < count; ++i) top = NextLineTop(top, a, scale);
+    return top + pixelSize * scale;
 }
 
-SetLines Finish(const Broken& broken, const Advances& a, const TextStyle& style, double scale, bool overflows,
-                TextFonts& fonts)
+SetLines Finish(Broken&& broken, const Advances& a, const TextStyle& style, double scale, bool overflows)
 {
     SetLines set;
     set.overflows = overflows;
     set.setting.pixelSize = style.pixelSize * scale;
     set.setting.measuring = a.measuring;
-    set.setting.drawing = fonts.Of(style, set.setting.pixelSize);
-    set.setting.shaped = a.shaped;
+    set.setting.drawing = scale == 1 ? a.measuring : TextFonts::Kept().At(style, set.setting.pixelSize);
+    set.setting.shaped = a.Shaped();
     set.ascent = a.ascent * scale;
     set.descent = a.descent * scale;
     set.glyphsAscent = (style.pixelSize - a.descent) * scale;
-    set.setting.lines = broken.lines;
-    const std::vector<double> tops = LineTops(broken.lines.size(), a, scale);
-    for (std::size_t i = 0; i < broken.lines.size(); ++i) {
+    set.setting.lines = std::move(broken.lines);
+    double top = 0;
+    for (qsizetype i = 0; i < set.setting.lines.size(); ++i) {
         TextLine& line = set.setting.lines[i];
+        if (i > 0) top = NextLineTop(top, a, scale);
         line.width *= scale;
-        line.origin = QPointF(0, tops[i] + set.ascent);
+        line.origin = QPointF(0, top + set.ascent);
     }
-    set.height = broken.lines.empty() ? 0 : tops.back() + set.ascent + set.descent;
+    set.height = set.setting.lines.empty() ? 0 : top + set.ascent + set.descent;
     return set;
+}
+
+TextFonts* kept = nullptr;
+
+void ReleaseKeptFonts()
+{
+    delete kept;
+    kept = nullptr;
+}
+
+TextFonts& TextFonts::Kept()
+{
+    if (!kept) {
+        kept = new TextFonts;
+        // Fonts must go before the application that made them.
+        qAddPostRoutine(ReleaseKeptFonts);
+    }
+    return *kept;
+}
+
+TextFonts::Glyph TextFonts::Face::Measured(char16_t character) const
+{
+    const QList<quint32> index = font.glyphIndexesForString(QString(QChar(character)));
+    if (index.size() != 1 || index[0] == 0) return {0, 0, true};
+    return {index[0], font.advancesForGlyphIndexes(index)[0].x(), true};
+}
+
+const TextFonts::Glyph& TextFonts::Face::Other(char16_t character)
+{
+    if (character < latin_.size()) return latin_[character] = Measured(character);
+    const auto known = others_.find(character);
+    return known != others_.end() ? known->second : others_.emplace(character, Measured(character)).first->second;
+}
+
+quint64 TextFonts::KeyOf(const TextStyle& style, double pixelSize)
+{
+    auto family = std::find(families_.begin(), families_.end(), style.family);
+    if (family == families_.end()) family = families_.insert(families_.end(), style.family);
+    return quint64(family - families_.begin()) << 32 | quint64(std::lround(pixelSize / SizeStep)) << 2
+           | quint64(style.bold) << 1 | quint64(style.italic);
+}
+
+TextFonts::Face& TextFonts::Of(const TextStyle& style)
+{
+    const quint64 key = KeyOf(style, style.pixelSize);
+    auto it = faces_.find(key);
+    if (it == faces_.end()) {
+        InstallFontSubstitutions();
+        Face face;
+        face.font = QRawFont::fromFont(FontOf(style));
+        face.ascent = face.font.ascent();
+        face.descent = face.font.descent();
+        face.leading = face.font.leading();
+        it = faces_.emplace(key, std::move(face)).first;
+    }
+    return it->second;
+}
+
+const QRawFont* TextFonts::At(const TextStyle& style, double pixelSize)
+{
+    if (pixelSize == style.pixelSize) return &Of(style).font;
+    const quint64 key = KeyOf(style, pixelSize);
+    auto it = sized_.find(key);
+    if (it == sized_.end()) {
+        QRawFont font = Of(style).font;
+        font.setPixelSize(pixelSize);
+        it = sized_.emplace(key, std::move(font)).first;
+    }
+    return &it->second;
 }
 
 } // namespace
 
-const QRawFont& TextFonts::Of(const TextStyle& style, double pixelSize)
-{
-    const auto key = std::make_tuple(style.family, style.bold, style.italic, int(std::lround(pixelSize / SizeStep)));
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    QRawFont font;
-    if (pixelSize == style.pixelSize) {
-        InstallFontSubstitutions();
-        font = QRawFont::fromFont(FontOf(style));
-    } else {
-        font = Of(style, style.pixelSize);
-        font.setPixelSize(pixelSize);
-    }
-    return fonts_.emplace(key, std::move(font)).first->second;
-}
-
-SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool wrap, bool grows, bool link,
-                 TextFonts& fonts)
+SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool wrap, bool grows)
 {
     const double size = style.pixelSize;
-    if (text.trimmed().isEmpty()) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) {
         SetLines none; // a text without a character to see has no line
         none.setting.pixelSize = size;
         return none;
     }
     const double smallest = std::min(size, SmallestPixelSize);
-    const Advances a = AdvancesOf(text, style, link, fonts);
+    const Advances a(text, style);
     auto fitsHeight = [&](const Broken& b, double scale) {
-        return grows || GlyphsHeight(b.lines.size(), a, scale, size) <= area.height() + Epsilon;
+        return grows || GlyphsHeight(std::size_t(b.lines.size()), a, scale, size) <= area.height() + Epsilon;
     };
     // The sizes from the style's down to the smallest, largest first.
     auto sizesFrom = [&](double largest, auto fits) -> std::optional<double> {
@@ -225,28 +348,30 @@ SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool 
     };
 
     if (!wrap) {
-        const Broken own = Break(text, a.of, 0, Breaking::AtLineBreaksOnly);
+        const std::optional<TextLine> whole = a.Whole();
+        Broken own = whole ? Broken{{*whole}, true} : Break(text, a, 0, Breaking::AtLineBreaksOnly);
         double widest = 0;
         for (const TextLine& line : own.lines) widest = std::max(widest, line.width);
-        if (widest <= area.width() + Epsilon && fitsHeight(own, 1)) return Finish(own, a, style, 1, false, fonts);
+        auto fits = [&](double s) { return widest * s <= area.width() + Epsilon && fitsHeight(own, s); };
+        if (fits(1)) return Finish(std::move(own), a, style, 1, false);
         const double largest = widest > 0 ? std::min(size, size * area.width() / widest) : size;
-        if (const auto scale = sizesFrom(largest, [&](double s) { return widest * s <= area.width() + Epsilon && fitsHeight(own, s); }))
-            return Finish(own, a, style, *scale, false, fonts);
+        if (const auto scale = sizesFrom(largest, fits)) return Finish(std::move(own), a, style, *scale, false);
     }
     Broken broken;
     if (const auto scale = sizesFrom(size, [&](double s) {
-            broken = Break(text, a.of, area.width() / s, Breaking::AtSpaces);
+            broken = Break(text, a, area.width() / s, Breaking::AtSpaces);
             return broken.fits && fitsHeight(broken, s);
         }))
-        return Finish(broken, a, style, *scale, false, fonts);
+        return Finish(std::move(broken), a, style, *scale, false);
     const double scale = smallest / size;
-    broken = Break(text, a.of, area.width() / scale, Breaking::Anywhere);
-    return Finish(broken, a, style, scale, !fitsHeight(broken, scale), fonts);
+    broken = Break(text, a, area.width() / scale, Breaking::Anywhere);
+    const bool overflows = !fitsHeight(broken, scale);
+    return Finish(std::move(broken), a, style, scale, overflows);
 }
 
 void PlaceLines(SetLines& set, const QString& text, QSizeF box, const QRectF& area, HAlign hAlign, VAlign vAlign)
 {
-    std::vector<TextLine>& lines = set.setting.lines;
+    QList<TextLine>& lines = set.setting.lines;
     if (lines.empty()) return;
     double top = area.top();
     if (vAlign == VAlign::Center) top = area.center().y() - set.height / 2;
@@ -272,21 +397,21 @@ void PlaceLines(SetLines& set, const QString& text, QSizeF box, const QRectF& ar
     }
 }
 
-QSizeF LinesBox(const PreparedText& text)
+QSizeF LinesBox(const QRectF& box, int rotation)
 {
-    const QRectF box = ToPx(text.box);
-    return text.rotation == 90 ? box.size().transposed() : box.size();
+    const QSizeF size = ToPx(box).size();
+    return rotation == 90 ? size.transposed() : size;
 }
 
-QRectF LinesArea(const PreparedText& text)
+QRectF LinesArea(const QRectF& box, const Frame& frame, int rotation)
 {
-    return TextArea(QRectF(QPointF(0, 0), LinesBox(text)), text.rotation == 90 ? TurnedUpwards(text.frame) : text.frame);
+    return TextArea(QRectF(QPointF(0, 0), LinesBox(box, rotation)), rotation == 90 ? TurnedUpwards(frame) : frame);
 }
 
-void SetInBox(PreparedText& text, TextFonts& fonts)
+void SetInBox(PreparedText& text)
 {
     const QRectF area = LinesArea(text);
-    SetLines set = SetText(text.text, text.style, area.size(), text.wrap, false, !text.href.isEmpty(), fonts);
+    SetLines set = SetText(text.text, text.style, area.size(), text.wrap, false);
     PlaceLines(set, text.text, LinesBox(text), area, text.hAlign, text.vAlign);
     text.setting = std::move(set.setting);
 }
@@ -302,8 +427,8 @@ QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line)
 {
     const TextSetting& setting = text.setting;
     const QString chars = text.text.mid(line.from, line.length);
-    const QList<quint32> glyphs = setting.measuring.glyphIndexesForString(chars);
-    const QList<QPointF> advances = setting.measuring.advancesForGlyphIndexes(glyphs);
+    const QList<quint32> glyphs = setting.measuring->glyphIndexesForString(chars);
+    const QList<QPointF> advances = setting.measuring->advancesForGlyphIndexes(glyphs);
     const double scale = setting.pixelSize / text.style.pixelSize;
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
@@ -313,7 +438,7 @@ QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line)
         x += advances[i].x() * scale + (chars[i] == QLatin1Char(' ') ? line.spaceStretch : 0);
     }
     QGlyphRun run;
-    run.setRawFont(setting.drawing);
+    run.setRawFont(*setting.drawing);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     run.setUnderline(text.style.underline);

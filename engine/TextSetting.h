@@ -3,15 +3,12 @@
 #include "engine/PreparedReport.h"
 
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QSizeF>
 #include <QStringList>
 
-#include <map>
-#include <tuple>
-
 // Sets a text in its box once, when the report is prepared, in units that
-// no device changes: the glyphs' advances at the style's size, unhinted. A
+// no device changes: the glyphs' advances at the style's size, unhinted
+// (the fonts are made once and kept while the application runs). A
 // text that is longer than its box is set smaller, down to SmallestPixelSize,
 // and then wraps onto further lines; a word longer than the box at that size
 // breaks where it reaches the box's edge.
@@ -21,16 +18,6 @@ namespace pelmora::engine {
 // 6 points, in pixels at 96 dots per inch: the smallest size a text is set
 // at to fit its box (a style that is smaller keeps its own size).
 constexpr double SmallestPixelSize = 8;
-
-// The fonts of a report's texts, each made once.
-class TextFonts {
-public:
-    // The style's font at pixelSize.
-    const QRawFont& Of(const TextStyle& style, double pixelSize);
-
-private:
-    std::map<std::tuple<QString, bool, bool, int>, QRawFont> fonts_;
-};
 
 // The lines of a text set for an area of the given size (pixels). A text
 // that wraps may break at its spaces at any size; one that does not is
@@ -45,8 +32,7 @@ struct SetLines {
     double glyphsAscent = 0; // how far above the baseline the glyphs reach
     bool overflows = false;
 };
-SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool wrap, bool grows, bool link,
-                 TextFonts& fonts);
+SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool wrap, bool grows);
 
 // Places set lines in a box (pixels, its top left corner at
 // the origin) inside the area its text may fill: aligned as asked, and no
@@ -55,12 +41,14 @@ void PlaceLines(SetLines& set, const QString& text, QSizeF box, const QRectF& ar
 
 // Sets a prepared text in its box as it stands: for a text changed after
 // the report was prepared (a sheet number, an edit in the preview).
-void SetInBox(PreparedText& text, TextFonts& fonts);
+void SetInBox(PreparedText& text);
 
-// The size of a text's box as its lines see it (upright for a text that
-// runs upwards), and the area inside it, in pixels.
-QSizeF LinesBox(const PreparedText& text);
-QRectF LinesArea(const PreparedText& text);
+// The size of a text's box (millimetres) as its lines see it (upright for a
+// text that runs upwards), and the area inside it, in pixels.
+QSizeF LinesBox(const QRectF& box, int rotation);
+QRectF LinesArea(const QRectF& box, const Frame& frame, int rotation);
+inline QSizeF LinesBox(const PreparedText& text) { return LinesBox(text.box, text.rotation); }
+inline QRectF LinesArea(const PreparedText& text) { return LinesArea(text.box, text.frame, text.rotation); }
 
 // The characters of each line of a set text.
 QStringList LineTexts(const PreparedText& text);

@@ -536,8 +536,7 @@ void PreviewWindow::EditText(int sheet, std::size_t item)
     if (!text) return;
     if (const std::optional<QString> changed = dialogs_.editText(this, text->text)) {
         text->text = *changed;
-        TextFonts fonts;
-        SetInBox(*text, fonts);
+        SetInBox(*text);
         view_->viewport()->update();
     }
 }
