@@ -64,10 +64,13 @@ private:
     std::vector<Growth> lines_;
 };
 
+// Whether a text of the layout holds a bracketed expression at all.
+bool HasBrackets(const TextObject& t) { return t.text.find('[') != std::string::npos; }
+
 QString TextOf(const TextObject& t, const ValueLookup& lookup)
 {
     if (t.field) return QString::fromStdString(lookup(*t.field).value_or(std::string{}));
-    return QString::fromStdString(ExpandFields(t.text, lookup));
+    return QString::fromStdString(HasBrackets(t) ? ExpandFields(t.text, lookup) : t.text);
 }
 
 } // namespace
@@ -107,7 +110,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                                    o.rotation, QString::fromStdString(o.href), {}, {}};
                     PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), p.hAlign, p.vAlign);
                     p.setting = std::move(lines[i].setting);
-                    if (!o.field && HasPageNumbers(p.text)) band.pageNumberItems.push_back(band.items.size());
+                    if (!o.field && HasBrackets(o) && HasPageNumbers(p.text)) band.pageNumberItems.push_back(band.items.size());
                     band.items.emplace_back(std::move(p));
                 } else if constexpr (std::is_same_v<T, CheckObject>) {
                     band.items.emplace_back(

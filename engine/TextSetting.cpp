@@ -65,6 +65,15 @@ private:
     std::vector<QString> families_;
     std::unordered_map<quint64, Face> faces_;
     std::unordered_map<quint64, QRawFont> sized_;
+    // The face asked for last: texts come in runs of one style, whose
+    // styles share their family's characters (which the copy kept here
+    // keeps where they are).
+    struct {
+        QString family;
+        int pixelSize = 0;
+        bool bold = false, italic = false;
+        Face* face = nullptr;
+    } last_;
 };
 
 // A text's advances, character by character, at its style's size, with the
@@ -298,6 +307,9 @@ quint64 TextFonts::KeyOf(const TextStyle& style, double pixelSize)
 
 TextFonts::Face& TextFonts::Of(const TextStyle& style)
 {
+    if (last_.face && last_.family.constData() == style.family.constData() && last_.pixelSize == style.pixelSize
+        && last_.bold == style.bold && last_.italic == style.italic)
+        return *last_.face;
     const quint64 key = KeyOf(style, style.pixelSize);
     auto it = faces_.find(key);
     if (it == faces_.end()) {
@@ -309,6 +321,7 @@ TextFonts::Face& TextFonts::Of(const TextStyle& style)
         face.leading = face.font.leading();
         it = faces_.emplace(key, std::move(face)).first;
     }
+    last_ = {style.family, style.pixelSize, style.bold, style.italic, &it->second};
     return it->second;
 }
 
