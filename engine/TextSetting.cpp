@@ -153,7 +153,7 @@ enum class Breaking { AtLineBreaksOnly, AtSpaces, Anywhere };
 
 struct Broken {
     QList<TextLine> lines; // widths at the style's size
-    bool fits = true;            // every line within the width
+    bool fits = true;            // no word wider than the line
 };
 
 bool IsSpace(const QString& text, qsizetype at) { return text[at] == QLatin1Char(' '); }
@@ -206,7 +206,6 @@ void BreakParagraph(const QString& text, const Advances& advances, qsizetype fro
         }
         qsizetype length = lineEnd - at;
         while (length > 0 && IsSpace(text, at + length - 1)) --length;
-        if (lineWidth > width + Epsilon) broken.fits = false;
         broken.lines.push_back({at, length, {}, lineWidth, 0});
         at = lineEnd;
     } while (at < end);

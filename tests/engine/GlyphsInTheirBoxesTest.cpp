@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <regex>
 
@@ -62,11 +64,13 @@ struct Claimed {
     std::size_t line;
 };
 
+QString WithoutBlanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
 std::string Quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
 
-// "sheet n: ..." for each glyph that stands outside its text's box, over a
-// glyph of another line, or where the text's characters are not (the first
-// twenty of them).
+// "sheet n: ..." for each text whose lines leave characters out, and each
+// glyph that stands outside its text's box, over a glyph of another line, or
+// where the text's characters are not (the first twenty of them).
 std::vector<std::string> GlyphsAstray(const engine::PreparedReport& report, const std::vector<std::vector<PdfGlyph>>& pages)
 {
     std::vector<std::string> found;
@@ -86,6 +90,8 @@ std::vector<std::string> GlyphsAstray(const engine::PreparedReport& report, cons
             const auto* t = std::get_if<engine::PreparedText>(&item);
             if (!t || !inStep) continue;
             const QStringList lines = engine::LineTexts(*t);
+            if (WithoutBlanks(lines.join(QString())) != WithoutBlanks(t->text))
+                say(s, Quoted(t->text) + " is set on lines that leave characters out");
             for (qsizetype l = 0; l < lines.size() && inStep; ++l)
                 for (const QChar c : lines[l]) {
                     if (c.isSpace()) continue;
