@@ -57,7 +57,7 @@ public:
         return QRectF(QPointF(box.left(), Moved(box.top())), QPointF(box.right(), Moved(box.bottom())));
     }
 
-    // Check boxes and pictures keep their shape: they move with their top.
+    // What keeps its shape moves with its top.
     QRectF MovedWhole(const QRectF& box) const { return box.translated(0, Moved(box.top()) - box.top()); }
 
 private:
@@ -85,6 +85,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
     // even at the smallest size.
     std::vector<QString> texts(objects.size());
     std::vector<SetLines> lines(objects.size());
+    std::vector<bool> grows(objects.size(), false);
     std::vector<Growth> growths;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto* t = std::get_if<TextObject>(&objects[i]);
@@ -96,7 +97,8 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
         if ((t->grow || lines[i].overflows) && upright) {
             const TextGaps g = GapsOf(t->frame);
             const double needed = (lines[i].height + g.top + g.bottom) / PxPerMm;
-            if (needed > t->box.height() + Epsilon) growths.push_back({t->box.bottom(), needed - t->box.height()});
+            grows[i] = needed > t->box.height() + Epsilon;
+            if (grows[i]) growths.push_back({t->box.bottom(), needed - t->box.height()});
         }
     }
 
@@ -106,7 +108,11 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
             [&](const auto& o) {
                 using T = std::decay_t<decltype(o)>;
                 if constexpr (std::is_same_v<T, TextObject>) {
-                    PreparedText p{rows.Moved(o.box), std::move(texts[i]), o.style, o.hAlign, o.vAlign, o.frame, o.wrap,
+                    // A framed text stretches with its row, as does one at
+                    // the band's foot; another keeps its height and place
+                    // beside the text that grows.
+                    const bool stretches = grows[i] || o.frame.Any() || std::abs(o.box.bottom() - height) < Epsilon;
+                    PreparedText p{stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box), std::move(texts[i]), o.style, o.hAlign, o.vAlign, o.frame, o.wrap,
                                    o.rotation, QString::fromStdString(o.href), {}, {}};
                     PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), p.hAlign, p.vAlign);
                     p.setting = std::move(lines[i].setting);

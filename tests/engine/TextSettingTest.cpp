@@ -91,8 +91,9 @@ TEST(TextSetting, EachTextTakesTheLargestSizeAtWhichItsBoxHoldsItWhole)
     }
 }
 
-// A row of two framed cells, the value's too small for its value, above a
-// second row, with the rule between the cells down both rows.
+// A row of two framed cells, the value's too small for its value, and a
+// label without a frame beside them, above a second row, with the rule
+// between the cells down both rows.
 TEST(TextSetting, ABoxThatCannotHoldItsValueEvenAtTheSmallestSizeGrowsItsRow)
 {
     engine::TextObject label;
@@ -106,7 +107,11 @@ TEST(TextSetting, ABoxThatCannotHoldItsValueEvenAtTheSmallestSizeGrowsItsRow)
     below.box = QRectF(0, 5, 90, 5);
     below.text = "Town/City/District";
     const engine::LineObject rule{QPointF(30, 0), QPointF(30, 10), 1};
-    const std::vector<engine::LayoutObject> objects = {label, value, below, rule};
+    engine::TextObject beside = label;
+    beside.box = QRectF(95, 0, 20, 5);
+    beside.text = "Govt.";
+    beside.frame = {};
+    const std::vector<engine::LayoutObject> objects = {label, value, below, rule, beside};
 
     engine::PictureCache pictures;
     const engine::RenderedBand band = engine::RenderBand(
@@ -116,6 +121,7 @@ TEST(TextSetting, ABoxThatCannotHoldItsValueEvenAtTheSmallestSizeGrowsItsRow)
     const auto& grownValue = std::get<PreparedText>(band.items[1]);
     const auto& next = std::get<PreparedText>(band.items[2]);
     const auto& grownRule = std::get<engine::PreparedLine>(band.items[3]);
+    const auto& unframed = std::get<PreparedText>(band.items[4]);
 
     EXPECT_EQ(grownValue.setting.pixelSize, engine::SmallestPixelSize);
     EXPECT_GT(grownValue.box.height(), 5);
@@ -124,6 +130,7 @@ TEST(TextSetting, ABoxThatCannotHoldItsValueEvenAtTheSmallestSizeGrowsItsRow)
     EXPECT_DOUBLE_EQ(next.box.height(), 5);
     EXPECT_DOUBLE_EQ(grownRule.to.y(), next.box.bottom());
     EXPECT_DOUBLE_EQ(band.height, next.box.bottom());
+    EXPECT_EQ(unframed.box, beside.box);
 }
 
 } // namespace
