@@ -103,7 +103,10 @@ public:
         if (!face_) Shape(text, style);
     }
 
-    double operator[](qsizetype at) const { return face_ ? face_->Of(text_[at].unicode()).advance : shaped_[std::size_t(at)]; }
+    double operator[](qsizetype at) const
+    {
+        return face_ ? face_->Of(text_[at].unicode()).advance : shaped_[std::size_t(at)];
+    }
     bool Shaped() const { return !face_; }
     // The text on one line, when it has no line break and its glyphs come
     // from the font alone.
@@ -112,7 +115,7 @@ public:
         return face_ && oneParagraph_ ? std::optional<TextLine>(whole_) : std::nullopt;
     }
 
-    const QRawFont* measuring;
+    const QRawFont* measuring = nullptr;
     double ascent = 0;
     double descent = 0;
     double leading = 0;
@@ -147,13 +150,13 @@ private:
     TextLine whole_;
 };
 
-bool Paragraphs(const QString& text, qsizetype at) { return text[at] == QLatin1Char('\n'); }
+bool EndsParagraph(const QString& text, qsizetype at) { return text[at] == QLatin1Char('\n'); }
 
 enum class Breaking { AtLineBreaksOnly, AtSpaces, Anywhere };
 
 struct Broken {
     QList<TextLine> lines; // widths at the style's size
-    bool fits = true;            // no word wider than the line
+    bool fits = true;      // no word wider than the line
 };
 
 bool IsSpace(const QString& text, qsizetype at) { return text[at] == QLatin1Char(' '); }
@@ -169,8 +172,8 @@ bool MayBreakAfter(const QString& text, qsizetype at, qsizetype end)
 }
 
 // Breaks one paragraph greedily: each line takes as many words as fit.
-void BreakParagraph(const QString& text, const Advances& advances, qsizetype from, qsizetype end,
-                    double width, Breaking breaking, Broken& broken)
+void BreakParagraph(const QString& text, const Advances& advances, qsizetype from, qsizetype end, double width,
+                    Breaking breaking, Broken& broken)
 {
     qsizetype at = from;
     do {
@@ -403,7 +406,7 @@ void PlaceLines(SetLines& set, const QString& text, QSizeF box, const QRectF& ar
         // Every line of a paragraph but its last fills the area's width.
         qsizetype after = line.from + line.length;
         while (after < text.size() && IsSpace(text, after)) ++after;
-        if (after == text.size() || Paragraphs(text, after)) continue;
+        if (after == text.size() || EndsParagraph(text, after)) continue;
         const qsizetype spaces = text.mid(line.from, line.length).count(QLatin1Char(' '));
         if (spaces > 0) line.spaceStretch = std::max(0.0, area.width() - line.width) / double(spaces);
     }

@@ -8,9 +8,9 @@
 
 // Sets a text in its box once, when the report is prepared, in units that
 // no device changes: the glyphs' advances at the style's size, unhinted
-// (the fonts are made once and kept while the application runs). A
-// text that is longer than its box is set smaller, down to SmallestPixelSize,
-// and then wraps onto further lines; a word longer than the box at that size
+// (the fonts are made once and kept while the application runs). A text
+// that is longer than its box is set smaller, down to SmallestPixelSize, and
+// then wraps onto further lines; a word longer than the box at that size
 // breaks where it reaches the box's edge.
 
 namespace pelmora::engine {
@@ -34,9 +34,9 @@ struct SetLines {
 };
 SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool wrap, bool grows);
 
-// Places set lines in a box (pixels, its top left corner at
-// the origin) inside the area its text may fill: aligned as asked, and no
-// line's glyphs beyond the box's edges.
+// Places set lines in a box (pixels, its top left corner at the origin)
+// inside the area its text may fill: aligned as asked, and no line's glyphs
+// beyond the box's edges.
 void PlaceLines(SetLines& set, const QString& text, QSizeF box, const QRectF& area, HAlign hAlign, VAlign vAlign);
 
 // Sets a prepared text in its box as it stands: for a text changed after
@@ -54,7 +54,7 @@ inline QRectF LinesArea(const PreparedText& text) { return LinesArea(text.box, t
 QStringList LineTexts(const PreparedText& text);
 
 // The glyphs of a line of a text that is not shaped, at their places from
-// the line's origin.
+// the line's origin, in the font that draws them.
 QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line);
 
 } // namespace pelmora::engine
