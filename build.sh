@@ -25,7 +25,7 @@ packages=(
 if [ "$mode" = test ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    poppler-utils python3 libxml2-utils
+    poppler-utils python3 python3-pdfminer libxml2-utils
     libreoffice-writer-nogui libreoffice-calc-nogui
     clang libclang-rt-14-dev
     locales

@@ -1,6 +1,7 @@
 #include "engine/BandRenderer.h"
 
 #include "engine/TextBox.h"
+#include "engine/TextSetting.h"
 
 #include <algorithm>
 
@@ -18,22 +19,58 @@ namespace {
 constexpr double Epsilon = 0.01;
 
 struct Growth {
-    double top;    // where the growing box ended before it grew
+    double line;   // where the growing box ended before it grew
     double amount; // how much it grew
 };
 
-double ShiftFor(double top, const std::vector<Growth>& growths)
-{
-    double shift = 0;
-    for (const Growth& g : growths)
-        if (top >= g.top - Epsilon) shift = std::max(shift, g.amount);
-    return shift;
-}
+// How the band's rows grow: each line where boxes ended before they grew
+// moves down by the most that any of them grew, and everything at or below
+// it by as much again. A point at y of the band moves down by the growth of
+// every such line at or above it: the rows below a growing box move down,
+// and the boxes and rules beside it that reach down to its line stretch to
+// its new foot, as do those that reach the band's foot.
+class Rows {
+public:
+    explicit Rows(std::vector<Growth> growths) : lines_(std::move(growths))
+    {
+        std::sort(lines_.begin(), lines_.end(), [](const Growth& a, const Growth& b) { return a.line < b.line; });
+        std::vector<Growth> merged;
+        for (const Growth& g : lines_) {
+            if (!merged.empty() && g.line - merged.back().line < Epsilon)
+                merged.back().amount = std::max(merged.back().amount, g.amount);
+            else
+                merged.push_back(g);
+        }
+        lines_ = std::move(merged);
+    }
+
+    double Moved(double y) const
+    {
+        double shift = 0;
+        for (const Growth& g : lines_)
+            if (g.line <= y + Epsilon) shift += g.amount;
+        return y + shift;
+    }
+
+    QRectF Moved(const QRectF& box) const
+    {
+        return QRectF(QPointF(box.left(), Moved(box.top())), QPointF(box.right(), Moved(box.bottom())));
+    }
+
+    // What keeps its shape moves with its top.
+    QRectF MovedWhole(const QRectF& box) const { return box.translated(0, Moved(box.top()) - box.top()); }
+
+private:
+    std::vector<Growth> lines_;
+};
+
+// Whether a text of the layout holds a bracketed expression at all.
+bool HasBrackets(const TextObject& t) { return t.text.find('[') != std::string::npos; }
 
 QString TextOf(const TextObject& t, const ValueLookup& lookup)
 {
     if (t.field) return QString::fromStdString(lookup(*t.field).value_or(std::string{}));
-    return QString::fromStdString(ExpandFields(t.text, lookup));
+    return QString::fromStdString(HasBrackets(t) ? ExpandFields(t.text, lookup) : t.text);
 }
 
 } // namespace
@@ -43,63 +80,64 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
 {
     RenderedBand band;
 
-    // First the texts, whose growth moves everything below them.
+    // First the texts, set in their boxes, whose growth moves everything
+    // below them: a growing text's, or a text's that does not fit its box
+    // even at the smallest size.
     std::vector<QString> texts(objects.size());
+    std::vector<SetLines> lines(objects.size());
+    std::vector<bool> grows(objects.size(), false);
     std::vector<Growth> growths;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto* t = std::get_if<TextObject>(&objects[i]);
         if (!t) continue;
         texts[i] = TextOf(*t, lookup);
-        if (t->grow && t->rotation == 0) {
-            const double needed = WrappedHeightMm(texts[i], t->style, t->box.width(), t->frame);
-            if (needed > t->box.height() + Epsilon) growths.push_back({t->box.bottom(), needed - t->box.height()});
+        const bool upright = t->rotation == 0;
+        lines[i] = SetText(texts[i], t->style, LinesArea(t->box, t->frame, t->rotation).size(), t->wrap,
+                           t->grow && upright);
+        if ((t->grow || lines[i].overflows) && upright) {
+            const TextGaps g = GapsOf(t->frame);
+            const double needed = (lines[i].height + g.top + g.bottom) / PxPerMm;
+            grows[i] = needed > t->box.height() + Epsilon;
+            if (grows[i]) growths.push_back({t->box.bottom(), needed - t->box.height()});
         }
     }
 
-    double grownHeight = height;
-    for (const Growth& g : growths) grownHeight = std::max(grownHeight, height + g.amount);
-    // An object that reaches the band's foot keeps reaching it.
-    auto place = [&](QRectF box, bool grows, double ownGrowth) {
-        const double shift = ShiftFor(box.top(), growths);
-        const bool atFoot = std::abs(box.bottom() - height) < Epsilon;
-        box.translate(0, shift);
-        if (grows) box.setHeight(box.height() + ownGrowth);
-        else if (atFoot) box.setBottom(grownHeight);
-        return box;
-    };
-
+    const Rows rows(std::move(growths));
     for (std::size_t i = 0; i < objects.size(); ++i) {
         std::visit(
             [&](const auto& o) {
                 using T = std::decay_t<decltype(o)>;
                 if constexpr (std::is_same_v<T, TextObject>) {
-                    double own = 0;
-                    if (o.grow && o.rotation == 0)
-                        own = std::max(0.0, WrappedHeightMm(texts[i], o.style, o.box.width(), o.frame) - o.box.height());
-                    PreparedText p{place(o.box, own > 0, own), texts[i], o.style, o.hAlign, o.vAlign, o.frame,
-                                   o.wrap, o.rotation, QString::fromStdString(o.href)};
-                    if (HasPageNumbers(p.text) && !o.field) band.pageNumberItems.push_back(band.items.size());
+                    // A framed text stretches with its row, as does one at
+                    // the band's foot; another keeps its height and place
+                    // beside the text that grows.
+                    const bool stretches = grows[i] || o.frame.Any() || std::abs(o.box.bottom() - height) < Epsilon;
+                    PreparedText p{stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box), std::move(texts[i]), o.style, o.hAlign, o.vAlign, o.frame, o.wrap,
+                                   o.rotation, QString::fromStdString(o.href), {}, {}};
+                    PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), p.hAlign, p.vAlign);
+                    p.setting = std::move(lines[i].setting);
+                    if (!o.field && HasBrackets(o) && HasPageNumbers(p.text)) band.pageNumberItems.push_back(band.items.size());
                     band.items.emplace_back(std::move(p));
                 } else if constexpr (std::is_same_v<T, CheckObject>) {
                     band.items.emplace_back(
-                        PreparedCheck{place(o.box, false, 0), CheckBoxValue(lookup(o.field), o.field), o.lineWidth});
+                        PreparedCheck{rows.MovedWhole(o.box), CheckBoxValue(lookup(o.field), o.field), o.lineWidth});
                 } else if constexpr (std::is_same_v<T, LineObject>) {
-                    // Lines run across or down; a line down to the foot follows the foot.
-                    const QRectF span = place(QRectF(o.from, o.to).normalized(), false, 0);
+                    // Lines run across or down; a line down to a growing row's foot follows it.
+                    const QRectF span = rows.Moved(QRectF(o.from, o.to).normalized());
                     if (o.from.x() == o.to.x())
                         band.items.emplace_back(PreparedLine{span.topLeft(), span.bottomLeft(), o.width});
                     else
                         band.items.emplace_back(PreparedLine{span.topLeft(), span.topRight(), o.width});
                 } else if constexpr (std::is_same_v<T, RectObject>) {
-                    band.items.emplace_back(PreparedRect{place(o.box, false, 0), o.width});
+                    band.items.emplace_back(PreparedRect{rows.Moved(o.box), o.width});
                 } else if constexpr (std::is_same_v<T, PictureObject>) {
-                    band.items.emplace_back(PreparedPicture{place(o.box, false, 0), pictures.Get(o.path)});
+                    band.items.emplace_back(PreparedPicture{rows.MovedWhole(o.box), pictures.Get(o.path)});
                 }
                 // Subreports are printed by the preparation, after the band.
             },
             objects[i]);
     }
-    band.height = grownHeight;
+    band.height = rows.Moved(height);
     return band;
 }
 

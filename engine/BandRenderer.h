@@ -27,9 +27,11 @@ private:
     QHash<QString, QImage> images_;
 };
 
-// Fetches the band's values and lays its objects out. A growing text makes
-// its box and the band taller; objects below it move down by as much, and
-// objects that reach the foot of the band stretch to the new foot.
+// Fetches the band's values and lays its objects out, each text set in its
+// box. A growing text makes its box and the band taller, and so does a text
+// that its box cannot hold even at the smallest size: objects below it move
+// down by as much, and the framed texts, rectangles and rules beside it that
+// reach down to its foot, or to the band's, stretch with it.
 RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
                         PictureCache& pictures);
 

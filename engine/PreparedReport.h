@@ -3,7 +3,9 @@
 #include "engine/LayoutModel.h"
 
 #include <QImage>
+#include <QList>
 #include <QMarginsF>
+#include <QRawFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -19,6 +21,32 @@
 
 namespace pelmora::engine {
 
+// One line of a text as it is set: its characters in the text and where its
+// baseline starts, in pixels (at 96 dots per inch) from the top left corner
+// of the text's box (of the box turned upright for a text that runs upwards).
+struct TextLine {
+    qsizetype from = 0;
+    qsizetype length = 0; // spaces at its end left out
+    QPointF origin;
+    double width = 0;        // pixels
+    double spaceStretch = 0; // pixels added after each space of a justified line
+};
+
+// A text set in its box, once, when the report is prepared: every device
+// draws these lines where they stand and breaks none of them again.
+struct TextSetting {
+    double pixelSize = 0; // its style's size, or smaller where the text would not fit
+    // The style's font at the style's size, which gives the glyphs and their
+    // advances (times pixelSize over the style's size), and the same font
+    // at pixelSize, which draws them; both kept while the application runs.
+    const QRawFont* measuring = nullptr;
+    const QRawFont* drawing = nullptr;
+    // The glyphs and their advances come from the platform's text shaper
+    // instead: the font lacks some of them.
+    bool shaped = false;
+    QList<TextLine> lines; // shared by the copies of a prepared text
+};
+
 struct PreparedText {
     QRectF box;
     QString text;
@@ -32,6 +60,7 @@ struct PreparedText {
     // Sides of the frame that another rule of the sheet draws: the text
     // keeps their margin, but its own line is not drawn again.
     Frame ruledElsewhere = {};
+    TextSetting setting;
 };
 
 struct PreparedLine {

@@ -4,6 +4,7 @@
 
 #include "engine/BandRenderer.h"
 #include "engine/FontMap.h"
+#include "engine/TextSetting.h"
 
 #include <algorithm>
 #include <functional>
@@ -246,6 +247,7 @@ private:
         for (const auto& [sheet, item] : pageNumberItems_) {
             auto& text = std::get<PreparedText>(result_.sheets[sheet].items[item]);
             text.text = FillPageNumbers(text.text, static_cast<int>(sheet) + 1, total);
+            SetInBox(text);
         }
     }
 

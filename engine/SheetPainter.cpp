@@ -2,12 +2,11 @@
 
 #include "engine/FontMap.h"
 #include "engine/TextBox.h"
+#include "engine/TextSetting.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextDocument>
+#include <QTextLayout>
 
 namespace pelmora::engine {
 
@@ -29,53 +28,50 @@ void DrawFrame(QPainter& p, const PreparedText& t)
     }
 }
 
-// A PDF gets a real link: Qt writes link annotations for the anchors of a
-// text document drawn into a PDF.
-void DrawPdfLink(QPainter& p, const QRectF& area, const PreparedText& t)
+// A line that the font alone cannot draw, or a link, through the
+// platform's shaper at the style's size, scaled to the size the text is set
+// at. A PDF gets a real link: Qt writes link annotations for the anchors of
+// a text layout drawn into a PDF.
+void DrawShapedLine(QPainter& p, const PreparedText& t, const TextLine& line)
 {
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    doc.setDefaultFont(FontOf(t.style));
-    doc.setDefaultStyleSheet(QStringLiteral("a { color: %1; text-decoration: %2; }")
-                                 .arg(t.style.color.name(), t.style.underline ? QStringLiteral("underline")
-                                                                              : QStringLiteral("none")));
-    QTextOption option(Qt::Alignment(TextFlags(t.hAlign, VAlign::Top, false) & Qt::AlignHorizontal_Mask));
-    option.setWrapMode(t.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    doc.setDefaultTextOption(option);
-    doc.setTextWidth(area.width());
-    doc.setHtml(QStringLiteral("<a href=\"%1\">%2</a>").arg(t.href.toHtmlEscaped(), t.text.toHtmlEscaped()));
-    double top = area.top();
-    if (t.vAlign == VAlign::Center) top += (area.height() - doc.size().height()) / 2;
-    else if (t.vAlign == VAlign::Bottom) top += area.height() - doc.size().height();
+    QTextLayout layout(t.text.mid(line.from, line.length), FontOf(t.style));
+    if (!t.href.isEmpty()) {
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(t.href);
+        layout.setFormats({QTextLayout::FormatRange{0, int(line.length), link}});
+    }
+    layout.beginLayout();
+    QTextLine shaped = layout.createLine();
+    shaped.setLineWidth(1e6);
+    layout.endLayout();
+    const double scale = t.setting.pixelSize / t.style.pixelSize;
     p.save();
-    p.translate(area.left(), top);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, t.style.color);
-    doc.documentLayout()->draw(&p, context);
+    p.translate(line.origin);
+    p.scale(scale, scale);
+    layout.draw(&p, QPointF(0, -shaped.ascent()));
     p.restore();
 }
 
+// The lines of a text as they were set when the report was prepared.
 void DrawText(QPainter& p, const PreparedText& t)
 {
-    const QRectF box = ToPx(t.box);
     DrawFrame(p, t);
-    if (t.text.isEmpty()) return;
+    if (t.setting.lines.empty()) return;
+    const QRectF box = ToPx(t.box);
     p.save();
-    p.setClipRect(box, Qt::IntersectClip);
-    p.setFont(FontOf(t.style));
     p.setPen(t.style.color);
-    QRectF area = TextArea(box, t.frame);
+    p.translate(box.left(), box.top());
     if (t.rotation == 90) {
         // Runs upwards: the box's foot becomes the left edge of the line.
-        p.translate(box.left(), box.bottom());
+        p.translate(0, box.height());
         p.rotate(-90);
-        area = TextArea(QRectF(0, 0, box.height(), box.width()), TurnedUpwards(t.frame));
     }
-    const bool pdf = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf;
-    if (!t.href.isEmpty() && pdf && t.rotation == 0)
-        DrawPdfLink(p, area, t);
-    else
-        p.drawText(area, TextFlags(t.hAlign, t.vAlign, t.wrap) | Qt::TextDontClip, t.text);
+    for (const TextLine& line : t.setting.lines) {
+        if (line.length == 0) continue;
+        if (t.setting.shaped || !t.href.isEmpty()) DrawShapedLine(p, t, line);
+        else p.drawGlyphRun(line.origin, GlyphsOf(t, line));
+    }
     p.restore();
 }
 

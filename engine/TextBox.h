@@ -4,8 +4,8 @@
 
 #include <QRectF>
 
-// How a text sits in its box; shared by the measuring during preparation and
-// the drawing, so that both agree.
+// How a text sits in its box: the margins its lines keep from the box's
+// edges, shared by the setting of texts and the exports.
 
 namespace pelmora::engine {
 
@@ -48,11 +48,5 @@ inline QRectF InsideFramedSidesMm(const QRectF& boxMm, const Frame& frame)
 // The frame of a text turned to run upwards, its sides named as the turned
 // text sees them: the box's foot becomes its left.
 Frame TurnedUpwards(const Frame& frame);
-
-int TextFlags(HAlign h, VAlign v, bool wrap);
-
-// The height in millimetres that a word-wrapped text needs in a box of the
-// given width.
-double WrappedHeightMm(const QString& text, const TextStyle& style, double widthMm, const Frame& frame);
 
 } // namespace pelmora::engine

@@ -6,6 +6,7 @@
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
+#include "engine/TextSetting.h"
 #include "engine/export/OutputFiles.h"
 #include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"
@@ -23,9 +24,8 @@ constexpr auto StyleSheet = R"(body { margin: 0; }
 .sheet { position: relative; overflow: hidden; margin: 0 0 4mm 0; break-after: page; }
 .sheet:last-child { break-after: auto; }
 .sheet > svg { position: absolute; left: 0; top: 0; }
-.t { position: absolute; box-sizing: border-box; padding: 1px 2px; overflow: hidden;
+.t { position: absolute; box-sizing: border-box; padding: 1px 2px;
      display: flex; flex-direction: column; white-space: pre; }
-.w { white-space: pre-wrap; }
 .up { writing-mode: vertical-rl; transform: rotate(180deg); }
 .sheet > img { position: absolute; }
 @media print { .sheet { margin: 0; } }
@@ -62,14 +62,14 @@ QString SvgTick(const PreparedCheck& check)
         .arg(Stroke(TickPenWidthPx(ToPx(check.box))));
 }
 
-QString Font(const TextStyle& style)
+QString Font(const TextStyle& style, double pixelSize)
 {
     QStringList families;
     for (const QString& family : FontFamilies(style)) families << QLatin1Char('\'') + family + QLatin1Char('\'');
     families << (GenericFamilyOf(style) == GenericFamily::Roman ? QStringLiteral("serif") : QStringLiteral("sans-serif"));
     QString css = QStringLiteral("font:%1%2%3px %4;color:%5")
                       .arg(style.italic ? QStringLiteral("italic ") : QString(), style.bold ? QStringLiteral("bold ") : QString())
-                      .arg(style.pixelSize)
+                      .arg(pixelSize)
                       .arg(families.join(QLatin1Char(',')), style.color.name());
     if (style.underline) css += QStringLiteral(";text-decoration:underline");
     return css;
@@ -94,16 +94,16 @@ const char* TextAlign(HAlign align)
     }
 }
 
+// The lines of a text as the report set them, at the size it set them.
 QString TextBlock(const PreparedText& t)
 {
     QString classes = QStringLiteral("t");
-    if (t.wrap) classes += QStringLiteral(" w");
     if (t.rotation != 0) classes += QStringLiteral(" up");
-    QString text = t.text.toHtmlEscaped();
+    QString text = LineTexts(t).join(QLatin1Char('\n')).toHtmlEscaped();
     if (!t.href.isEmpty())
         text = QStringLiteral("<a href=\"%1\" style=\"color:inherit\">%2</a>").arg(t.href.toHtmlEscaped(), text);
     return QStringLiteral("<div class=\"%1\" style=\"%2;justify-content:%3;text-align:%4;%5\"><span>%6</span></div>\n")
-        .arg(classes, Place(t.box), QLatin1String(Justify(t.vAlign)), QLatin1String(TextAlign(t.hAlign)), Font(t.style), text);
+        .arg(classes, Place(t.box), QLatin1String(Justify(t.vAlign)), QLatin1String(TextAlign(t.hAlign)), Font(t.style, t.setting.pixelSize), text);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void WriteHtmlExport(const ExportJob& job)
                 .text =
                     [&](const PreparedText& t) {
                         for (const PreparedLine& line : FrameLines(t)) vectors += SvgLine(line.from, line.to, line.width);
-                        if (!t.text.isEmpty()) blocks += TextBlock(t);
+                        if (!t.setting.lines.empty()) blocks += TextBlock(t);
                     },
                 .line = [&](const PreparedLine& l) { vectors += SvgLine(l.from, l.to, l.width); },
                 .rect = [&](const PreparedRect& r) { vectors += SvgRect(r.box, r.width); },

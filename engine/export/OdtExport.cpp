@@ -5,6 +5,7 @@
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
+#include "engine/TextSetting.h"
 #include "engine/export/Numbering.h"
 #include "engine/export/OpenDocumentPackage.h"
 #include "engine/export/OutputFiles.h"
@@ -44,7 +45,7 @@ const FrameStyle& TextFrameOf(const PreparedText& t)
 // A paragraph style: the text style and alignment of a text.
 struct ParagraphKey {
     QString family;
-    int pixelSize;
+    double pixelSize; // the size the text is set at
     bool bold, italic, underline;
     QRgb colour;
     HAlign align;
@@ -57,7 +58,7 @@ struct ParagraphKey {
 
 ParagraphKey KeyOf(const PreparedText& t)
 {
-    return {t.style.family, t.style.pixelSize, t.style.bold, t.style.italic, t.style.underline, t.style.color.rgb(),
+    return {t.style.family, t.setting.pixelSize, t.style.bold, t.style.italic, t.style.underline, t.style.color.rgb(),
             t.rotation == 0 ? t.hAlign : HAlign::Center};
 }
 
@@ -92,9 +93,10 @@ public:
         StartShape(QStringLiteral("draw:frame"), QLatin1String(TextFrameOf(t).name));
         Box(InsideFramedSidesMm(t.box, t.frame));
         xml_.writeStartElement(QStringLiteral("draw:text-box"));
-        // A line that does not wrap widens its frame rather than break where
-        // the reader's font runs a little wider.
-        if (!t.wrap && t.rotation == 0) xml_.writeAttribute(QStringLiteral("fo:min-width"), OdfMm(t.box.width()));
+        // The lines break where the report set them: a line widens its
+        // frame rather than break again where the reader's font runs a
+        // little wider.
+        if (t.rotation == 0) xml_.writeAttribute(QStringLiteral("fo:min-width"), OdfMm(t.box.width()));
         xml_.writeStartElement(QStringLiteral("text:p"));
         xml_.writeAttribute(QStringLiteral("text:style-name"), paragraphs.Of(KeyOf(t)));
         families.insert(t.style.family);
@@ -103,7 +105,7 @@ public:
             xml_.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
             xml_.writeAttribute(QStringLiteral("xlink:href"), t.href);
         }
-        WriteOdfText(xml_, t.text);
+        WriteOdfText(xml_, LineTexts(t).join(QLatin1Char('\n')));
         if (!t.href.isEmpty()) xml_.writeEndElement();
         xml_.writeEndElement();
         xml_.writeEndElement();

@@ -7,6 +7,7 @@
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
+#include "engine/TextSetting.h"
 #include "engine/export/Numbering.h"
 #include "engine/export/OutputFiles.h"
 #include "engine/export/SheetPictures.h"
@@ -72,27 +73,21 @@ public:
     void Text(const PreparedText& t)
     {
         for (const PreparedLine& line : FrameLines(t)) Line(line);
-        if (t.text.isEmpty()) return;
+        if (t.setting.lines.empty()) return;
         if (t.rotation != 0) return TurnedText(t);
-        const QFontMetricsF metrics(FontOf(t.style));
         const TextGaps gaps = GapsOf(t.frame);
-        const double left = gaps.left / PxPerMm, right = gaps.right / PxPerMm;
-        const double above = gaps.top / PxPerMm, below = gaps.bottom / PxPerMm;
+        const double left = gaps.left / PxPerMm, right = gaps.right / PxPerMm, below = gaps.bottom / PxPerMm;
         // A frame has no vertical alignment: it starts where the painter
-        // puts the first line.
-        const double lines = double(t.text.count(QLatin1Char('\n')) + 1);
-        const double textHeight = t.wrap ? WrappedHeightMm(t.text, t.style, t.box.width(), t.frame) - above - below
-                                         : lines * metrics.height() / PxPerMm;
-        const double area = t.box.height() - above - below;
-        double offset = 0;
-        if (t.vAlign == VAlign::Center) offset = std::max(0.0, (area - textHeight) / 2);
-        if (t.vAlign == VAlign::Bottom) offset = std::max(0.0, area - textHeight);
-        const double top = t.box.top() + above + offset;
+        // puts the first line, and holds every line.
+        const QFontMetricsF metrics(FontOf(t.style));
+        const double scale = t.setting.pixelSize / t.style.pixelSize;
+        const double top = t.box.top() + (t.setting.lines.front().origin.y() - metrics.ascent() * scale) / PxPerMm;
+        const double foot = t.box.top() + (t.setting.lines.back().origin.y() + metrics.descent() * scale) / PxPerMm;
         frames_ += QStringLiteral("{\\pard\\plain\\pvpg\\phpg\\posx%1\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\overlay%5\\par}\n")
                        .arg(Twips(t.box.left() + left))
                        .arg(Twips(top))
                        .arg(Twips(t.box.width() - left - right))
-                       .arg(std::max(1L, Twips(t.box.bottom() - below - top)))
+                       .arg(std::max(1L, Twips(std::max(t.box.bottom() - below, foot) - top)))
                        .arg(Paragraph(t));
     }
 
@@ -102,12 +97,12 @@ public:
         QString paragraph = QStringLiteral("\\%1\\f%2\\fs%3\\cf%4")
                                 .arg(QLatin1String(Alignment(t.rotation == 0 ? t.hAlign : HAlign::Center)))
                                 .arg(tables.Font(t.style.family))
-                                .arg(std::lround(t.style.pixelSize * 1.5))
+                                .arg(std::lround(t.setting.pixelSize * 1.5))
                                 .arg(tables.Colour(t.style.color));
         if (t.style.bold) paragraph += QStringLiteral("\\b");
         if (t.style.italic) paragraph += QStringLiteral("\\i");
         if (t.style.underline) paragraph += QStringLiteral("\\ul");
-        const QString text = Escaped(t.text);
+        const QString text = Escaped(LineTexts(t).join(QLatin1Char('\n')));
         if (t.href.isEmpty()) return paragraph + QLatin1Char(' ') + text;
         return paragraph + QStringLiteral(" {\\field{\\*\\fldinst{HYPERLINK \"%1\"}}{\\fldrslt{%2}}}").arg(Escaped(t.href), text);
     }

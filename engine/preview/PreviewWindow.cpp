@@ -1,6 +1,7 @@
 #include "engine/preview/PreviewWindow.h"
 
 #include "engine/Expressions.h"
+#include "engine/TextSetting.h"
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
 #include "engine/preview/BusyCursor.h"
@@ -646,6 +647,7 @@ void PreviewWindow::EditText(int sheet, std::size_t item)
     if (!text) return;
     if (const std::optional<QString> changed = dialogs_.editText(this, text->text)) {
         text->text = *changed;
+        SetInBox(*text);
         view_->viewport()->update();
     }
 }

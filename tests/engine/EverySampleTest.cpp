@@ -10,26 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
-
 namespace pelmora::test {
 namespace {
-
-// The samples that show how a request fails.
-const std::set<std::string> FailureSamples = {"broken.xml", "decimal-tds.xml", "not-a-return.xml", "ITR1-2011.xml",
-                                              "ITR7-2009.xml"};
-
-std::vector<std::string> PrintableSamples()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(PELMORA_SAMPLES_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".xml" && !FailureSamples.count(name)) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(EverySample, PrintsItsFormWithEveryValueInsideItsBoxAndNoRuleBesideAnother)
 {

@@ -5,6 +5,7 @@
 #include "engine/ReportFiles.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
+#include "engine/TextSetting.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportForms.h"
 #include "reports/ReportPreparation.h"
@@ -18,9 +19,24 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace pelmora::test {
+
+std::vector<std::string> PrintableSamples()
+{
+    static const std::set<std::string> failing = {"broken.xml", "decimal-tds.xml", "not-a-return.xml", "ITR1-2011.xml",
+                                                   "ITR7-2009.xml"};
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(PELMORA_SAMPLES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".xml" && !failing.count(name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 PrintedReturn PrintReturnText(const std::string& returnText, const std::string& isVerification)
 {
@@ -100,20 +116,21 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
     for (std::size_t s = 0; s < report.sheets.size(); ++s)
         for (const engine::PreparedItem& item : report.sheets[s].items) {
             const auto* t = std::get_if<engine::PreparedText>(&item);
-            if (!t || t->text.isEmpty()) continue;
-            const QRectF box = engine::ToPx(t->box);
-            const QRectF area = t->rotation == 90
-                ? engine::TextArea(box.transposed(), engine::TurnedUpwards(t->frame))
-                : engine::TextArea(box, t->frame);
-            const QFontMetricsF metrics(engine::FontOf(t->style));
-            const QRectF needed = metrics.boundingRect(
-                QRectF(0, 0, area.width(), 1e6), engine::TextFlags(engine::HAlign::Left, engine::VAlign::Top, t->wrap),
-                t->text);
-            // A line is clipped by its box; wrapped lines must fit the area
-            // inside the margins, where the next line would start.
-            const double room = t->wrap ? area.height() : (t->rotation == 90 ? box.width() : box.height());
-            if (needed.width() > area.width() + slack || needed.height() > room + slack)
-                outside.push_back("sheet " + std::to_string(s + 1) + ": " + t->text.toStdString());
+            if (!t || t->text.trimmed().isEmpty()) continue;
+            // Each line within the area beside the box's sides, its glyphs
+            // (the style's size, the font's descent below the baseline)
+            // between the box's top and foot.
+            const QSizeF box = engine::LinesBox(*t);
+            const QRectF area = engine::LinesArea(*t);
+            const double scale = t->setting.pixelSize / t->style.pixelSize;
+            const double descent = QFontMetricsF(engine::FontOf(t->style)).descent() * scale;
+            bool inside = !t->setting.lines.empty();
+            for (const engine::TextLine& line : t->setting.lines) {
+                const QPointF o = line.origin;
+                inside = inside && o.x() >= area.left() - slack && o.x() + line.width <= area.right() + slack
+                         && o.y() - t->setting.pixelSize + descent >= -slack && o.y() + descent <= box.height() + slack;
+            }
+            if (!inside) outside.push_back("sheet " + std::to_string(s + 1) + ": " + t->text.toStdString());
         }
     return outside;
 }

@@ -23,6 +23,10 @@ struct PrintedReturn {
     std::string pdfWords;           // PdfWords() of the report's PDF
 };
 
+// The files of samples/ that print, in order of their names: every one but
+// those that are there to show how a request fails.
+std::vector<std::string> PrintableSamples();
+
 // Prints a return given as text; with isVerification, the data file's
 // IsVerification is set to it before the report is prepared.
 PrintedReturn PrintReturnText(const std::string& returnText, const std::string& isVerification = "");
@@ -38,8 +42,8 @@ std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn
 // a word run of its own.
 std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed);
 
-// "sheet n: text" for each text of the report that needs more room than its
-// box gives it (cut or clipped when drawn).
+// "sheet n: text" for each text of the report whose lines stand beyond its
+// box: wider than the room between its margins, or higher than the box.
 std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& report);
 
 // "sheet n: ..." for each pair of parallel rules drawn less than closerThan

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
+#include <stdexcept>
 
 namespace pelmora::test {
 
@@ -53,18 +55,22 @@ const engine::PreparedText* FindText(const engine::Sheet& sheet, const std::stri
     return nullptr;
 }
 
+std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
 namespace {
 
 std::string PdfToText(const std::string& options, const std::string& pdfPath)
 {
-    const std::string command = "pdftotext " + options + " '" + pdfPath + "' -";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-        pclose(pipe);
-    }
-    return text;
+    return CommandOutput("(pdftotext " + options + " '" + pdfPath + "' - 2>/dev/null)");
 }
 
 } // namespace
@@ -107,6 +113,23 @@ std::vector<std::string> WordsOverTheirNeighbours(const std::string& pdfPath)
                 over.push_back("page " + std::to_string(page) + ": " + words[i].text + " | " + words[i + 1].text);
     }
     return over;
+}
+
+std::vector<std::vector<PdfGlyph>> PdfGlyphs(const std::string& pdfPath)
+{
+    // Debian's python3-pdfminer, for the system's python.
+    const std::string lines = CommandOutput("/usr/bin/python3 -B '" + std::string(PELMORA_EXPORT_READERS_DIR)
+                                            + "/pdf_glyphs.py' '" + pdfPath + "'");
+    std::vector<std::vector<PdfGlyph>> pages;
+    for (const QString& line : QString::fromStdString(lines).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() != 6) throw std::runtime_error("pdf_glyphs.py: " + line.toStdString());
+        const std::size_t page = f[0].toULong();
+        if (pages.size() < page) pages.resize(page);
+        pages[page - 1].push_back({f[5], QRectF(QPointF(f[1].toDouble(), f[2].toDouble()),
+                                                QPointF(f[3].toDouble(), f[4].toDouble()))});
+    }
+    return pages;
 }
 
 } // namespace pelmora::test

@@ -4,6 +4,9 @@
 #include "engine/Preparer.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRectF>
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -24,6 +27,9 @@ std::string TextOf(const engine::Sheet& sheet);
 // The first printed text of a sheet equal to text, or nullptr.
 const engine::PreparedText* FindText(const engine::Sheet& sheet, const std::string& text);
 
+// What a shell command prints on its standard output and error.
+std::string CommandOutput(const std::string& command);
+
 // The text pdftotext extracts from a PDF, with runs of blanks made one.
 std::string PdfText(const std::string& pdfPath);
 
@@ -35,5 +41,17 @@ std::string PdfWords(const std::string& pdfPath);
 // "page n: a | b" for each word of a PDF drawn over the next word of its
 // line (by the boxes pdftotext gives the words).
 std::vector<std::string> WordsOverTheirNeighbours(const std::string& pdfPath);
+
+// A glyph a PDF draws: its character and its box as pdfminer gives it (the
+// advance across, the font's size up from its descent), in millimetres from
+// the page's top left corner.
+struct PdfGlyph {
+    QString text;
+    QRectF box;
+};
+
+// The glyphs of each page of a PDF in the order the page draws them, blanks
+// included.
+std::vector<std::vector<PdfGlyph>> PdfGlyphs(const std::string& pdfPath);
 
 } // namespace pelmora::test

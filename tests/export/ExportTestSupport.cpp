@@ -52,17 +52,6 @@ std::string RunReader(const std::string& script, const std::string& file)
     return CommandOutput("python3 -B '" + std::string(PELMORA_EXPORT_READERS_DIR) + "/" + script + "' '" + file + "'");
 }
 
-std::string CommandOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
-
 std::string Squeezed(const std::string& text)
 {
     return std::regex_replace(text, std::regex("\\s+"), " ");

@@ -23,8 +23,6 @@ struct ReportUnderTest {
 const std::vector<ReportUnderTest>& ReportsUnderTest();
 const engine::PreparedReport& TwoSheetReport();
 
-// What a shell command prints on its standard output and error.
-std::string CommandOutput(const std::string& command);
 
 // Runs a reader of tests/export/readers on a file with python3 and returns
 // what it prints.
