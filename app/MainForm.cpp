@@ -1,10 +1,9 @@
 #include "app/MainForm.h"
 
+#include "base/Branding.h"
 #include "engine/preview/BusyCursor.h"
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/PreviewIcons.h"
-#include "return/WebAddress.h"
-#include "store/PelmoraError.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -130,7 +129,7 @@ TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidge
     compliments->setWordWrap(true);
     compliments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QString address = QString::fromLatin1(WebAddress);
+    const QString address = QString::fromLatin1(WebAddress.data(), qsizetype(WebAddress.size()));
     QLabel* link = MakeLabel(panel, "bsSkinLinkLabel1",
                              QStringLiteral("<a href=\"https://%1\" style=\"color:#1d4f91;\">%1</a>").arg(address),
                              {209, 95, 85, 16});

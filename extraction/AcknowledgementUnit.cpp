@@ -1,4 +1,4 @@
-#include "return/WebAddress.h"
+#include "base/Branding.h"
 #include "extraction/Drivers.h"
 #include "extraction/KeyTable.h"
 #include "store/GeneralFunction.h"
@@ -119,7 +119,7 @@ void WritePersonal(Extraction& x, XmlNode general)
             std::to_string(x.AssessYear()) + "-" + std::to_string(x.ret.AssessYearEnd - 2000));
     WriteKeys(x, "Personal", info, Address);
     WriteKeys(x, "Personal", general, Ward);
-    x.Write("Personal", "User", CourtesyLine);
+    x.Write("Personal", "User", CourtesyLine());
     if (AllForms.Has(form))
         x.Write("Personal", "FormType", ChooseStr(ReadPath(general, "FilingStatus/ReturnType") == "O", "Original", "Revised"));
     x.Write("Personal", "StatusCode", form == 1 ? "01" : "");

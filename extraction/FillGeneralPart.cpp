@@ -1,4 +1,4 @@
-#include "return/WebAddress.h"
+#include "base/Branding.h"
 #include "extraction/ITRFillUnit.h"
 #include "extraction/KeyTable.h"
 #include "store/GeneralFunction.h"
@@ -266,8 +266,8 @@ void FillPartAGeneral(Extraction& x)
     for (std::size_t k = 0; k < x.totals.size(); ++k)
         if (TotalKeys[k].forms.Has(x.FormNo())) x.Write(Section, TotalKeys[k].key, std::to_string(x.totals[k]));
 
-    x.Write(Section, "User", CourtesyLine);
-    x.Write(Section, "SoftwareBy", CourtesyLine);
+    x.Write(Section, "User", CourtesyLine());
+    x.Write(Section, "SoftwareBy", CourtesyLine());
     x.Write(Section, "IsVerification", "0");
 }
 

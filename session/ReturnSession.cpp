@@ -1,8 +1,8 @@
 #include "session/ReturnSession.h"
 
+#include "base/PelmoraError.h"
 #include "extraction/Drivers.h"
-#include "session/XmlConformance.h"
-#include "store/PelmoraError.h"
+#include "return/XmlConformance.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "store/TIniControlUnit.h"
 
+#include "base/PelmoraError.h"
 #include "files/AtomicFile.h"
 #include "store/DataFileLock.h"
-#include "store/PelmoraError.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,5 +1,5 @@
+#include "base/PelmoraError.h"
 #include "store/IniFile.h"
-#include "store/PelmoraError.h"
 #include "store/TIniControlUnit.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "return/WebAddress.h"
+#include "base/Branding.h"
 #include "extraction/ITRFillUnit.h"
 #include "tests/support/Fills.h"
 
@@ -89,8 +89,8 @@ TEST(GeneralPart, YearLabelsTotalsAndClosingKeysAreWrittenWithoutGeneralParts)
     EXPECT_EQ(run.Value(Gen, "AssessmentYear"), "2009-2010");
     EXPECT_EQ(run.Value(Gen, "FinancialYear"), "2008-2009");
     EXPECT_EQ(run.Value(Gen, "tds1_Tot_1"), "0");
-    EXPECT_EQ(run.Value(Gen, "User"), CourtesyLine);
-    EXPECT_EQ(run.Value(Gen, "SoftwareBy"), CourtesyLine);
+    EXPECT_EQ(run.Value(Gen, "User"), CourtesyLine());
+    EXPECT_EQ(run.Value(Gen, "SoftwareBy"), CourtesyLine());
     EXPECT_EQ(run.Value(Gen, "IsVerification"), "0");
 }
 

@@ -1,5 +1,5 @@
+#include "base/PelmoraError.h"
 #include "session/ReturnSession.h"
-#include "store/PelmoraError.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "tests/support/Fills.h"
 
+#include "base/PelmoraError.h"
 #include "session/ReturnSession.h"
 #include "extraction/Drivers.h"
 #include "extraction/KeyTable.h"
-#include "store/PelmoraError.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
