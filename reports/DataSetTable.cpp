@@ -6,7 +6,7 @@ namespace {
 
 constexpr DataSetKind single = DataSetKind::Single;
 constexpr DataSetKind list = DataSetKind::List;
-constexpr FormNumbers none{};
+constexpr FormSet none{};
 
 constexpr DataSetRow Rows[] = {
     // data set             kind    section or row prefix   AY 2008/2009 forms     AY-2010 forms

@@ -75,7 +75,7 @@ engine::DataSetRegistry TReturnReportForm::DataSets()
 {
     engine::DataSetRegistry sets;
     for (const DataSetRow& row : DataSetTable()) {
-        const FormNumbers& forms = entry_.of2010 ? row.forms2010 : row.earlierForms;
+        const FormSet& forms = entry_.of2010 ? row.forms2010 : row.earlierForms;
         if (!forms.Has(entry_.formNo)) continue;
         const std::string name(row.name);
         sets[name] = row.kind == DataSetKind::Single ? SingleRecord(std::string(row.section))
