@@ -4,6 +4,7 @@
 #include "extraction/Extraction.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,13 +26,13 @@ enum class RuleKind {
 struct Rule {
     RuleKind kind;
     const char* literal = "";
-    int total = 0;           // T[k] the raw text is added to; 0 for none
-    bool totalAfter = false; // added after the key is written rather than before
+    std::optional<RunningTotal> total{}; // the running total the raw text is added to
+    bool totalAfter = false;             // added after the key is written rather than before
 
-    // +T[k]: the raw text is also added to running total k before the write.
-    constexpr Rule AddTo(int k) const { return {kind, literal, k, false}; }
-    // +T[k] after: the addition follows the write.
-    constexpr Rule AddAfter(int k) const { return {kind, literal, k, true}; }
+    // The raw text is also added to a running total before the write.
+    constexpr Rule AddTo(RunningTotal t) const { return {kind, literal, t, false}; }
+    // The same, the addition following the write.
+    constexpr Rule AddAfter(RunningTotal t) const { return {kind, literal, t, true}; }
 };
 
 inline constexpr Rule amount{RuleKind::Amount};

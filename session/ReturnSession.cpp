@@ -162,7 +162,7 @@ bool ReturnSession::PathFieldNamesFile() const
 std::string ReturnSession::PrintForm()
 {
     if (!PathFieldNamesFile()) return "File not found !";
-    Totals_.fill(0);
+    Totals_ = {};
     if (FormDriver driver = DriverOfForm(Return_.FormNo)) driver(Return_, Totals_, Settings_);
     DocumentOpen_ = false;
     return {};

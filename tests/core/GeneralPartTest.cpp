@@ -97,8 +97,8 @@ TEST(GeneralPart, YearLabelsTotalsAndClosingKeysAreWrittenWithoutGeneralParts)
 TEST(GeneralPart, RunningTotalsAreWrittenAsWholeNumbers)
 {
     const test::FillRun run = RunFills("<R><F/></R>", 6, 2010, {[](Extraction& x) {
-        x.AddTo(9, "-250");
-        x.AddTo(22, "3000000000");
+        x.AddTo(RunningTotal::ITAmount, "-250");
+        x.AddTo(RunningTotal::DDTPAmount, "3000000000");
         FillPartAGeneral(x);
     }});
     EXPECT_EQ(run.Value(Gen, "it_Tot_1"), "-250");

@@ -174,7 +174,7 @@ TEST_F(Recognition, AFormRequestWorksOnTheKeptReturnAndStartsFromZeroTotals)
     LoadITR1Of2009();
     ASSERT_EQ(session.PrintForm(), "");
     const Totals first = session.RunningTotals();
-    EXPECT_EQ(first[0], 612450);
+    EXPECT_EQ(first[RunningTotal::TDS1Income], 612450);
     EXPECT_FALSE(session.DocumentOpen());
     ASSERT_EQ(session.PrintForm(), "");
     EXPECT_EQ(session.RunningTotals(), first);
