@@ -150,7 +150,6 @@ void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings
         x.Write("Other", "Last2", "");
     }
     store.ShowReportForm();
-    store.EndRun();
 }
 
 } // namespace pelmora

@@ -49,4 +49,9 @@ constexpr DataSetRow Rows[] = {
 
 std::span<const DataSetRow> DataSetTable() { return Rows; }
 
+bool HasDataSet(const ReportEntry& report, const DataSetRow& row)
+{
+    return (report.Of2010() ? row.forms2010 : row.earlierForms).Has(report.FormNo());
+}
+
 } // namespace pelmora::reports

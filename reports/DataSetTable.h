@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FormSet.h"
+#include "reports/ReportTable.h"
 
 #include <span>
 #include <string_view>
@@ -21,5 +22,8 @@ struct DataSetRow {
 };
 
 std::span<const DataSetRow> DataSetTable();
+
+// Whether the report form of a return's report has the data set.
+bool HasDataSet(const ReportEntry& report, const DataSetRow& row);
 
 } // namespace pelmora::reports

@@ -19,8 +19,8 @@ std::string Trimmed(const std::string& text)
 
 } // namespace
 
-TReturnReportForm::TReturnReportForm(const ReportFormEntry& entry, std::string dataFilePath)
-    : entry_(entry), dataFilePath_(std::move(dataFilePath))
+TReturnReportForm::TReturnReportForm(const ReportEntry& report, std::string dataFilePath)
+    : report_(report), dataFilePath_(std::move(dataFilePath))
 {
 }
 
@@ -75,8 +75,7 @@ engine::DataSetRegistry TReturnReportForm::DataSets()
 {
     engine::DataSetRegistry sets;
     for (const DataSetRow& row : DataSetTable()) {
-        const FormSet& forms = entry_.of2010 ? row.forms2010 : row.earlierForms;
-        if (!forms.Has(entry_.formNo)) continue;
+        if (!HasDataSet(report_, row)) continue;
         const std::string name(row.name);
         sets[name] = row.kind == DataSetKind::Single ? SingleRecord(std::string(row.section))
                                                      : List(name, std::string(row.section));

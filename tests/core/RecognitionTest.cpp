@@ -179,7 +179,7 @@ TEST_F(Recognition, AFormRequestWorksOnTheKeptReturnAndStartsFromZeroTotals)
     ASSERT_EQ(session.PrintForm(), "");
     EXPECT_EQ(session.RunningTotals(), first);
     ASSERT_EQ(reports.shown.size(), 2u);
-    EXPECT_EQ(reports.shown[1].formClass, "TFormITR1");
+    EXPECT_EQ(reports.shown[1].entry->formClass, "TFormITR1");
 }
 
 TEST_F(Recognition, AnUnrecognisedFormPrintsNothingButClosesTheDocument)

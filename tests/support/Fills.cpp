@@ -147,7 +147,7 @@ FillRun RunFillsEnding(const std::string& xml, int formNo, int assessYear, Fills
     return RunRequest(
         [&](const StoreSettings& settings, Totals& totals, std::string& dataFile) {
             TIniControl store(StoreName(formNo, assessYear), assessYear, settings);
-            dataFile = DataFileName(store.FormName(), assessYear);
+            dataFile = DataFileName(StoreName(formNo, assessYear), assessYear);
             Extraction x{store, parsed.ret, totals};
             for (FillProcedure fill : fills) fill(x);
             store.ShowReportForm();
