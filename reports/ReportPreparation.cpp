@@ -28,7 +28,7 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
         const auto personal = [&](const char* field) { return acknowledgement_->dsMainGetValue(field).value_or(""); };
         exportName_ = ExportBaseName(personal("FormNo"), personal("Pan"), personal("AsstYear"), true);
     } else {
-        returnForm_ = std::make_unique<TReturnReportForm>(report, choice.dataFile);
+        returnForm_ = std::make_unique<ReturnReportForm>(report, choice.dataFile);
         returnForm_->ReadDataFile();
         exportName_ = ExportBaseName(std::to_string(report.FormNo()), returnForm_->ReadIniValue("PART-A-GEN", "pi_PAN"),
                                      returnForm_->ReadIniValue("PART-A-GEN", "AssessmentYear"), false);

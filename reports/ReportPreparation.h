@@ -51,7 +51,7 @@ private:
     engine::PreviewOptions preview_;
     // The acknowledgement's form, or else the return's.
     std::unique_ptr<TFormNewAcknowledgement> acknowledgement_;
-    std::unique_ptr<TReturnReportForm> returnForm_;
+    std::unique_ptr<ReturnReportForm> returnForm_;
     QString exportName_;
 };
 

@@ -15,12 +15,12 @@ namespace pelmora::reports {
 // sets. The data sets read the data file through
 // ReadIniValue and IsSectionEmpty; each list data set keeps its own row
 // counter RowNo.
-class TReturnReportForm {
+class ReturnReportForm {
 public:
     // dataFilePath: the form's data file, beside the executable.
-    TReturnReportForm(const ReportEntry& report, std::string dataFilePath);
-    TReturnReportForm(const TReturnReportForm&) = delete;
-    TReturnReportForm& operator=(const TReturnReportForm&) = delete;
+    ReturnReportForm(const ReportEntry& report, std::string dataFilePath);
+    ReturnReportForm(const ReturnReportForm&) = delete;
+    ReturnReportForm& operator=(const ReturnReportForm&) = delete;
 
     // Reads the data file afresh; the data sets then see what it holds.
     void ReadDataFile();

@@ -1,6 +1,7 @@
 #include "session/ReturnSession.h"
 
 #include "base/PelmoraError.h"
+#include "extraction/AcknowledgementExtraction.h"
 #include "extraction/Drivers.h"
 #include "return/XmlConformance.h"
 

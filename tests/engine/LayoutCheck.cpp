@@ -282,7 +282,7 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     if (form->FormNo() == 0) {
         formDataSets.insert("dsMain");
     } else {
-        reports::TReturnReportForm returnForm(*form, "");
+        reports::ReturnReportForm returnForm(*form, "");
         for (const auto& [name, set] : returnForm.DataSets()) formDataSets.insert(name);
     }
     for (const std::string& ds : b.dataSets)

@@ -15,7 +15,7 @@ namespace pelmora::test {
 namespace {
 
 using reports::FindReport;
-using reports::TReturnReportForm;
+using reports::ReturnReportForm;
 
 std::set<std::string> NamesOf(const engine::DataSetRegistry& sets)
 {
@@ -77,7 +77,7 @@ TEST(ReportForms, TakeTheirDataSetsFromTheDataSetTable)
     };
     for (const FormDataSets& f : forms) {
         SCOPED_TRACE(std::string(f.formName) + " " + std::to_string(f.year));
-        TReturnReportForm form(*FindReport(f.formName, f.year), "");
+        ReturnReportForm form(*FindReport(f.formName, f.year), "");
         EXPECT_EQ(NamesOf(form.DataSets()), f.dataSets);
     }
 }
@@ -90,9 +90,9 @@ protected:
 
 TEST_F(DataFile, ReadIniValueAndIsSectionEmptyFollowTheReadersContract)
 {
-    TReturnReportForm form(*FindReport("ITR1", 2009),
-                           Write("[SCHEDULE-IT-1]\r\nSrNo=.\r\nBsrCode= 0510 \r\nBank=\"SBI\"\r\n"
-                                 "[SCHEDULE-IT-2]\r\nSrNo= \r\n[SCHEDULE-IT-3]\r\nSrNo=\x01\r\n"));
+    ReturnReportForm form(*FindReport("ITR1", 2009),
+                          Write("[SCHEDULE-IT-1]\r\nSrNo=.\r\nBsrCode= 0510 \r\nBank=\"SBI\"\r\n"
+                                "[SCHEDULE-IT-2]\r\nSrNo= \r\n[SCHEDULE-IT-3]\r\nSrNo=\x01\r\n"));
     form.ReadDataFile();
     EXPECT_EQ(form.ReadIniValue("schedule-it-1", "BSRCODE"), "0510");
     EXPECT_EQ(form.ReadIniValue("SCHEDULE-IT-1", "Bank"), "SBI");
@@ -106,9 +106,9 @@ TEST_F(DataFile, ReadIniValueAndIsSectionEmptyFollowTheReadersContract)
 
 TEST_F(DataFile, ListsWalkTheirRowSectionsWithARowCounterEach)
 {
-    TReturnReportForm form(*FindReport("ITR1", 2009),
-                           Write("[PART-A-GEN]\r\nit_Tot_1=9\r\n[SCHEDULE-IT-1]\r\nSrNo=1\r\nBank=A\r\n"
-                                 "[SCHEDULE-IT-2]\r\nSrNo=2\r\nBank=B\r\n[SCHEDULE-TDS2-1]\r\nSrNo=.\r\n"));
+    ReturnReportForm form(*FindReport("ITR1", 2009),
+                          Write("[PART-A-GEN]\r\nit_Tot_1=9\r\n[SCHEDULE-IT-1]\r\nSrNo=1\r\nBank=A\r\n"
+                                "[SCHEDULE-IT-2]\r\nSrNo=2\r\nBank=B\r\n[SCHEDULE-TDS2-1]\r\nSrNo=.\r\n"));
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     engine::UserDataSet& it = sets.at("dsSchedule_IT");
@@ -135,7 +135,7 @@ TEST_F(DataFile, ListsWalkTheirRowSectionsWithARowCounterEach)
 
 TEST_F(DataFile, AMissingDataFileGivesEmptyValuesAndEmptyLists)
 {
-    TReturnReportForm form(*FindReport("ITR1", 2010), (folder.Path() / "sITR1.WIN").string());
+    ReturnReportForm form(*FindReport("ITR1", 2010), (folder.Path() / "sITR1.WIN").string());
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     EXPECT_EQ(sets.at("dsPartB").getValue("id_1"), "");

@@ -29,7 +29,7 @@ engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const st
     const std::string dataFile = folder.Write("TEST.WIN", iniText);
     const reports::ReportEntry* report = FirstReportOf(formClass);
     if (!report) throw std::invalid_argument("no form class " + formClass);
-    reports::TReturnReportForm form(*report, dataFile);
+    reports::ReturnReportForm form(*report, dataFile);
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     const engine::Report layout =

@@ -2,6 +2,7 @@
 
 #include "base/PelmoraError.h"
 #include "session/ReturnSession.h"
+#include "extraction/AcknowledgementExtraction.h"
 #include "extraction/Drivers.h"
 #include "extraction/KeyTable.h"
 #include "tests/support/TestSupport.h"

@@ -45,7 +45,7 @@ void PrepareOrRead(const ReportChoice& choice)
         benchmark::DoNotOptimize(reports::PrepareReport(choice, reports::LayoutsFolder()));
         return;
     }
-    reports::TReturnReportForm reader(*choice.entry, choice.dataFile);
+    reports::ReturnReportForm reader(*choice.entry, choice.dataFile);
     reader.ReadDataFile();
     benchmark::DoNotOptimize(reader.ReadIniValue("PART-B", "tti_1"));
 }

@@ -99,7 +99,7 @@ struct LongList {
     }
     engine::PreparedReport Prepare() const
     {
-        reports::TReturnReportForm form(*reports::FindReport("ITR1", 2009), dataFile);
+        reports::ReturnReportForm form(*reports::FindReport("ITR1", 2009), dataFile);
         form.ReadDataFile();
         engine::DataSetRegistry sets = form.DataSets();
         return engine::Prepare(layout, sets, reports::ReportHooks());

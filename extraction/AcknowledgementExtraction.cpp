@@ -1,5 +1,6 @@
+#include "extraction/AcknowledgementExtraction.h"
+
 #include "base/Branding.h"
-#include "extraction/Drivers.h"
 #include "extraction/KeyTable.h"
 #include "store/GeneralFunction.h"
 
