@@ -76,11 +76,4 @@ void WriteKeys(Extraction& x, std::string_view section, XmlNode node, KeyTable t
     }
 }
 
-std::string SumOf(XmlNode node, std::initializer_list<std::string_view> sources)
-{
-    std::int64_t sum = 0;
-    for (std::string_view source : sources) sum = AddToTotal(sum, ReadPath(node, source));
-    return AmountOrNil(sum);
-}
-
 } // namespace pelmora

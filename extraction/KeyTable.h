@@ -3,7 +3,6 @@
 #include "base/FormSet.h"
 #include "extraction/Extraction.h"
 
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,9 +77,5 @@ std::string ApplyRule(const Rule& rule, std::string_view raw);
 // Writes the rows of a table that apply to the return's form, in table order,
 // each read below node.
 void WriteKeys(Extraction& x, std::string_view section, XmlNode node, KeyTable table);
-
-// The whole-number sum of the texts at the given paths below node, as
-// AmountOrNil writes it: "Nil" for zero.
-std::string SumOf(XmlNode node, std::initializer_list<std::string_view> sources);
 
 } // namespace pelmora
