@@ -12,9 +12,8 @@ namespace pelmora::reports {
 
 // The report form of a return, one class for all thirteen: the report's
 // entry of the report table chooses, through the data-set table, its data
-// sets. The data sets read the data file through
-// ReadIniValue and IsSectionEmpty; each list data set keeps its own row
-// counter RowNo.
+// sets. The data sets read the data file through ReadIniValue and
+// IsSectionEmpty; each list data set keeps its own row counter RowNo.
 class ReturnReportForm {
 public:
     // dataFilePath: the form's data file, beside the executable.
