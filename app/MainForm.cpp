@@ -1,10 +1,9 @@
 #include "app/MainForm.h"
 
+#include "base/Branding.h"
 #include "engine/preview/BusyCursor.h"
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/PreviewIcons.h"
-#include "return/WebAddress.h"
-#include "store/PelmoraError.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -102,7 +101,7 @@ TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidge
     // the window menu, Alt+F4) ends the program.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      session_(std::move(settings)), dialogs_(std::move(dialogs))
+      Session_(std::move(settings)), Dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("FormPelmora"));
     setWindowTitle(WindowCaption);
@@ -130,7 +129,7 @@ TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidge
     compliments->setWordWrap(true);
     compliments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QString address = QString::fromLatin1(WebAddress);
+    const QString address = QString::fromLatin1(WebAddress.data(), qsizetype(WebAddress.size()));
     QLabel* link = MakeLabel(panel, "bsSkinLinkLabel1",
                              QStringLiteral("<a href=\"https://%1\" style=\"color:#1d4f91;\">%1</a>").arg(address),
                              {209, 95, 85, 16});
@@ -157,7 +156,7 @@ TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidge
 void TFormPelmora::ShowPathField()
 {
     // The field shows the path in capitals; the requests test the real path.
-    EditXmlPath_->setText(QString::fromStdString(session_.PathField()).toUpper());
+    EditXmlPath_->setText(QString::fromStdString(Session_.PathField()).toUpper());
 }
 
 void TFormPelmora::RunCommand(const std::function<void()>& command)
@@ -167,9 +166,9 @@ void TFormPelmora::RunCommand(const std::function<void()>& command)
     try {
         command();
     } catch (const std::exception& error) {
-        dialogs_.showError(this, QString::fromStdString(error.what()));
+        Dialogs_.showError(this, QString::fromStdString(error.what()));
     } catch (...) {
-        dialogs_.showError(this, QStringLiteral("An unknown error ended the request"));
+        Dialogs_.showError(this, QStringLiteral("An unknown error ended the request"));
     }
 }
 
@@ -177,13 +176,13 @@ void TFormPelmora::btnOpenClick()
 {
     RunCommand([this] {
         const std::optional<QString> chosen =
-            dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
+            Dialogs_.chooseFile(this, QString::fromStdString(Session_.DialogFileName()));
         std::string warning;
         {
             const engine::preview::BusyCursor busy; // a large return takes a while to read
-            warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
+            warning = Session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
         }
-        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(warning));
     });
     ShowPathField();
 }
@@ -196,9 +195,9 @@ void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
             // Busy until the report is shown; the preview gives the cursor
             // back while it is open.
             const engine::preview::BusyCursor busy;
-            warning = (session_.*request)();
+            warning = (Session_.*request)();
         }
-        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
+        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(warning));
     });
 }
 

@@ -36,7 +36,7 @@ class TFormPelmora : public QWidget {
 public:
     TFormPelmora(StoreSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
 
-    const ReturnSession& Session() const { return session_; }
+    const ReturnSession& Session() const { return Session_; }
     QLineEdit* EditXmlPath() const { return EditXmlPath_; }
     QPushButton* BtnOpen() const { return btnOpen_; }
     QPushButton* BtnForm() const { return btnForm_; }
@@ -50,8 +50,8 @@ private:
     void RunCommand(const std::function<void()>& command);
     void ShowPathField();
 
-    ReturnSession session_;
-    WindowDialogs dialogs_;
+    ReturnSession Session_;
+    WindowDialogs Dialogs_;
     QLineEdit* EditXmlPath_ = nullptr;
     QPushButton* btnOpen_ = nullptr;
     QPushButton* btnForm_ = nullptr;

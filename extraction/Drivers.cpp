@@ -23,7 +23,6 @@ void RunDriver(const char* storeName, Fills before, FillProcedure partB, Fills a
     partB(x);
     for (FillProcedure fill : after) fill(x);
     store.ShowReportForm();
-    store.EndRun();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "return/LoadedReturn.h"
+#include "return/RunningTotals.h"
 #include "store/TIniControlUnit.h"
 
 namespace pelmora {
@@ -19,8 +20,5 @@ void PrintITR8(const LoadedReturn& ret, Totals& totals, const StoreSettings& set
 
 // The driver of a recognised form number, or nullptr for any other number.
 FormDriver DriverOfForm(int formNo);
-
-// Writes the acknowledgement's data file and shows the acknowledgement.
-void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings);
 
 } // namespace pelmora

@@ -4,10 +4,10 @@
 
 namespace pelmora {
 
-void Extraction::AddTo(int k, std::string_view text)
+void Extraction::AddTo(RunningTotal total, std::string_view text)
 {
-    std::int64_t& total = totals.at(static_cast<std::size_t>(k - 1));
-    total = AddToTotal(total, text);
+    std::int64_t& sum = totals[total];
+    sum = AddToTotal(sum, text);
 }
 
 } // namespace pelmora

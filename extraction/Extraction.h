@@ -1,6 +1,7 @@
 #pragma once
 
 #include "return/LoadedReturn.h"
+#include "return/RunningTotals.h"
 #include "store/TIniControlUnit.h"
 
 namespace pelmora {
@@ -22,8 +23,8 @@ struct Extraction {
         store.WriteValue(section, key, value);
     }
 
-    // Adds the whole number in text to running total T[k] (k from 1 to 22).
-    void AddTo(int k, std::string_view text);
+    // Adds the whole number in text to a running total.
+    void AddTo(RunningTotal total, std::string_view text);
 };
 
 using FillProcedure = void (*)(Extraction&);

@@ -1,8 +1,9 @@
-#include "return/WebAddress.h"
+#include "base/Branding.h"
 #include "extraction/ITRFillUnit.h"
 #include "extraction/KeyTable.h"
 #include "store/GeneralFunction.h"
 
+#include <iterator>
 #include <string>
 
 // PART-A-GEN: the year labels, the assessee's identity and address, filing
@@ -133,22 +134,39 @@ constexpr KeyRow NatureOfCompany[] = {
     {"noc_7b", "NatureOfComp/NonBankFIICompFlg", flag("N")},
 };
 
-// The running totals and the forms that print each.
+// The running totals in the order they are written, each with its key and
+// the forms that print it.
 struct TotalKey {
+    RunningTotal total;
     const char* key;
     FormSet forms;
 };
 
-constexpr TotalKey TotalKeys[22] = {
-    {"tds1_Tot_1", Individuals}, {"tds1_Tot_2", Individuals}, {"tds1_Tot_3", Individuals},
-    {"tds1_Tot_4", Individuals}, {"tds1_Tot_5", Individuals}, {"tds2_Tot_1", NotITR8},
-    {"tds2_Tot_2", NotITR8},     {"tds2_Tot_3", NotITR8},     {"it_Tot_1", NotITR8},
-    {"si_Tot_1", FormSet::Range(2, 6)}, {"if_Tot_1", {3, 4}}, {"if_Tot_2", {3, 4}},
-    {"bp_Tot_1", {3}},           {"bp_Tot_2", {3}},           {"bp_Tot_3", {3}},
-    {"bp_Tot_4", {3}},           {"bp_Tot_5", {3}},           {"tcs_Tot_1", FormSet::Range(4, 6)},
-    {"tcs_Tot_2", FormSet::Range(4, 6)}, {"tcs_Tot_3", FormSet::Range(4, 6)}, {"fbt_Tot_1", {5, 6, 8}},
-    {"ddtp_Tot_1", {6}},
+constexpr TotalKey TotalKeys[] = {
+    {RunningTotal::TDS1Income, "tds1_Tot_1", Individuals},
+    {RunningTotal::TDS1Deduction, "tds1_Tot_2", Individuals},
+    {RunningTotal::TDS1TaxPayable, "tds1_Tot_3", Individuals},
+    {RunningTotal::TDS1TaxDeposited, "tds1_Tot_4", Individuals},
+    {RunningTotal::TDS1Balance, "tds1_Tot_5", Individuals},
+    {RunningTotal::TDS2AmountPaid, "tds2_Tot_1", NotITR8},
+    {RunningTotal::TDS2TaxDeposited, "tds2_Tot_2", NotITR8},
+    {RunningTotal::TDS2Balance, "tds2_Tot_3", NotITR8},
+    {RunningTotal::ITAmount, "it_Tot_1", NotITR8},
+    {RunningTotal::SITax, "si_Tot_1", FormSet::Range(2, 6)},
+    {RunningTotal::IFAmount, "if_Tot_1", {3, 4}},
+    {RunningTotal::IFCapital, "if_Tot_2", {3, 4}},
+    {RunningTotal::BPSalary, "bp_Tot_1", {3}},
+    {RunningTotal::BPInterest, "bp_Tot_2", {3}},
+    {RunningTotal::BPTotal, "bp_Tot_3", {3}},
+    {RunningTotal::BPExpenses, "bp_Tot_4", {3}},
+    {RunningTotal::BPNetIncome, "bp_Tot_5", {3}},
+    {RunningTotal::TCSReceived, "tcs_Tot_1", FormSet::Range(4, 6)},
+    {RunningTotal::TCSTaxDeposited, "tcs_Tot_2", FormSet::Range(4, 6)},
+    {RunningTotal::TCSBalance, "tcs_Tot_3", FormSet::Range(4, 6)},
+    {RunningTotal::FBTAmount, "fbt_Tot_1", {5, 6, 8}},
+    {RunningTotal::DDTPAmount, "ddtp_Tot_1", {6}},
 };
+static_assert(std::size(TotalKeys) == RunningTotalCount, "every running total is written");
 
 // The company name of each kind of business organisation (ITR-6).
 struct OrganisationKey {
@@ -263,11 +281,11 @@ void FillPartAGeneral(Extraction& x)
     if (const XmlNode gen2 = SecondGeneralPart(x)) WriteSecondGeneralPart(x, gen2);
     if (business) FillNatureOfBusiness(x);
 
-    for (std::size_t k = 0; k < x.totals.size(); ++k)
-        if (TotalKeys[k].forms.Has(x.FormNo())) x.Write(Section, TotalKeys[k].key, std::to_string(x.totals[k]));
+    for (const TotalKey& t : TotalKeys)
+        if (t.forms.Has(x.FormNo())) x.Write(Section, t.key, std::to_string(x.totals[t.total]));
 
-    x.Write(Section, "User", CourtesyLine);
-    x.Write(Section, "SoftwareBy", CourtesyLine);
+    x.Write(Section, "User", CourtesyLine());
+    x.Write(Section, "SoftwareBy", CourtesyLine());
     x.Write(Section, "IsVerification", "0");
 }
 

@@ -105,21 +105,21 @@ constexpr KeyRow TDS1Columns[] = {
     {"TAN", "EmployerOrDeductorOrCollectDetl/TAN", text},
     {"UTN", "EmployerOrDeductorOrCollectDetl/UTN", text},
     {"Name", "EmployerOrDeductorOrCollectDetl/EmployerOrDeductorOrCollecterName", text},
-    {"Income", "IncChrgSal", amount.AddTo(1)},
-    {"Deduction", "DeductUnderChapVIA", amount.AddTo(2)},
-    {"TaxPayable", "TaxPayIncluSurchEdnCes", amount.AddTo(3)},
-    {"TaxDeposited", "TotalTDSSal", amount.AddTo(4)},
-    {"Balance", "TaxPayRefund", amount.AddTo(5)},
+    {"Income", "IncChrgSal", amount.AddTo(RunningTotal::TDS1Income)},
+    {"Deduction", "DeductUnderChapVIA", amount.AddTo(RunningTotal::TDS1Deduction)},
+    {"TaxPayable", "TaxPayIncluSurchEdnCes", amount.AddTo(RunningTotal::TDS1TaxPayable)},
+    {"TaxDeposited", "TotalTDSSal", amount.AddTo(RunningTotal::TDS1TaxDeposited)},
+    {"Balance", "TaxPayRefund", amount.AddTo(RunningTotal::TDS1Balance)},
 };
 
 constexpr KeyRow TDS2Columns[] = {
     {"TAN", "EmployerOrDeductorOrCollectDetl/TAN", text},
     {"UTN", "EmployerOrDeductorOrCollectDetl/UTN", text},
     {"Name", "EmployerOrDeductorOrCollectDetl/EmployerOrDeductorOrCollecterName", text},
-    {"AmountPaid", "AmtPaid", amount.AddTo(6)},
+    {"AmountPaid", "AmtPaid", amount.AddTo(RunningTotal::TDS2AmountPaid)},
     {"Date", "DatePayCred", date},
-    {"TaxDeposited", "TotTDSOnAmtPaid", amount.AddTo(7)},
-    {"Balance", "ClaimOutOfTotTDSOnAmtPaid", amount.AddTo(8)},
+    {"TaxDeposited", "TotTDSOnAmtPaid", amount.AddTo(RunningTotal::TDS2TaxDeposited)},
+    {"Balance", "ClaimOutOfTotTDSOnAmtPaid", amount.AddTo(RunningTotal::TDS2Balance)},
 };
 
 // The key "TDS" holds the collector's TAN.
@@ -127,14 +127,14 @@ constexpr KeyRow TCSColumns[] = {
     {"TDS", "EmployerOrDeductorOrCollectDetl/TAN", text},
     {"UTN", "EmployerOrDeductorOrCollectDetl/UTN", text},
     {"Name", "EmployerOrDeductorOrCollectDetl/EmployerOrDeductorOrCollecterName", text},
-    {"Received", "AmtDebited", amount.AddTo(18)},
+    {"Received", "AmtDebited", amount.AddTo(RunningTotal::TCSReceived)},
     {"Date", "DatePayDeb", date},
-    {"TaxDeposited", "TotalTCS", amount.AddTo(19)},
-    {"Balance", "AmtTCSClaimedThisYear", amount.AddTo(20)},
+    {"TaxDeposited", "TotalTCS", amount.AddTo(RunningTotal::TCSTaxDeposited)},
+    {"Balance", "AmtTCSClaimedThisYear", amount.AddTo(RunningTotal::TCSBalance)},
 };
 
 // Tax payments; the three tables differ only in the total of "Amount".
-template <int Total>
+template <RunningTotal Total>
 constexpr KeyRow TaxPaymentColumns[] = {
     {"Bank", "NameOfBankAndBranch/NameOfBank", text},
     {"BsrCode", "BSRCode", text},
@@ -155,24 +155,24 @@ constexpr KeyRow SIColumns[] = {
     {"SectionCode", "SecCode", text},
     {"SpecialRate", "SplRatePercent", amount},
     {"Income", "SplRateInc", amount},
-    {"Tax", "SplRateIncTax", amount.AddAfter(10)},
+    {"Tax", "SplRateIncTax", amount.AddAfter(RunningTotal::SITax)},
 };
 
 constexpr KeyRow IFColumns[] = {
     {"FirmName", "FirmName", text},
     {"PAN", "FirmPAN", text},
     {"Percentage", "ProfitSharePercent", amount},
-    {"Amount", "ProfitShareAmt", amount.AddAfter(11)},
-    {"Capital", "FirmCapBalOn31Mar", amount.AddAfter(12)},
+    {"Amount", "ProfitShareAmt", amount.AddAfter(RunningTotal::IFAmount)},
+    {"Capital", "FirmCapBalOn31Mar", amount.AddAfter(RunningTotal::IFCapital)},
 };
 
 constexpr KeyRow BPColumns[] = {
     {"PAN", "FirmPAN", text},
-    {"Salary", "FirmSalBonComRen", amount.AddAfter(13)},
-    {"Interest", "IntFirmCap", amount.AddAfter(14)},
-    {"Total", "TotalIncome", amount.AddAfter(15)},
-    {"Expenses", "Expenses", amount.AddAfter(16)},
-    {"NetIncome", "NetIncome", amount.AddAfter(17)},
+    {"Salary", "FirmSalBonComRen", amount.AddAfter(RunningTotal::BPSalary)},
+    {"Interest", "IntFirmCap", amount.AddAfter(RunningTotal::BPInterest)},
+    {"Total", "TotalIncome", amount.AddAfter(RunningTotal::BPTotal)},
+    {"Expenses", "Expenses", amount.AddAfter(RunningTotal::BPExpenses)},
+    {"NetIncome", "NetIncome", amount.AddAfter(RunningTotal::BPNetIncome)},
 };
 
 constexpr KeyRow PartnerColumns[] = {
@@ -206,7 +206,8 @@ const RowTable TDS2{"SCHEDULE-TDS2", {{{1}, "TDSonOthThanSals"}, {FormSet::Range
 const RowTable TCS{"SCHEDULE-TCS", {{AllForms, "ScheduleTCS"}}, {{ITR5And6, "TCSDetails"}, {AllForms, "TCS"}},
                    TCSColumns, AddressContinuation, Placeholder::Always};
 const RowTable IT{"SCHEDULE-IT", {{{1}, "TaxPayments"}, {FormSet::Range(2, 6), "ScheduleIT"}},
-                  {{AllForms, "TaxPayment"}}, TaxPaymentColumns<9>, BranchContinuation, Placeholder::Always};
+                  {{AllForms, "TaxPayment"}}, TaxPaymentColumns<RunningTotal::ITAmount>, BranchContinuation,
+                  Placeholder::Always};
 const RowTable SPI{"SCHEDULE-SPI", {{AllForms, "ScheduleSPI"}}, {{AllForms, "SpecifiedPerson"}}, SPIColumns,
                    NoContinuation, Placeholder::IfList};
 const RowTable SI{"SCHEDULE-SI", {{AllForms, "ScheduleSI"}}, {{AllForms, "SplCodeRateTax"}}, SIColumns,
@@ -217,10 +218,10 @@ const RowTable BP{"SCHEDULE-BP", {{AllForms, "ScheduleBPA"}}, {{AllForms, "Partn
                   NoContinuation, Placeholder::Never};
 const RowTable Partners{"PART-A-PARTNERS", {{AllForms, "PartA_GEN2"}}, {{AllForms, "PartnerOrMemberInfo"}},
                         PartnerColumns, CityContinuation, Placeholder::Always};
-const RowTable FBT{"SCHEDULE-FBT", {{AllForms, "ScheduleFBT"}}, {{AllForms, "TaxPayment"}}, TaxPaymentColumns<21>,
-                   BranchContinuation, Placeholder::Always};
+const RowTable FBT{"SCHEDULE-FBT", {{AllForms, "ScheduleFBT"}}, {{AllForms, "TaxPayment"}},
+                   TaxPaymentColumns<RunningTotal::FBTAmount>, BranchContinuation, Placeholder::Always};
 const RowTable DDTP{"SCHEDULE-DDTP", {{AllForms, "ScheduleDDTP"}}, {{AllForms, "TaxPayment"}},
-                    TaxPaymentColumns<22>, BranchContinuation, Placeholder::Always};
+                    TaxPaymentColumns<RunningTotal::DDTPAmount>, BranchContinuation, Placeholder::Always};
 const RowTable KeyPersons{"PART-A-KEYPERSON", {{AllForms, "PartA_GEN2For6"}}, {{AllForms, "KeyPersons"}},
                           KeyPersonColumns, NoContinuation, Placeholder::Always};
 const RowTable Shareholders{"PART-A-SHAREHOLDER", {{AllForms, "PartA_GEN2For6"}}, {{AllForms, "ShareHolderInfo"}},

@@ -70,17 +70,10 @@ void WriteKeys(Extraction& x, std::string_view section, XmlNode node, KeyTable t
     for (const KeyRow& row : table) {
         if (!row.forms.Has(x.FormNo())) continue;
         const std::string raw = ReadSource(node, row.source, row.rule.kind);
-        if (row.rule.total && !row.rule.totalAfter) x.AddTo(row.rule.total, raw);
+        if (row.rule.total && !row.rule.totalAfter) x.AddTo(*row.rule.total, raw);
         x.Write(section, row.key, ApplyRule(row.rule, raw));
-        if (row.rule.total && row.rule.totalAfter) x.AddTo(row.rule.total, raw);
+        if (row.rule.total && row.rule.totalAfter) x.AddTo(*row.rule.total, raw);
     }
-}
-
-std::string SumOf(XmlNode node, std::initializer_list<std::string_view> sources)
-{
-    std::int64_t sum = 0;
-    for (std::string_view source : sources) sum = AddToTotal(sum, ReadPath(node, source));
-    return AmountOrNil(sum);
 }
 
 } // namespace pelmora

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/FormSet.h"
 #include "extraction/Extraction.h"
 
-#include <cstdint>
-#include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,13 +25,13 @@ enum class RuleKind {
 struct Rule {
     RuleKind kind;
     const char* literal = "";
-    int total = 0;           // T[k] the raw text is added to; 0 for none
-    bool totalAfter = false; // added after the key is written rather than before
+    std::optional<RunningTotal> total{}; // the running total the raw text is added to
+    bool totalAfter = false;             // added after the key is written rather than before
 
-    // +T[k]: the raw text is also added to running total k before the write.
-    constexpr Rule AddTo(int k) const { return {kind, literal, k, false}; }
-    // +T[k] after: the addition follows the write.
-    constexpr Rule AddAfter(int k) const { return {kind, literal, k, true}; }
+    // The raw text is also added to a running total before the write.
+    constexpr Rule AddTo(RunningTotal t) const { return {kind, literal, t, false}; }
+    // The same, the addition following the write.
+    constexpr Rule AddAfter(RunningTotal t) const { return {kind, literal, t, true}; }
 };
 
 inline constexpr Rule amount{RuleKind::Amount};
@@ -42,32 +42,6 @@ inline constexpr Rule state{RuleKind::State};
 inline constexpr Rule joined{RuleKind::Joined};
 constexpr Rule flag(const char* literal) { return {RuleKind::Flag, literal}; }
 constexpr Rule constant(const char* literal) { return {RuleKind::Const, literal}; }
-
-// The forms a key is written for, as a set of form numbers.
-class FormSet {
-public:
-    constexpr FormSet() = default;
-    constexpr FormSet(std::initializer_list<int> forms)
-    {
-        for (int f : forms) bits_ |= static_cast<std::uint16_t>(1u << f);
-    }
-    static constexpr FormSet Range(int first, int last)
-    {
-        FormSet s{};
-        for (int f = first; f <= last; ++f) s.bits_ |= static_cast<std::uint16_t>(1u << f);
-        return s;
-    }
-    constexpr bool Has(int form) const { return form >= 0 && form < 16 && (bits_ >> form) & 1u; }
-    constexpr FormSet operator|(FormSet o) const { FormSet s{}; s.bits_ = bits_ | o.bits_; return s; }
-
-private:
-    std::uint16_t bits_ = 0;
-};
-
-// The recognised forms, ITR-1 to ITR-6 and ITR-8.
-inline constexpr FormSet AllForms = FormSet::Range(1, 6) | FormSet{8};
-// Every form number, 0 (not recognised) included.
-inline constexpr FormSet AnyForm = FormSet::Range(0, 15);
 
 // One written key: its name, the element path it is read from (names joined
 // by "/" below the table's node; a name without a prefix carries "ITRForm:"),
@@ -103,9 +77,5 @@ std::string ApplyRule(const Rule& rule, std::string_view raw);
 // Writes the rows of a table that apply to the return's form, in table order,
 // each read below node.
 void WriteKeys(Extraction& x, std::string_view section, XmlNode node, KeyTable table);
-
-// The whole-number sum of the texts at the given paths below node, as
-// AmountOrNil writes it: "Nil" for zero.
-std::string SumOf(XmlNode node, std::initializer_list<std::string_view> sources);
 
 } // namespace pelmora

@@ -35,11 +35,11 @@ TFormNewAcknowledgement::TFormNewAcknowledgement(std::string dataFilePath) : dat
 
 void TFormNewAcknowledgement::ReadDataFile() { dataFile_ = IniFile::Load(dataFilePath_); }
 
-void TFormNewAcknowledgement::dsMainFirst() { RowNo_ = 1; }
+void TFormNewAcknowledgement::dsMainFirst() { rowNo_ = 1; }
 
-void TFormNewAcknowledgement::dsMainNext() { ++RowNo_; }
+void TFormNewAcknowledgement::dsMainNext() { ++rowNo_; }
 
-bool TFormNewAcknowledgement::dsMainCheckEOF() const { return RowNo_ >= 2; }
+bool TFormNewAcknowledgement::dsMainCheckEOF() const { return rowNo_ >= 2; }
 
 std::optional<std::string> TFormNewAcknowledgement::dsMainGetValue(const std::string& varName) const
 {

@@ -30,7 +30,7 @@ public:
     // for a name the mapping does not know.
     std::optional<std::string> dsMainGetValue(const std::string& varName) const;
 
-    std::int32_t RowNo() const { return RowNo_; }
+    std::int32_t RowNo() const { return rowNo_; }
 
     // The field names dsMain declares for its layouts; the value handler does
     // not consult them.
@@ -41,7 +41,7 @@ public:
 private:
     std::string dataFilePath_;
     IniFile dataFile_;
-    std::int32_t RowNo_ = 0;
+    std::int32_t rowNo_ = 0;
 };
 
 } // namespace pelmora::reports

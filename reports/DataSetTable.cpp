@@ -6,7 +6,7 @@ namespace {
 
 constexpr DataSetKind single = DataSetKind::Single;
 constexpr DataSetKind list = DataSetKind::List;
-constexpr FormNumbers none{};
+constexpr FormSet none{};
 
 constexpr DataSetRow Rows[] = {
     // data set             kind    section or row prefix   AY 2008/2009 forms     AY-2010 forms
@@ -48,5 +48,10 @@ constexpr DataSetRow Rows[] = {
 } // namespace
 
 std::span<const DataSetRow> DataSetTable() { return Rows; }
+
+bool HasDataSet(const ReportEntry& report, const DataSetRow& row)
+{
+    return (report.Of2010() ? row.forms2010 : row.earlierForms).Has(report.FormNo());
+}
 
 } // namespace pelmora::reports

@@ -1,23 +1,12 @@
 #pragma once
 
-#include <initializer_list>
+#include "base/FormSet.h"
+#include "reports/ReportTable.h"
+
 #include <span>
 #include <string_view>
 
 namespace pelmora::reports {
-
-// A set of return form numbers (1 to 6, 8) as bits.
-class FormNumbers {
-public:
-    constexpr FormNumbers(std::initializer_list<int> forms)
-    {
-        for (int f : forms) bits_ |= 1u << f;
-    }
-    constexpr bool Has(int form) const { return form >= 0 && form < 32 && (bits_ >> form & 1u); }
-
-private:
-    unsigned bits_ = 0;
-};
 
 enum class DataSetKind { Single, List };
 
@@ -28,10 +17,13 @@ struct DataSetRow {
     std::string_view name;
     DataSetKind kind;
     std::string_view section; // a list's row prefix ends in "-"
-    FormNumbers earlierForms;
-    FormNumbers forms2010;
+    FormSet earlierForms;
+    FormSet forms2010;
 };
 
 std::span<const DataSetRow> DataSetTable();
+
+// Whether the report form of a return's report has the data set.
+bool HasDataSet(const ReportEntry& report, const DataSetRow& row);
 
 } // namespace pelmora::reports

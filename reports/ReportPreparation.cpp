@@ -11,24 +11,26 @@ namespace pelmora::reports {
 
 QString LayoutsFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("layouts")); }
 
+engine::PreviewOptions PreviewOptionsOf(const ReportEntry& report)
+{
+    return {report.preview.pageWidth ? engine::ZoomMode::PageWidth : engine::ZoomMode::None, report.preview.editing};
+}
+
 ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFolder)
 {
-    const ReportFormEntry* form = FindReportForm(choice.formClass);
-    const ReportEntry* report = form ? FindReport(*form, choice.report) : nullptr;
-    if (!report) throw engine::PreparationError("No report " + choice.report + " on the report form " + choice.formClass);
-
+    const ReportEntry& report = *choice.entry;
     layout_ =
-        engine::LoadLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report->layoutFile.data(), report->layoutFile.size())));
-    preview_ = report->preview;
-    if (form->formNo == 0) {
+        engine::LoadLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report.layoutFile.data(), report.layoutFile.size())));
+    preview_ = PreviewOptionsOf(report);
+    if (report.FormNo() == 0) {
         acknowledgement_ = std::make_unique<TFormNewAcknowledgement>(choice.dataFile);
         acknowledgement_->ReadDataFile();
         const auto personal = [&](const char* field) { return acknowledgement_->dsMainGetValue(field).value_or(""); };
         exportName_ = ExportBaseName(personal("FormNo"), personal("Pan"), personal("AsstYear"), true);
     } else {
-        returnForm_ = std::make_unique<TReturnReportForm>(*form, choice.dataFile);
+        returnForm_ = std::make_unique<ReturnReportForm>(report, choice.dataFile);
         returnForm_->ReadDataFile();
-        exportName_ = ExportBaseName(std::to_string(form->formNo), returnForm_->ReadIniValue("PART-A-GEN", "pi_PAN"),
+        exportName_ = ExportBaseName(std::to_string(report.FormNo()), returnForm_->ReadIniValue("PART-A-GEN", "pi_PAN"),
                                      returnForm_->ReadIniValue("PART-A-GEN", "AssessmentYear"), false);
     }
     if (choice.dataFileRead) choice.dataFileRead();

@@ -4,7 +4,6 @@
 #include "engine/PreparedReport.h"
 #include "engine/Preparer.h"
 #include "reports/AcknowledgementForm.h"
-#include "reports/ReportForms.h"
 #include "reports/ReturnReportForm.h"
 #include "store/TIniControlUnit.h"
 
@@ -24,6 +23,9 @@ struct PreparedChoice {
 // The layouts folder beside the running executable.
 QString LayoutsFolder();
 
+// How the preview opens a report of the report table.
+engine::PreviewOptions PreviewOptionsOf(const ReportEntry& report);
+
 // The report a choice names, with its layout and the data its data file held
 // when it was chosen. It prepares from that data every time, so a page setup
 // in an open preview keeps the return it showed, whatever another request
@@ -31,11 +33,10 @@ QString LayoutsFolder();
 // to the data file since.
 class ChosenReport {
 public:
-    // Creates the report form that the choice names, reads its data file
-    // (and then tells the store so, through choice.dataFileRead) and the
-    // report's layout from layoutsFolder. Throws engine::LayoutError for
-    // a layout that is missing or cannot be read and
-    // engine::PreparationError for a report the form does not have.
+    // Creates the report form of the chosen report, reads its data file (and
+    // then tells the store so, through choice.dataFileRead) and the report's
+    // layout from layoutsFolder. Throws engine::LayoutError for a layout that
+    // is missing or cannot be read.
     ChosenReport(const ReportChoice& choice, const QString& layoutsFolder);
 
     // Throws engine::PreparationError for an error of the preparation.
@@ -50,7 +51,7 @@ private:
     engine::PreviewOptions preview_;
     // The acknowledgement's form, or else the return's.
     std::unique_ptr<TFormNewAcknowledgement> acknowledgement_;
-    std::unique_ptr<TReturnReportForm> returnForm_;
+    std::unique_ptr<ReturnReportForm> returnForm_;
     QString exportName_;
 };
 

@@ -19,31 +19,31 @@ std::string Trimmed(const std::string& text)
 
 } // namespace
 
-TReturnReportForm::TReturnReportForm(const ReportFormEntry& entry, std::string dataFilePath)
-    : entry_(entry), dataFilePath_(std::move(dataFilePath))
+ReturnReportForm::ReturnReportForm(const ReportEntry& report, std::string dataFilePath)
+    : report_(report), dataFilePath_(std::move(dataFilePath))
 {
 }
 
-void TReturnReportForm::ReadDataFile() { dataFile_ = IniFile::Load(dataFilePath_); }
+void ReturnReportForm::ReadDataFile() { dataFile_ = IniFile::Load(dataFilePath_); }
 
-std::string TReturnReportForm::ReadIniValue(const std::string& section, const std::string& key) const
+std::string ReturnReportForm::ReadIniValue(const std::string& section, const std::string& key) const
 {
     return dataFile_.Read(section, key);
 }
 
-bool TReturnReportForm::IsSectionEmpty(const std::string& section) const
+bool ReturnReportForm::IsSectionEmpty(const std::string& section) const
 {
     return Trimmed(ReadIniValue(section, "SrNo")).empty();
 }
 
-std::int32_t TReturnReportForm::RowNo(const std::string& dataSet) const
+std::int32_t ReturnReportForm::RowNo(const std::string& dataSet) const
 {
     const auto it = rowNo_.find(dataSet);
     return it == rowNo_.end() ? 0 : it->second;
 }
 
 // A single record never ends; every field is the key of that name in its section.
-engine::UserDataSet TReturnReportForm::SingleRecord(std::string section)
+engine::UserDataSet ReturnReportForm::SingleRecord(std::string section)
 {
     return {
         [] {},
@@ -57,7 +57,7 @@ engine::UserDataSet TReturnReportForm::SingleRecord(std::string section)
 // A list walks the row sections prefix + RowNo until one has no serial
 // number. A later row whose serial number is "." continues the row before it
 // (the placeholder row of an empty list is its first and only row).
-engine::UserDataSet TReturnReportForm::List(const std::string& name, std::string prefix)
+engine::UserDataSet ReturnReportForm::List(const std::string& name, std::string prefix)
 {
     std::int32_t& rowNo = rowNo_[name];
     auto row = [&rowNo, prefix] { return prefix + std::to_string(rowNo); };
@@ -71,12 +71,11 @@ engine::UserDataSet TReturnReportForm::List(const std::string& name, std::string
     return list;
 }
 
-engine::DataSetRegistry TReturnReportForm::DataSets()
+engine::DataSetRegistry ReturnReportForm::DataSets()
 {
     engine::DataSetRegistry sets;
     for (const DataSetRow& row : DataSetTable()) {
-        const FormNumbers& forms = entry_.of2010 ? row.forms2010 : row.earlierForms;
-        if (!forms.Has(entry_.formNo)) continue;
+        if (!HasDataSet(report_, row)) continue;
         const std::string name(row.name);
         sets[name] = row.kind == DataSetKind::Single ? SingleRecord(std::string(row.section))
                                                      : List(name, std::string(row.section));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/DataSets.h"
-#include "reports/ReportForms.h"
+#include "reports/ReportTable.h"
 #include "store/IniFile.h"
 
 #include <cstdint>
@@ -10,17 +10,16 @@
 
 namespace pelmora::reports {
 
-// The report form of a return, one class for all thirteen: the table entry
-// of the form class names its data file, its reports and, through the
-// data-set table, its data sets. The data sets read the data file through
-// ReadIniValue and IsSectionEmpty; each list data set keeps its own row
-// counter RowNo.
-class TReturnReportForm {
+// The report form of a return, one class for all thirteen: the report's
+// entry of the report table chooses, through the data-set table, its data
+// sets. The data sets read the data file through ReadIniValue and
+// IsSectionEmpty; each list data set keeps its own row counter RowNo.
+class ReturnReportForm {
 public:
     // dataFilePath: the form's data file, beside the executable.
-    TReturnReportForm(const ReportFormEntry& entry, std::string dataFilePath);
-    TReturnReportForm(const TReturnReportForm&) = delete;
-    TReturnReportForm& operator=(const TReturnReportForm&) = delete;
+    ReturnReportForm(const ReportEntry& report, std::string dataFilePath);
+    ReturnReportForm(const ReturnReportForm&) = delete;
+    ReturnReportForm& operator=(const ReturnReportForm&) = delete;
 
     // Reads the data file afresh; the data sets then see what it holds.
     void ReadDataFile();
@@ -34,13 +33,11 @@ public:
     // The form's data sets, their handlers bound to this form.
     engine::DataSetRegistry DataSets();
 
-    const ReportFormEntry& Entry() const { return entry_; }
-
 private:
     engine::UserDataSet SingleRecord(std::string section);
     engine::UserDataSet List(const std::string& name, std::string prefix);
 
-    const ReportFormEntry& entry_;
+    const ReportEntry& report_;
     std::string dataFilePath_;
     IniFile dataFile_;
     std::map<std::string, std::int32_t> rowNo_;

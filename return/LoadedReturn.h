@@ -2,14 +2,7 @@
 
 #include "return/XmlAccess.h"
 
-#include <array>
-#include <cstdint>
-
 namespace pelmora {
-
-// The 22 running totals of the amount columns of one return request, T[1] to
-// T[22] in array order (index 0 is T[1]).
-using Totals = std::array<std::int64_t, 22>;
 
 // What the Browse command recognised and kept of the loaded return.
 struct LoadedReturn {

@@ -1,6 +1,6 @@
 #include "return/XmlAccess.h"
 
-#include "store/PelmoraError.h"
+#include "base/PelmoraError.h"
 
 namespace pelmora {
 

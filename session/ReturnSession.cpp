@@ -1,8 +1,9 @@
 #include "session/ReturnSession.h"
 
+#include "base/PelmoraError.h"
+#include "extraction/AcknowledgementExtraction.h"
 #include "extraction/Drivers.h"
-#include "session/XmlConformance.h"
-#include "store/PelmoraError.h"
+#include "return/XmlConformance.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -162,7 +163,7 @@ bool ReturnSession::PathFieldNamesFile() const
 std::string ReturnSession::PrintForm()
 {
     if (!PathFieldNamesFile()) return "File not found !";
-    Totals_.fill(0);
+    Totals_ = {};
     if (FormDriver driver = DriverOfForm(Return_.FormNo)) driver(Return_, Totals_, Settings_);
     DocumentOpen_ = false;
     return {};

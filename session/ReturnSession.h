@@ -1,6 +1,7 @@
 #pragma once
 
 #include "return/LoadedReturn.h"
+#include "return/RunningTotals.h"
 #include "store/TIniControlUnit.h"
 
 #include <cstddef>

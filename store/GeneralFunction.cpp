@@ -1,6 +1,6 @@
 #include "store/GeneralFunction.h"
 
-#include "store/PelmoraError.h"
+#include "base/PelmoraError.h"
 
 #include <array>
 #include <limits>

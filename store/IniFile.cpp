@@ -38,13 +38,13 @@ std::string_view CutUtf8(std::string_view s, std::size_t max)
     return s.substr(0, end);
 }
 
-} // namespace
-
 bool SameTextIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
+
+} // namespace
 
 std::size_t IniFile::FoldedHash::operator()(std::string_view name) const
 {

@@ -29,8 +29,6 @@ public:
     // The raw value as written, or nullptr when the key is missing.
     const std::string* Find(std::string_view section, std::string_view key) const;
 
-    bool Empty() const { return sections_.empty(); }
-
     // The file's text: "[Section]" lines and "key=value" lines, CR LF ended.
     std::string Text() const;
 
@@ -73,7 +71,5 @@ private:
     std::vector<Section> sections_;
     Places sectionPlaces_;
 };
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ReportTable.h"
 #include "store/IniFile.h"
 
 #include <functional>
@@ -9,12 +10,11 @@
 
 namespace pelmora {
 
-// The report that shows a finished data file: the report form and the report
-// it holds, chosen by the store's form name and the assessment year.
+// The report that shows a finished data file, chosen by the store's form
+// name and the assessment year.
 struct ReportChoice {
-    std::string formClass; // "TFormITR1", "TFormITR4_2010", "TFormNewAcknowledgement" ...
-    std::string report;    // "frxReport1", "frxReport_2009_2010" ...
-    std::string dataFile;  // full path of the closed data file
+    const reports::ReportEntry* entry = nullptr; // its entry of the report table
+    std::string dataFile;                        // full path of the closed data file
     // The report calls it once it has read the data file: from then on
     // another request may rewrite the file. Until then, or until the shower
     // returns, every other request from the same folder waits.
@@ -31,31 +31,28 @@ struct StoreSettings {
     ReportShower showReport; // may be empty: the request then ends with the closed file
 };
 
-// The data-file name for a form name ("ITR1" .. "ITR8", "ACK", "ACK2010");
-// empty for any other name.
+// The data-file name for a form name ("ITR1" .. "ITR8", "ACK", "ACK2010")
+// and assessment year, as the report table gives it; empty for any other
+// name.
 std::string DataFileName(std::string_view formName, int assessYear);
 
-// The report for a form name and assessment year; formClass is empty for a
-// name that has no report.
-ReportChoice ChooseReport(std::string_view formName, int assessYear);
+class DataFileLock;
 
 // The data-file store of one request: created with a form name it deletes the
 // older data file of that name; values are written with WriteValue and the
 // finished file is handed to its report with ShowReportForm.
 //
-// The file is created on the first write and rewritten in full when it is
-// closed, so a request costs one file write however many values it holds.
-// Each time it is written whole under a temporary name and renamed into
-// place, readable and writable by its owner only (it holds the assessee's
-// PAN, address and income); when that fails, no data file is left. A store
-// destroyed without ShowReportForm (a request ended by an error) still
-// leaves on disk what had been written.
+// The values are held in memory: the file is created empty on the first
+// write and written in full when it is closed, two file writes however many
+// values a request holds. Each time it is written whole under a temporary
+// name and renamed into place, readable and writable by its owner only (it
+// holds the assessee's PAN, address and income); when that fails, no data
+// file is left. A store destroyed without ShowReportForm (a request ended by
+// an error) still leaves on disk what had been written.
 //
 // From its creation until the report has read the file (ReportChoice::
 // dataFileRead) the store holds the folder's DataFileLock: a second store
 // in the same folder, of this program or another, waits for it.
-class DataFileLock;
-
 class TIniControl {
 public:
     TIniControl(std::string_view formName, int assessYear, StoreSettings settings);
@@ -71,21 +68,12 @@ public:
     // cannot be written) and shows the report of the form and year.
     void ShowReportForm();
 
-    // Kept for the fixed calling order Create, WriteValue..., ShowReportForm,
-    // EndRun; it has nothing left to do.
-    void EndRun() {}
-
-    const std::string& FilePath() const { return FilePath_; }
-    const std::string& ExeFolder() const { return ExeFolder_; }
-    const std::string& FormName() const { return FormName_; }
-
 private:
     bool Flush() const;
 
     std::shared_ptr<DataFileLock> Lock_;
     IniFile IniFile_;
     std::string FilePath_;
-    std::string ExeFolder_;
     std::string FormName_;
     int AssessYear_;
     StoreSettings Settings_;

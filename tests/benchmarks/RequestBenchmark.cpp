@@ -2,6 +2,7 @@
 // the loaded return to the closed data file (no report is shown).
 
 #include "session/ReturnSession.h"
+#include "extraction/AcknowledgementExtraction.h"
 #include "extraction/Drivers.h"
 #include "tests/support/TestSupport.h"
 

@@ -58,7 +58,7 @@ void CopyDataFile(const pelmora::ReportChoice& choice, const fs::path& output)
     if (!(in && content << in.rdbuf())) throw std::runtime_error("Unable to read " + choice.dataFile);
     const fs::path copy = output / fs::path(choice.dataFile).filename();
     pelmora::ReplaceFile(copy.string(), content.str(), DataFileMode);
-    std::cout << copy.string() << "\t" << choice.formClass << "\t" << choice.report << "\n";
+    std::cout << copy.string() << "\t" << choice.entry->formClass << "\t" << choice.entry->report << "\n";
 }
 
 // Copies the data file of a request, prepares its report and writes its PDF

@@ -84,7 +84,7 @@ TEST(Acknowledgement, YearLabelsLayoutAndKindOfReturn)
         const test::FillRun run = RunAcknowledgement(OtherForm(2, "R"), 2, y.year);
         EXPECT_EQ(run.Value("Personal", "AsstYear"), y.asstYear);
         ASSERT_EQ(run.shown.size(), 1u);
-        EXPECT_EQ(run.shown[0].report, y.report);
+        EXPECT_EQ(run.shown[0].entry->report, y.report);
         EXPECT_EQ(run.Value("Personal", "FormType"), "Revised");
     }
     for (const char* type : {"o", "", "X"})

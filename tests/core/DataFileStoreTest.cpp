@@ -1,5 +1,5 @@
+#include "base/PelmoraError.h"
 #include "store/IniFile.h"
-#include "store/PelmoraError.h"
 #include "store/TIniControlUnit.h"
 #include "tests/support/TestSupport.h"
 
@@ -101,37 +101,6 @@ TEST(DataFileName, ByFormNameAndYear)
     for (const auto& c : cases) EXPECT_EQ(DataFileName(c.form, c.year), c.file) << c.form << " " << c.year;
 }
 
-TEST(ChooseReport, ByFormNameAndYear)
-{
-    const struct {
-        const char* form;
-        int year;
-        const char* formClass;
-        const char* report;
-    } cases[] = {
-        {"ACK", 2009, "TFormNewAcknowledgement", "frxReport1"},
-        {"ACK2010", 2010, "TFormNewAcknowledgement", "frxReport2"},
-        {"ITR1", 2010, "TFormITR1_2010", "frxReport1"},
-        {"ITR1", 2009, "TFormITR1", "frxReport1"},
-        {"ITR1", 0, "TFormITR1", "frxReport1"},
-        {"ITR2", 2009, "TFormITR2", "frxReport2"},
-        {"ITR3", 2008, "TFormITR3", "frxReport3"},
-        {"ITR3", 2010, "TFormITR3_2010", "frxReport1"},
-        {"ITR4", 2009, "TFormITR4", "frxReport_2009_2010"},
-        {"ITR4", 2008, "TFormITR4", "frxReport"},
-        {"ITR5", 0, "TFormITR5", "frxReport"},
-        {"ITR6", 2010, "TFormITR6_2010", "frxReport1"},
-        {"ITR8", 2010, "TFormITR8", "frxReport8"},
-        {"ITR8", 2008, "TFormITR8", "frxReport8"},
-        {"ITR7", 2009, "", ""},
-    };
-    for (const auto& c : cases) {
-        const ReportChoice choice = ChooseReport(c.form, c.year);
-        EXPECT_EQ(choice.formClass, c.formClass) << c.form << " " << c.year;
-        EXPECT_EQ(choice.report, c.report) << c.form << " " << c.year;
-    }
-}
-
 TEST(TIniControl, ANewRequestDeletesTheOlderFileAndShowsTheClosedFile)
 {
     TempFolder folder;
@@ -143,10 +112,9 @@ TEST(TIniControl, ANewRequestDeletesTheOlderFileAndShowsTheClosedFile)
         store.WriteValue("PART-B", "ti_1", "100");
         store.WriteValue("PART-B", "TI_1", "200");
         store.ShowReportForm();
-        store.EndRun();
     }
     ASSERT_EQ(reports.shown.size(), 1u);
-    EXPECT_EQ(reports.shown[0].formClass, "TFormITR1");
+    EXPECT_EQ(reports.shown[0].entry->formClass, "TFormITR1");
     EXPECT_EQ(reports.shown[0].dataFile, folder.WithSeparator() + "ITR1.WIN");
     EXPECT_EQ(ReadText(reports.shown[0].dataFile), "[PART-B]\r\nti_1=200\r\n");
 }

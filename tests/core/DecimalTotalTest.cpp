@@ -2,8 +2,8 @@
 // decimals a text, sums as far as 2^127 units of 10^-18 either way. The
 // sanitizer build of the core tests runs these too.
 
+#include "base/PelmoraError.h"
 #include "extraction/DecimalTotal.h"
-#include "store/PelmoraError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "return/WebAddress.h"
+#include "base/Branding.h"
 #include "extraction/ITRFillUnit.h"
 #include "tests/support/Fills.h"
 
@@ -89,16 +89,16 @@ TEST(GeneralPart, YearLabelsTotalsAndClosingKeysAreWrittenWithoutGeneralParts)
     EXPECT_EQ(run.Value(Gen, "AssessmentYear"), "2009-2010");
     EXPECT_EQ(run.Value(Gen, "FinancialYear"), "2008-2009");
     EXPECT_EQ(run.Value(Gen, "tds1_Tot_1"), "0");
-    EXPECT_EQ(run.Value(Gen, "User"), CourtesyLine);
-    EXPECT_EQ(run.Value(Gen, "SoftwareBy"), CourtesyLine);
+    EXPECT_EQ(run.Value(Gen, "User"), CourtesyLine());
+    EXPECT_EQ(run.Value(Gen, "SoftwareBy"), CourtesyLine());
     EXPECT_EQ(run.Value(Gen, "IsVerification"), "0");
 }
 
 TEST(GeneralPart, RunningTotalsAreWrittenAsWholeNumbers)
 {
     const test::FillRun run = RunFills("<R><F/></R>", 6, 2010, {[](Extraction& x) {
-        x.AddTo(9, "-250");
-        x.AddTo(22, "3000000000");
+        x.AddTo(RunningTotal::ITAmount, "-250");
+        x.AddTo(RunningTotal::DDTPAmount, "3000000000");
         FillPartAGeneral(x);
     }});
     EXPECT_EQ(run.Value(Gen, "it_Tot_1"), "-250");

@@ -390,7 +390,7 @@ TEST_P(ITR2And3Samples, TheFormRequestWritesEveryKeyWithTheValueOfItsElement)
     const SampleCase& sample = GetParam();
     const test::FillRun printed = test::PrintSample(sample.file);
     ASSERT_EQ(printed.shown.size(), 1u);
-    EXPECT_EQ(printed.shown[0].formClass, sample.formClass);
+    EXPECT_EQ(printed.shown[0].entry->formClass, sample.formClass);
     EXPECT_EQ(std::filesystem::path(printed.shown[0].dataFile).filename(), sample.dataFile);
 
     std::vector<std::string> expectedSections;

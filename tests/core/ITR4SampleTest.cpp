@@ -28,8 +28,8 @@ TEST_P(ITR4Sample, TheFormRequestWritesEveryKeyWithTheValueOfItsElement)
     const Sample& sample = GetParam();
     const test::FillRun printed = test::PrintSample(std::string(sample.name) + ".xml");
     ASSERT_EQ(printed.shown.size(), 1u);
-    EXPECT_EQ(printed.shown[0].formClass, sample.formClass);
-    EXPECT_EQ(printed.shown[0].report, sample.report);
+    EXPECT_EQ(printed.shown[0].entry->formClass, sample.formClass);
+    EXPECT_EQ(printed.shown[0].entry->report, sample.report);
 
     const test::DataFile expected = test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + ".ini"));
     test::ExpectEverySectionAsIn(printed, expected);

@@ -41,8 +41,8 @@ test::FillRun Print(const Sample& sample)
     test::FillRun printed = test::PrintSample(sample.file);
     if (printed.shown.size() == 1) {
         const ReportChoice& shown = printed.shown[0];
-        EXPECT_EQ(shown.formClass, sample.formClass);
-        EXPECT_EQ(shown.report, sample.report);
+        EXPECT_EQ(shown.entry->formClass, sample.formClass);
+        EXPECT_EQ(shown.entry->report, sample.report);
         EXPECT_EQ(std::filesystem::path(shown.dataFile).filename(), sample.dataFile);
     }
     return printed;

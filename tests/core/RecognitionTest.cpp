@@ -1,5 +1,5 @@
+#include "base/PelmoraError.h"
 #include "session/ReturnSession.h"
-#include "store/PelmoraError.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -174,12 +174,12 @@ TEST_F(Recognition, AFormRequestWorksOnTheKeptReturnAndStartsFromZeroTotals)
     LoadITR1Of2009();
     ASSERT_EQ(session.PrintForm(), "");
     const Totals first = session.RunningTotals();
-    EXPECT_EQ(first[0], 612450);
+    EXPECT_EQ(first[RunningTotal::TDS1Income], 612450);
     EXPECT_FALSE(session.DocumentOpen());
     ASSERT_EQ(session.PrintForm(), "");
     EXPECT_EQ(session.RunningTotals(), first);
     ASSERT_EQ(reports.shown.size(), 2u);
-    EXPECT_EQ(reports.shown[1].formClass, "TFormITR1");
+    EXPECT_EQ(reports.shown[1].entry->formClass, "TFormITR1");
 }
 
 TEST_F(Recognition, AnUnrecognisedFormPrintsNothingButClosesTheDocument)

@@ -47,7 +47,7 @@ TEST(RowTables, ItemContinuationAndSerialNumbersThatSkipContinuations)
     };
     for (const auto& c : cells) EXPECT_EQ(run.Value(c.section, c.key), c.value) << c.section << " " << c.key;
     EXPECT_EQ(run.Keys("SCHEDULE-TDS2-2"), (Strings{"SrNo", "Name"}));
-    EXPECT_EQ(run.totals[5], 100);
+    EXPECT_EQ(run.totals[RunningTotal::TDS2AmountPaid], 100);
 }
 
 TEST(RowTables, PlaceholderRules)
@@ -90,7 +90,7 @@ TEST(RowTables, ListElementAndRowNamesByForm)
     for (int form : {4, 5, 6}) {
         const test::FillRun run = RunFills(ReturnOf(form, tcs), form, 2009, {FillScheduleTCS});
         EXPECT_EQ(run.Value("SCHEDULE-TCS-1", "Received"), form == 4 ? "7" : "40") << form;
-        EXPECT_EQ(run.totals[17], form == 4 ? 7 : 40) << form;
+        EXPECT_EQ(run.totals[RunningTotal::TCSReceived], form == 4 ? 7 : 40) << form;
     }
     const char* salaries = "<ITRForm:TDSonSalaries><ITRForm:TDSonSalary><ITRForm:IncChrgSal>9</ITRForm:IncChrgSal>"
                            "</ITRForm:TDSonSalary></ITRForm:TDSonSalaries>"
@@ -160,7 +160,7 @@ TEST(RowTables, BranchAndCityContinuationsKeepTheTextAsRead)
     const test::FillRun payments = RunFills(ReturnOf(5, fbt), 5, 2009, {FillScheduleFBT});
     EXPECT_EQ(payments.Value("SCHEDULE-FBT-1", "BsrCode"), "051");
     EXPECT_EQ(payments.Value("SCHEDULE-FBT-2", "Bank"), " Fort ");
-    EXPECT_EQ(payments.totals[20], 12);
+    EXPECT_EQ(payments.totals[RunningTotal::FBTAmount], 12);
 
     const char* partnerInfo =
         "<ITRForm:PartA_GEN2><ITRForm:PartnerOrMemberInfo><ITRForm:PartnerOrMemberName>A</ITRForm:"
@@ -218,9 +218,9 @@ TEST(RowTables, FirmIncomesOfITR3AreNumberedOnTheirOwn)
         const test::FillRun run = RunFills(ReturnOf(form, firms), form, 2010, {FillScheduleIF});
         EXPECT_EQ(run.Value("SCHEDULE-IF-2", "SrNo"), "2");
         EXPECT_EQ(run.Value("SCHEDULE-BP-1", "NetIncome"), form == 3 ? "30" : "<absent>");
-        EXPECT_EQ(run.totals[10], 10);
-        EXPECT_EQ(run.totals[11], 20);
-        EXPECT_EQ(run.totals[16], form == 3 ? 30 : 0);
+        EXPECT_EQ(run.totals[RunningTotal::IFAmount], 10);
+        EXPECT_EQ(run.totals[RunningTotal::IFCapital], 20);
+        EXPECT_EQ(run.totals[RunningTotal::BPNetIncome], form == 3 ? 30 : 0);
     }
 }
 

@@ -1,5 +1,5 @@
+#include "base/PelmoraError.h"
 #include "store/GeneralFunction.h"
-#include "store/PelmoraError.h"
 
 #include <gtest/gtest.h>
 

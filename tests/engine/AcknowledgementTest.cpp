@@ -43,7 +43,7 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
         std::vector<std::string> wordsOverNeighbours;
         std::vector<std::string> shownReports;
         StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
-                                   shownReports.push_back(choice.report);
+                                   shownReports.emplace_back(choice.entry->report);
                                    const reports::PreparedChoice prepared =
                                        reports::PrepareReport(choice, reports::LayoutsFolder());
                                    EXPECT_EQ(prepared.report.sheets.size(), 1u);

@@ -142,7 +142,7 @@ TEST(ITR2And3Of2010, TheSamplesPrintEveryBoundValueInsideItsBox)
     for (const FormLayout& form : Forms) {
         SCOPED_TRACE(form.sample);
         const PrintedReturn printed = PrintSampleReturn(form.sample);
-        EXPECT_EQ(printed.choice.formClass, form.formClass);
+        EXPECT_EQ(printed.choice.entry->formClass, form.formClass);
         EXPECT_EQ(printed.layoutFile, form.file);
         EXPECT_GT(BoundValues(printed).size(), 400u);
         EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});

@@ -42,8 +42,8 @@ TEST(ITR2And3Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
     for (const SampleCase& c : Samples) {
         SCOPED_TRACE(c.file);
         const PrintedReturn r = PrintSampleReturn(c.file);
-        EXPECT_EQ(r.choice.formClass, c.formClass);
-        EXPECT_EQ(r.choice.report, c.report);
+        EXPECT_EQ(r.choice.entry->formClass, c.formClass);
+        EXPECT_EQ(r.choice.entry->report, c.report);
         EXPECT_EQ(r.data.Read("PART-A-GEN", "AssessmentYear"), c.assessmentYear);
         EXPECT_GT(BoundValues(r).size(), 250u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});

@@ -72,7 +72,7 @@ TEST(ITR4Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
     for (const YearCase& c : Years) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintSampleReturn(c.sample);
-        EXPECT_EQ(r.choice.report, c.report);
+        EXPECT_EQ(r.choice.entry->report, c.report);
         EXPECT_EQ(r.layoutFile, c.layoutFile);
         EXPECT_GT(BoundValues(r).size(), 1000u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});

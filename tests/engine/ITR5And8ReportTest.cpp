@@ -51,8 +51,8 @@ TEST(ITR5And8Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
     for (const SampleCase& c : Samples) {
         SCOPED_TRACE(c.file);
         const PrintedReturn r = PrintSampleReturn(c.file);
-        EXPECT_EQ(r.choice.formClass, c.formClass);
-        EXPECT_EQ(r.choice.report, c.report);
+        EXPECT_EQ(r.choice.entry->formClass, c.formClass);
+        EXPECT_EQ(r.choice.entry->report, c.report);
         EXPECT_EQ(r.layoutFile, c.layout);
         EXPECT_GT(BoundValues(r).size(), 150u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
@@ -290,7 +290,7 @@ TEST(ITR5And8Report, AnITR8ReturnOf2010PrintsWithTheSameLayout)
                                       "<ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear>",
                                       "<ITRForm:AssessmentYear>2010</ITRForm:AssessmentYear>");
     const PrintedReturn r = PrintReturnText(text);
-    EXPECT_EQ(r.choice.formClass, "TFormITR8");
+    EXPECT_EQ(r.choice.entry->formClass, "TFormITR8");
     EXPECT_EQ(r.layoutFile, "ITR8.xml");
     EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
     EXPECT_EQ(Count(AllTexts(r.report), "2010-2011"), 2u);

@@ -119,7 +119,7 @@ PrintedReturn PrintWithTestLayout(const SampleCase& c)
 {
     const FillRun run = PrintSample(c.sample);
     PrintedReturn printed;
-    printed.choice.formClass = c.formClass;
+    printed.choice.entry = FirstReportOf(c.formClass);
     printed.layoutFile = TestLayoutPath(c.layout);
     printed.data = IniFile::Parse(run.text);
     printed.report = PrepareTestLayout(c.layout, c.formClass, run.text);

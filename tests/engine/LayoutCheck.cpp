@@ -8,6 +8,7 @@
 #include "reports/ReturnReportForm.h"
 #include "session/ReturnSession.h"
 #include "tests/engine/KeyRanges.h"
+#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
@@ -189,14 +190,14 @@ bool Holds(const std::vector<FieldRef>& refs, const std::string& dataSet, const 
 }
 
 // The keys a sample's extraction writes, by data set, in small letters.
-std::map<std::string, std::set<std::string>> WrittenKeys(const reports::ReportFormEntry& form,
+std::map<std::string, std::set<std::string>> WrittenKeys(const reports::ReportEntry& form,
                                                          const std::string& dataText)
 {
     std::map<std::string, std::set<std::string>> keys;
     const test::DataFile data = test::DataFileOf(dataText);
     const std::vector<std::string> sections = data.Sections();
     for (const reports::DataSetRow& row : reports::DataSetTable()) {
-        if (!(form.of2010 ? row.forms2010 : row.earlierForms).Has(form.formNo)) continue;
+        if (!reports::HasDataSet(form, row)) continue;
         std::set<std::string>& set = keys[std::string(row.name)];
         for (const std::string& section : sections) {
             const bool single = row.kind == reports::DataSetKind::Single && Lower(section) == Lower(std::string(row.section));
@@ -258,7 +259,7 @@ PageBindings BindingsOf(const engine::Page& page)
 std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass)
 {
     std::vector<std::string> problems;
-    const reports::ReportFormEntry* form = reports::FindReportForm(formClass);
+    const reports::ReportEntry* form = FirstReportOf(formClass);
     if (!form) return {"no report form " + formClass};
     engine::Report report;
     try {
@@ -278,10 +279,10 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     for (const FieldRef& f : b.checks) b.dataSets.insert(f.dataSet);
 
     std::set<std::string> formDataSets;
-    if (form->formNo == 0) {
+    if (form->FormNo() == 0) {
         formDataSets.insert("dsMain");
     } else {
-        reports::TReturnReportForm returnForm(*form, "");
+        reports::ReturnReportForm returnForm(*form, "");
         for (const auto& [name, set] : returnForm.DataSets()) formDataSets.insert(name);
     }
     for (const std::string& ds : b.dataSets)
@@ -293,7 +294,7 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     for (const std::string& h : b.rowHooks)
         if (!hooks.rowStyle.count(h)) problems.push_back("no row-style hook " + h);
 
-    if (form->formNo == 0) {
+    if (form->FormNo() == 0) {
         const auto& declared = reports::TFormNewAcknowledgement::dsMainFields();
         for (const FieldRef& f : b.fields)
             if (std::find(declared.begin(), declared.end(), f.field) == declared.end())
@@ -319,7 +320,7 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     for (const NeverWritten& n : NeverWrittenKeys)
         if (formClass == n.formClass)
             for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
-    if (form->formNo >= 4 && form->formNo <= 6)
+    if (form->FormNo() >= 4 && form->FormNo() <= 6)
         for (const std::string& key : DeductionListSlots()) known["dsSchedule_10A"].insert(Lower(key));
     // The receipt of the original return is written for revised returns only.
     known["dsPartA_Gen"].insert("fs_originalreceipt");

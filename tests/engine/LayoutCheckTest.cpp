@@ -1,7 +1,7 @@
 // Every layout file is checked against the report form that uses it.
 
 #include "engine/LayoutReader.h"
-#include "reports/ReportForms.h"
+#include "reports/ReportTable.h"
 #include "tests/engine/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,8 @@ namespace {
 TEST(LayoutCheck, EveryLayoutFileBelongsToAReportAndBindsOnlyWhatItsFormHas)
 {
     std::map<std::string, std::string> formOfLayout;
-    for (const reports::ReportFormEntry& form : reports::ReportFormTable())
-        for (const reports::ReportEntry& report : form.reports)
-            if (!report.report.empty()) formOfLayout[std::string(report.layoutFile)] = std::string(form.formClass);
+    for (const reports::ReportEntry& report : reports::ReportTable())
+        formOfLayout[std::string(report.layoutFile)] = std::string(report.formClass);
     int checked = 0;
     for (const auto& file : std::filesystem::directory_iterator(PELMORA_LAYOUTS_SOURCE_DIR)) {
         if (file.path().extension() != ".xml") continue;

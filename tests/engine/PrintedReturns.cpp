@@ -7,7 +7,6 @@
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
 #include "reports/DataSetTable.h"
-#include "reports/ReportForms.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
 #include "tests/engine/LayoutCheck.h"
@@ -58,9 +57,7 @@ PrintedReturn PrintReturnText(const std::string& returnText, const std::string& 
     ReturnSession session(settings);
     EXPECT_EQ(session.Browse(folder.Write("return.xml", returnText)), "");
     EXPECT_EQ(session.PrintForm(), "");
-    if (const reports::ReportFormEntry* form = reports::FindReportForm(printed.choice.formClass))
-        if (const reports::ReportEntry* entry = reports::FindReport(*form, printed.choice.report))
-            printed.layoutFile = std::string(entry->layoutFile);
+    if (printed.choice.entry) printed.layoutFile = std::string(printed.choice.entry->layoutFile);
     EXPECT_FALSE(printed.layoutFile.empty()) << "no report was shown";
     return printed;
 }
@@ -72,7 +69,7 @@ PrintedReturn PrintSampleReturn(const std::string& sampleFile, const std::string
 
 std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed)
 {
-    const reports::ReportFormEntry* form = reports::FindReportForm(printed.choice.formClass);
+    const reports::ReportEntry* form = printed.choice.entry;
     if (!form) return {};
     const engine::Report layout =
         engine::LoadLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
@@ -80,8 +77,7 @@ std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn
     for (const engine::FieldRef& f : PrintedFields(layout)) {
         const auto row = std::find_if(reports::DataSetTable().begin(), reports::DataSetTable().end(),
                                       [&](const reports::DataSetRow& r) {
-                                          return r.name == f.dataSet
-                                              && (form->of2010 ? r.forms2010 : r.earlierForms).Has(form->formNo);
+                                          return r.name == f.dataSet && reports::HasDataSet(*form, r);
                                       });
         EXPECT_NE(row, reports::DataSetTable().end()) << f.dataSet;
         if (row == reports::DataSetTable().end()) continue;

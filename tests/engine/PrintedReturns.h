@@ -16,7 +16,7 @@
 namespace pelmora::test {
 
 struct PrintedReturn {
-    ReportChoice choice;            // the report form and report the store chose
+    ReportChoice choice;            // the report the store chose
     std::string layoutFile;         // the layout of that report
     engine::PreparedReport report;
     IniFile data;                   // the data file the request wrote

@@ -1,10 +1,10 @@
-// The report forms: which data sets each has, how the handlers read the data
-// file, and the acknowledgement's field mapping.
+// The report forms: how each report's preview opens, which data sets each
+// form has, how the handlers read the data file, and the acknowledgement's
+// field mapping.
 
 #include "reports/AcknowledgementForm.h"
-#include "reports/ReportForms.h"
+#include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
-#include "store/TIniControlUnit.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 namespace pelmora::test {
 namespace {
 
-using reports::FindReportForm;
-using reports::TReturnReportForm;
+using reports::FindReport;
+using reports::ReturnReportForm;
 
 std::set<std::string> NamesOf(const engine::DataSetRegistry& sets)
 {
@@ -24,22 +24,9 @@ std::set<std::string> NamesOf(const engine::DataSetRegistry& sets)
     return names;
 }
 
-TEST(ReportForms, EveryReportTheStoreChoosesIsAFormAndReportOfTheTable)
-{
-    for (const char* formName : {"ITR1", "ITR2", "ITR3", "ITR4", "ITR5", "ITR6", "ITR8", "ACK", "ACK2010"})
-        for (int year : {0, 2008, 2009, 2010}) {
-            SCOPED_TRACE(std::string(formName) + " " + std::to_string(year));
-            const ReportChoice choice = ChooseReport(formName, year);
-            const reports::ReportFormEntry* form = FindReportForm(choice.formClass);
-            ASSERT_NE(form, nullptr);
-            EXPECT_NE(reports::FindReport(*form, choice.report), nullptr);
-            EXPECT_EQ(form->dataFile, DataFileName(formName, year));
-        }
-}
-
 struct PreviewCase {
-    const char* formClass;
-    const char* report;
+    const char* formName;
+    int year;
     engine::ZoomMode zoom;
     bool editing;
 };
@@ -48,47 +35,49 @@ TEST(ReportForms, OpenTheirPreviewInTheModeOfTheReport)
 {
     using engine::ZoomMode;
     const std::vector<PreviewCase> cases = {
-        {"TFormITR1", "frxReport1", ZoomMode::PageWidth, true},
-        {"TFormITR4", "frxReport", ZoomMode::PageWidth, true},
-        {"TFormITR4", "frxReport_2009_2010", ZoomMode::None, false},
-        {"TFormITR6", "frxReport", ZoomMode::PageWidth, false},
-        {"TFormITR8", "frxReport8", ZoomMode::PageWidth, true},
-        {"TFormITR3_2010", "frxReport1", ZoomMode::PageWidth, true},
-        {"TFormITR5_2010", "frxReport1", ZoomMode::None, false},
-        {"TFormNewAcknowledgement", "frxReport2", ZoomMode::PageWidth, true},
+        {"ITR1", 2009, ZoomMode::PageWidth, true},
+        {"ITR4", 2008, ZoomMode::PageWidth, true},
+        {"ITR4", 2009, ZoomMode::None, false},
+        {"ITR6", 2008, ZoomMode::PageWidth, false},
+        {"ITR8", 2010, ZoomMode::PageWidth, true},
+        {"ITR3", 2010, ZoomMode::PageWidth, true},
+        {"ITR5", 2010, ZoomMode::None, false},
+        {"ACK2010", 2010, ZoomMode::PageWidth, true},
     };
     for (const PreviewCase& c : cases) {
-        SCOPED_TRACE(std::string(c.formClass) + " " + c.report);
-        const reports::ReportEntry* report = reports::FindReport(*FindReportForm(c.formClass), c.report);
+        SCOPED_TRACE(std::string(c.formName) + " " + std::to_string(c.year));
+        const reports::ReportEntry* report = FindReport(c.formName, c.year);
         ASSERT_NE(report, nullptr);
-        EXPECT_EQ(report->preview.zoom, c.zoom);
-        EXPECT_EQ(report->preview.editingAllowed, c.editing);
+        const engine::PreviewOptions preview = reports::PreviewOptionsOf(*report);
+        EXPECT_EQ(preview.zoom, c.zoom);
+        EXPECT_EQ(preview.editingAllowed, c.editing);
     }
 }
 
 struct FormDataSets {
-    const char* formClass;
+    const char* formName;
+    int year;
     std::set<std::string> dataSets;
 };
 
 TEST(ReportForms, TakeTheirDataSetsFromTheDataSetTable)
 {
     const std::vector<FormDataSets> forms = {
-        {"TFormITR1", {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_S", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
-        {"TFormITR1_2010", {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
-        {"TFormITR8", {"dsPartA_Gen", "dsPartB", "dsSchedule_FBI", "dsSchedule_FBT"}},
-        {"TFormITR2_2010",
+        {"ITR1", 2009, {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_S", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
+        {"ITR1", 2010, {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
+        {"ITR8", 2009, {"dsPartA_Gen", "dsPartB", "dsSchedule_FBI", "dsSchedule_FBT"}},
+        {"ITR2", 2010,
          {"dsPartA_Gen", "dsPartB", "dsSchedule_HP", "dsSchedule_CG", "dsSchedule_VIA", "dsSchedule_CYLA", "dsSchedule_SPI",
           "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2", "dsSchedule_HP1", "dsDetail"}},
-        {"TFormITR6",
+        {"ITR6", 2008,
          {"dsPartA_Gen", "dsPartB", "dsPartA_BS", "dsPartA_PNL", "dsPartA_OI", "dsPartA_QD", "dsSchedule_HP",
           "dsSchedule_CYLA", "dsSchedule_BP", "dsSchedule_DPM", "dsSchedule_ESR", "dsSchedule_10A", "dsSchedule_MAT",
           "dsSchedule_FBI", "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS2", "dsSchedule_TCS", "dsSchedule_HP1",
           "dsSchedule_FBT", "dsSchedule_DDTP", "dsPartA_KeyPerson", "dsPartA_ShareHolder"}},
     };
     for (const FormDataSets& f : forms) {
-        SCOPED_TRACE(f.formClass);
-        TReturnReportForm form(*FindReportForm(f.formClass), "");
+        SCOPED_TRACE(std::string(f.formName) + " " + std::to_string(f.year));
+        ReturnReportForm form(*FindReport(f.formName, f.year), "");
         EXPECT_EQ(NamesOf(form.DataSets()), f.dataSets);
     }
 }
@@ -101,9 +90,9 @@ protected:
 
 TEST_F(DataFile, ReadIniValueAndIsSectionEmptyFollowTheReadersContract)
 {
-    TReturnReportForm form(*FindReportForm("TFormITR1"),
-                           Write("[SCHEDULE-IT-1]\r\nSrNo=.\r\nBsrCode= 0510 \r\nBank=\"SBI\"\r\n"
-                                 "[SCHEDULE-IT-2]\r\nSrNo= \r\n[SCHEDULE-IT-3]\r\nSrNo=\x01\r\n"));
+    ReturnReportForm form(*FindReport("ITR1", 2009),
+                          Write("[SCHEDULE-IT-1]\r\nSrNo=.\r\nBsrCode= 0510 \r\nBank=\"SBI\"\r\n"
+                                "[SCHEDULE-IT-2]\r\nSrNo= \r\n[SCHEDULE-IT-3]\r\nSrNo=\x01\r\n"));
     form.ReadDataFile();
     EXPECT_EQ(form.ReadIniValue("schedule-it-1", "BSRCODE"), "0510");
     EXPECT_EQ(form.ReadIniValue("SCHEDULE-IT-1", "Bank"), "SBI");
@@ -117,9 +106,9 @@ TEST_F(DataFile, ReadIniValueAndIsSectionEmptyFollowTheReadersContract)
 
 TEST_F(DataFile, ListsWalkTheirRowSectionsWithARowCounterEach)
 {
-    TReturnReportForm form(*FindReportForm("TFormITR1"),
-                           Write("[PART-A-GEN]\r\nit_Tot_1=9\r\n[SCHEDULE-IT-1]\r\nSrNo=1\r\nBank=A\r\n"
-                                 "[SCHEDULE-IT-2]\r\nSrNo=2\r\nBank=B\r\n[SCHEDULE-TDS2-1]\r\nSrNo=.\r\n"));
+    ReturnReportForm form(*FindReport("ITR1", 2009),
+                          Write("[PART-A-GEN]\r\nit_Tot_1=9\r\n[SCHEDULE-IT-1]\r\nSrNo=1\r\nBank=A\r\n"
+                                "[SCHEDULE-IT-2]\r\nSrNo=2\r\nBank=B\r\n[SCHEDULE-TDS2-1]\r\nSrNo=.\r\n"));
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     engine::UserDataSet& it = sets.at("dsSchedule_IT");
@@ -146,7 +135,7 @@ TEST_F(DataFile, ListsWalkTheirRowSectionsWithARowCounterEach)
 
 TEST_F(DataFile, AMissingDataFileGivesEmptyValuesAndEmptyLists)
 {
-    TReturnReportForm form(*FindReportForm("TFormITR1_2010"), (folder.Path() / "sITR1.WIN").string());
+    ReturnReportForm form(*FindReport("ITR1", 2010), (folder.Path() / "sITR1.WIN").string());
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     EXPECT_EQ(sets.at("dsPartB").getValue("id_1"), "");

@@ -17,14 +17,21 @@
 
 namespace pelmora::test {
 
+const reports::ReportEntry* FirstReportOf(const std::string& formClass)
+{
+    for (const reports::ReportEntry& report : reports::ReportTable())
+        if (report.formClass == formClass) return &report;
+    return nullptr;
+}
+
 engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& formClass,
                                          const std::string& iniText, const std::optional<engine::PageSetup>& setup)
 {
     TempFolder folder;
     const std::string dataFile = folder.Write("TEST.WIN", iniText);
-    const reports::ReportFormEntry* entry = reports::FindReportForm(formClass);
-    if (!entry) throw std::invalid_argument("no form class " + formClass);
-    reports::TReturnReportForm form(*entry, dataFile);
+    const reports::ReportEntry* report = FirstReportOf(formClass);
+    if (!report) throw std::invalid_argument("no form class " + formClass);
+    reports::ReturnReportForm form(*report, dataFile);
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     const engine::Report layout =

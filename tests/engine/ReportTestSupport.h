@@ -2,6 +2,7 @@
 
 #include "engine/PreparedReport.h"
 #include "engine/Preparer.h"
+#include "reports/ReportTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <QRectF>
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace pelmora::test {
+
+// The first report of a report form in the report table, nullptr for a form
+// class it does not have; every report of a form reads the same data sets.
+const reports::ReportEntry* FirstReportOf(const std::string& formClass);
 
 // Prepares a test layout (tests/engine/layouts) with the data sets and hooks
 // of a report form, its data file holding iniText.

@@ -4,8 +4,8 @@
 // error (PelmoraError), as the window shows it; anything else (a crash, a
 // sanitizer's report, another exception) is a fault.
 
+#include "base/PelmoraError.h"
 #include "session/ReturnSession.h"
-#include "store/PelmoraError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -150,8 +150,8 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
     w.window.BtnAck()->click();
     EXPECT_TRUE(w.warnings.empty());
     ASSERT_EQ(w.shown.size(), 2u);
-    EXPECT_EQ(w.shown[0].formClass, "TFormITR1");
-    EXPECT_EQ(w.shown[1].formClass, "TFormNewAcknowledgement");
+    EXPECT_EQ(w.shown[0].entry->formClass, "TFormITR1");
+    EXPECT_EQ(w.shown[1].entry->formClass, "TFormNewAcknowledgement");
 
     w.Browse(std::nullopt);
     EXPECT_EQ(w.startFiles.back(), sample) << "the dialog opens where the last file was";

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
-# The core's includes run one way: app -> session -> extraction -> return,
-# store -> files; the engine, too, may include files/ and nothing of the
-# core. Lists every include that runs the other way and fails on any.
+# The includes run one way (README, "Source folders"): app -> session ->
+# extraction -> return and store -> base; store -> files and the report
+# table; reports -> engine and store; engine/preview -> engine/export ->
+# engine -> files. Lists every include that runs the other way and fails on
+# any.
 set -uo pipefail
 cd "$1"
 bad=0
-check() { # folder, then the folders it must not include
+check() { # a folder, then the folders it must not include
   local folder=$1; shift
   for above in "$@"; do
-    if grep -rnE "#include \"$above/" "$folder"; then bad=1; fi
+    if grep -rn "#include \"$above/" "$folder"; then bad=1; fi
   done
 }
-check files app session extraction return store engine reports
-check store app session extraction return engine reports
-check return app session extraction engine reports
-check extraction app session engine reports
-check session app engine reports
-check engine app session extraction return store reports
+check base app session extraction return store reports engine files
+check files app session extraction return store reports engine base
+check return app session extraction store reports engine
+check store app session extraction return engine
+check extraction app session reports engine
+check session app reports engine
+check reports app session extraction return
+check engine app session extraction return store reports base
+check engine/export engine/preview
+# The engine's own files include neither its exports nor its preview.
+if grep -nE '#include "engine/(export|preview)/' engine/*.h engine/*.cpp; then bad=1; fi
+# The store includes of reports/ the report table alone, and the table
+# includes nothing of the program but its own header.
+if grep -rn '#include "reports/' store | grep -v '"reports/ReportTable.h"'; then bad=1; fi
+if grep -n '#include "' reports/ReportTable.h reports/ReportTable.cpp | grep -v '"reports/ReportTable.h"'; then bad=1; fi
 exit $bad

@@ -1,9 +1,10 @@
 #include "tests/support/Fills.h"
 
+#include "base/PelmoraError.h"
 #include "session/ReturnSession.h"
+#include "extraction/AcknowledgementExtraction.h"
 #include "extraction/Drivers.h"
 #include "extraction/KeyTable.h"
-#include "store/PelmoraError.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ FillRun RunFillsEnding(const std::string& xml, int formNo, int assessYear, Fills
     return RunRequest(
         [&](const StoreSettings& settings, Totals& totals, std::string& dataFile) {
             TIniControl store(StoreName(formNo, assessYear), assessYear, settings);
-            dataFile = DataFileName(store.FormName(), assessYear);
+            dataFile = DataFileName(StoreName(formNo, assessYear), assessYear);
             Extraction x{store, parsed.ret, totals};
             for (FillProcedure fill : fills) fill(x);
             store.ShowReportForm();

@@ -5,7 +5,6 @@
 // data file read back as its report form would read it.
 
 #include "session/ReturnSession.h"
-#include "reports/ReportForms.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 #include "tests/support/TestSupport.h"
@@ -39,15 +38,14 @@ std::string WithTdsRows(const std::string& sample, long rows)
 // form has no layout yet.
 void PrepareOrRead(const ReportChoice& choice)
 {
-    const reports::ReportFormEntry* form = reports::FindReportForm(choice.formClass);
-    const std::string_view layoutFile = reports::FindReport(*form, choice.report)->layoutFile;
+    const std::string_view layoutFile = choice.entry->layoutFile;
     const QString layout =
         QDir(reports::LayoutsFolder()).filePath(QString::fromUtf8(layoutFile.data(), qsizetype(layoutFile.size())));
     if (QFile::exists(layout)) {
         benchmark::DoNotOptimize(reports::PrepareReport(choice, reports::LayoutsFolder()));
         return;
     }
-    reports::TReturnReportForm reader(*form, choice.dataFile);
+    reports::ReturnReportForm reader(*choice.entry, choice.dataFile);
     reader.ReadDataFile();
     benchmark::DoNotOptimize(reader.ReadIniValue("PART-B", "tti_1"));
 }

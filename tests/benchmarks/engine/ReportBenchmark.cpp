@@ -40,7 +40,7 @@ struct SampleRequests {
     const ReportChoice& Of(const std::string& formClass) const
     {
         for (const ReportChoice& c : choices)
-            if (c.formClass == formClass) return c;
+            if (c.entry->formClass == formClass) return c;
         throw std::runtime_error("no request for " + formClass);
     }
 };
@@ -99,7 +99,7 @@ struct LongList {
     }
     engine::PreparedReport Prepare() const
     {
-        reports::TReturnReportForm form(*reports::FindReportForm("TFormITR1"), dataFile);
+        reports::ReturnReportForm form(*reports::FindReport("ITR1", 2009), dataFile);
         form.ReadDataFile();
         engine::DataSetRegistry sets = form.DataSets();
         return engine::Prepare(layout, sets, reports::ReportHooks());

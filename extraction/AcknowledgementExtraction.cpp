@@ -1,5 +1,6 @@
-#include "return/WebAddress.h"
-#include "extraction/Drivers.h"
+#include "extraction/AcknowledgementExtraction.h"
+
+#include "base/Branding.h"
 #include "extraction/KeyTable.h"
 #include "store/GeneralFunction.h"
 
@@ -119,7 +120,7 @@ void WritePersonal(Extraction& x, XmlNode general)
             std::to_string(x.AssessYear()) + "-" + std::to_string(x.ret.AssessYearEnd - 2000));
     WriteKeys(x, "Personal", info, Address);
     WriteKeys(x, "Personal", general, Ward);
-    x.Write("Personal", "User", CourtesyLine);
+    x.Write("Personal", "User", CourtesyLine());
     if (AllForms.Has(form))
         x.Write("Personal", "FormType", ChooseStr(ReadPath(general, "FilingStatus/ReturnType") == "O", "Original", "Revised"));
     x.Write("Personal", "StatusCode", form == 1 ? "01" : "");
@@ -150,7 +151,6 @@ void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings
         x.Write("Other", "Last2", "");
     }
     store.ShowReportForm();
-    store.EndRun();
 }
 
 } // namespace pelmora

@@ -1,4 +1,4 @@
-#include "session/XmlConformance.h"
+#include "return/XmlConformance.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "return/LoadedReturn.h"
+#include "store/TIniControlUnit.h"
+
+namespace pelmora {
+
+// Writes the acknowledgement's data file of the loaded return, whatever its
+// form, and shows the acknowledgement; returns when the report has been
+// closed.
+void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings);
+
+} // namespace pelmora
