@@ -133,10 +133,10 @@ TEST_P(GlyphsOfEveryText, StandInsideTheirBoxesAndOverNoOtherGlyph)
     TempFolder folder;
     int printed = 0;
     StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
-                               SCOPED_TRACE(choice.formClass);
+                               SCOPED_TRACE(std::string(choice.entry->formClass));
                                const engine::PreparedReport report =
                                    reports::PrepareReport(choice, reports::LayoutsFolder()).report;
-                               const std::string pdf = (folder.Path() / (choice.formClass + ".pdf")).string();
+                               const std::string pdf = (folder.Path() / (std::string(choice.entry->formClass) + ".pdf")).string();
                                ASSERT_TRUE(engine::WritePdf(report, QString::fromStdString(pdf)));
                                EXPECT_EQ(GlyphsAstray(report, PdfGlyphs(pdf)), std::vector<std::string>{});
                                ++printed;
