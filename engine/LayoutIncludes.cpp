@@ -15,7 +15,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
+#include <optional>
+#include <string_view>
 
 namespace pelmora::engine::reading {
 
@@ -130,7 +133,56 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     ForEachChild(kept, fragment, visit);
 }
 
+// The whole number a text holds (digits only, below a thousand million, far
+// beyond any item number), nullopt for any other text.
+std::optional<long> WholeNumber(std::string_view text)
+{
+    long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size()
+        || number >= 1000000000)
+        return std::nullopt;
+    return number;
+}
+
 } // namespace
+
+// {name} is the parameter's value. {name+N} and {name-N} are the whole number
+// it holds plus or minus N, written with at least as many digits as N is:
+// {shift+09} is 09, or 10 where shift is 1. They number the items of forms
+// that print the same lines one item further on.
+std::string Source::Fill(std::string text, pugi::xml_node node) const
+{
+    for (const auto& [name, value] : params) {
+        const std::string placeholder = "{" + name + "}";
+        for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += value.size())
+            text.replace(at, placeholder.size(), value);
+        for (const char sign : {'+', '-'}) {
+            const std::string start = "{" + name + sign;
+            for (std::size_t at = 0; (at = text.find(start, at)) != std::string::npos;) {
+                const std::size_t digits = at + start.size();
+                const std::size_t end = text.find_first_not_of("0123456789", digits);
+                if (end == std::string::npos || end == digits || text[end] != '}') {
+                    at = digits; // other braces stay
+                    continue;
+                }
+                const std::string_view n = std::string_view(text).substr(digits, end - digits);
+                const std::optional<long> base = WholeNumber(value);
+                const std::optional<long> step = WholeNumber(n);
+                const std::string reckoning = text.substr(at, end + 1 - at);
+                if (!base || !step)
+                    Fail(*this, node, reckoning + " needs a whole number, and the parameter \"" + name + "\" is \"" + value + "\"");
+                const long result = sign == '+' ? *base + *step : *base - *step;
+                if (result < 0) Fail(*this, node, reckoning + " falls below 0");
+                std::string written = std::to_string(result);
+                if (written.size() < n.size()) written.insert(0, n.size() - written.size(), '0');
+                text.replace(at, end + 1 - at, written);
+                at += written.size();
+            }
+        }
+    }
+    return text;
+}
 
 std::shared_ptr<IncludedFiles> NewIncludedFiles() { return std::make_shared<IncludedFiles>(); }
 
