@@ -153,32 +153,39 @@ std::optional<long> WholeNumber(std::string_view text)
 // that print the same lines one item further on.
 std::string Source::Fill(std::string text, pugi::xml_node node) const
 {
+    if (text.find('{') == std::string::npos) return text;
     for (const auto& [name, value] : params) {
-        const std::string placeholder = "{" + name + "}";
-        for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += value.size())
-            text.replace(at, placeholder.size(), value);
-        for (const char sign : {'+', '-'}) {
-            const std::string start = "{" + name + sign;
-            for (std::size_t at = 0; (at = text.find(start, at)) != std::string::npos;) {
-                const std::size_t digits = at + start.size();
-                const std::size_t end = text.find_first_not_of("0123456789", digits);
-                if (end == std::string::npos || end == digits || text[end] != '}') {
-                    at = digits; // other braces stay
-                    continue;
-                }
-                const std::string_view n = std::string_view(text).substr(digits, end - digits);
-                const std::optional<long> base = WholeNumber(value);
-                const std::optional<long> step = WholeNumber(n);
-                const std::string reckoning = text.substr(at, end + 1 - at);
-                if (!base || !step)
-                    Fail(*this, node, reckoning + " needs a whole number, and the parameter \"" + name + "\" is \"" + value + "\"");
-                const long result = sign == '+' ? *base + *step : *base - *step;
-                if (result < 0) Fail(*this, node, reckoning + " falls below 0");
-                std::string written = std::to_string(result);
-                if (written.size() < n.size()) written.insert(0, n.size() - written.size(), '0');
-                text.replace(at, end + 1 - at, written);
-                at += written.size();
+        const std::string open = "{" + name;
+        for (std::size_t at = 0; (at = text.find(open, at)) != std::string::npos;) {
+            const std::size_t after = at + open.size();
+            if (after < text.size() && text[after] == '}') {
+                text.replace(at, open.size() + 1, value);
+                at += value.size();
+                continue;
             }
+            // {name+N}, {name-N}; any other brace stays.
+            const std::size_t digits = after + 1;
+            const std::size_t end =
+                digits < text.size() ? text.find_first_not_of("0123456789", digits) : std::string::npos;
+            const bool reckons = end != std::string::npos && end > digits && text[end] == '}'
+                                 && (text[after] == '+' || text[after] == '-');
+            if (!reckons) {
+                at = after;
+                continue;
+            }
+            const std::string_view n = std::string_view(text).substr(digits, end - digits);
+            const std::optional<long> base = WholeNumber(value);
+            const std::optional<long> step = WholeNumber(n);
+            const std::string reckoning = text.substr(at, end + 1 - at);
+            if (!base || !step)
+                Fail(*this, node,
+                     reckoning + " needs a whole number, and the parameter \"" + name + "\" is \"" + value + "\"");
+            const long result = text[after] == '+' ? *base + *step : *base - *step;
+            if (result < 0) Fail(*this, node, reckoning + " falls below 0");
+            std::string written = std::to_string(result);
+            if (written.size() < n.size()) written.insert(0, n.size() - written.size(), '0');
+            text.replace(at, end + 1 - at, written);
+            at += written.size();
         }
     }
     return text;

@@ -66,7 +66,8 @@ std::vector<std::string> Texts(const std::vector<LayoutObject>& objects)
 {
     std::vector<std::string> texts;
     for (const LayoutObject& o : objects)
-        if (const auto* t = std::get_if<TextObject>(&o)) texts.push_back(t->field ? "[" + t->field->field + "]" : t->text);
+        if (const auto* t = std::get_if<TextObject>(&o))
+            texts.push_back(t->field ? "[" + t->field->field + "]" : t->text);
     return texts;
 }
 
