@@ -15,7 +15,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
+#include <optional>
+#include <string_view>
 
 namespace pelmora::engine::reading {
 
@@ -130,7 +133,63 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     ForEachChild(kept, fragment, visit);
 }
 
+// The whole number a text holds (digits only, below a thousand million, far
+// beyond any item number), nullopt for any other text.
+std::optional<long> WholeNumber(std::string_view text)
+{
+    long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != text.data() + text.size()
+        || number >= 1000000000)
+        return std::nullopt;
+    return number;
+}
+
 } // namespace
+
+// {name} is the parameter's value. {name+N} and {name-N} are the whole number
+// it holds plus or minus N, written with at least as many digits as N is:
+// {shift+09} is 09, or 10 where shift is 1. They number the items of forms
+// that print the same lines one item further on.
+std::string Source::Fill(std::string text, pugi::xml_node node) const
+{
+    if (text.find('{') == std::string::npos) return text;
+    for (const auto& [name, value] : params) {
+        const std::string open = "{" + name;
+        for (std::size_t at = 0; (at = text.find(open, at)) != std::string::npos;) {
+            const std::size_t after = at + open.size();
+            if (after < text.size() && text[after] == '}') {
+                text.replace(at, open.size() + 1, value);
+                at += value.size();
+                continue;
+            }
+            // {name+N}, {name-N}; any other brace stays.
+            const std::size_t digits = after + 1;
+            const std::size_t end =
+                digits < text.size() ? text.find_first_not_of("0123456789", digits) : std::string::npos;
+            const bool reckons = end != std::string::npos && end > digits && text[end] == '}'
+                                 && (text[after] == '+' || text[after] == '-');
+            if (!reckons) {
+                at = after;
+                continue;
+            }
+            const std::string_view n = std::string_view(text).substr(digits, end - digits);
+            const std::optional<long> base = WholeNumber(value);
+            const std::optional<long> step = WholeNumber(n);
+            const std::string reckoning = text.substr(at, end + 1 - at);
+            if (!base || !step)
+                Fail(*this, node,
+                     reckoning + " needs a whole number, and the parameter \"" + name + "\" is \"" + value + "\"");
+            const long result = text[after] == '+' ? *base + *step : *base - *step;
+            if (result < 0) Fail(*this, node, reckoning + " falls below 0");
+            std::string written = std::to_string(result);
+            if (written.size() < n.size()) written.insert(0, n.size() - written.size(), '0');
+            text.replace(at, end + 1 - at, written);
+            at += written.size();
+        }
+    }
+    return text;
+}
 
 std::shared_ptr<IncludedFiles> NewIncludedFiles() { return std::make_shared<IncludedFiles>(); }
 

@@ -71,22 +71,12 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
 
-std::string Source::Fill(std::string text) const
-{
-    for (const auto& [name, value] : params) {
-        const std::string placeholder = "{" + name + "}";
-        for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += value.size())
-            text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
-
 bool Element::Has(const char* name) const { return node.attribute(name); }
 
 std::string Element::Text(const char* name, const std::string& fallback) const
 {
     const pugi::xml_attribute a = node.attribute(name);
-    return a ? source.Fill(a.value()) : fallback;
+    return a ? source.Fill(a.value(), node) : fallback;
 }
 
 std::string Element::RequiredText(const char* name) const
@@ -166,7 +156,7 @@ std::string Element::Content() const
 {
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element) reading::Fail(source, child, Tag(node) + " holds text only");
-    return source.Fill(node.text().get());
+    return source.Fill(node.text().get(), node);
 }
 
 TextStyle ReadStyle(const Element& e, const TextStyle& inherited)

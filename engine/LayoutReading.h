@@ -31,17 +31,20 @@ struct Source {
     // sources kept among them refer back, so they must not own them too.
     IncludedFiles* included;
     // Of a fragment: its parameters, which replace {name} in the fragment's
-    // attribute values and texts, the fragment itself ("file#fragment"; the
-    // fragments being included around it are those of the includers) and
-    // the source and offset of the <include> that read it (its line is
-    // counted only for a message).
+    // attribute values and texts (and {name+N}, {name-N} by the whole number
+    // the parameter holds plus or minus N), the fragment itself
+    // ("file#fragment"; the fragments being included around it are those of
+    // the includers) and the source and offset of the <include> that read it
+    // (its line is counted only for a message).
     std::map<std::string, std::string> params;
     std::string fragment;
     const Source* includer = nullptr;
     std::ptrdiff_t includeOffset = -1;
 
-    // A text of this source with the parameters filled in.
-    std::string Fill(std::string text) const;
+    // A text of node's with the parameters filled in (LayoutIncludes.cpp); a
+    // parameter that {name+N} or {name-N} reckons with must hold a whole
+    // number, and the result must not fall below 0.
+    std::string Fill(std::string text, pugi::xml_node node) const;
 };
 
 using Names = std::vector<std::string_view>;

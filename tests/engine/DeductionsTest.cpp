@@ -141,6 +141,8 @@ TEST(Deductions, EveryFragmentIsIncluded)
     std::set<std::string> included = AttributeValues(file, "include", "fragment");
     // ChapterVIA takes the list of the form its include names.
     included.erase("ChapterVIAOf{form}");
+    // The test layouts are of 2008; the layouts of 2009 take the rebate of their year, which prints nothing.
+    included.insert("RebateUnderSection88E2009");
     for (const FormCase& form : Cases()) {
         included.merge(AttributeValues(TestLayoutPath(form.layout), "include", "fragment"));
         for (const std::string& of : AttributeValues(TestLayoutPath(form.layout), "include[@fragment='ChapterVIA']", "form"))

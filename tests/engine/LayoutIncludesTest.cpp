@@ -62,6 +62,36 @@ TEST(LayoutIncludes, FragmentsStandWhereTheirElementsMayStandFilledWithTheParame
     EXPECT_TRUE(report.pages[1]->printOnPreviousPage);
 }
 
+std::vector<std::string> Texts(const std::vector<LayoutObject>& objects)
+{
+    std::vector<std::string> texts;
+    for (const LayoutObject& o : objects)
+        if (const auto* t = std::get_if<TextObject>(&o))
+            texts.push_back(t->field ? "[" + t->field->field + "]" : t->text);
+    return texts;
+}
+
+// The forms number the same lines one item further on where they print one
+// more before them: a fragment reckons its numbers from a parameter.
+TEST(LayoutIncludes, AFragmentReckonsItsItemNumbersFromAParameter)
+{
+    const struct {
+        const char* shift;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"1", {"10", "Gross total income (8 - 9) {shift+}", "10", "[ti_10]", "1", "0c", "1"}},
+        {"2", {"11", "Gross total income (9 - 10) {shift+}", "11", "[ti_11]", "2", "1c", "2"}},
+        {"007", {"16", "Gross total income (14 - 15) {shift+}", "16", "[ti_16]", "7", "6c", "007"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shift);
+        const Report report = Parse(std::string("<report><page><data dataSet=\"dsPartB\" rows=\"1\">")
+                                    + "<include file=\"fragments.xml\" fragment=\"Numbered\" shift=\"" + c.shift
+                                    + "\"/></data></page></report>");
+        EXPECT_EQ(Texts(report.pages.at(0)->dataBands.at(0).objects), c.texts);
+    }
+}
+
 struct Refused {
     const char* what;
     std::string include;
@@ -86,6 +116,10 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
          "fragments.xml, line 26: <text> has no attribute \"colour\" (included from test.xml, line 3)"},
         {"element of the wrong place", R"(<include file="fragments.xml" fragment="Footer" who="x"/>)",
          "unknown element <pageFooter>"},
+        {"number below 0", R"(<include file="fragments.xml" fragment="Numbered" shift="0"/>)",
+         "fragments.xml, line 31: {shift-1} falls below 0 (included from test.xml, line 3)"},
+        {"no number", R"(<include file="fragments.xml" fragment="Numbered" shift="a"/>)",
+         "fragments.xml, line 30: {shift+09} needs a whole number, and the parameter \"shift\" is \"a\""},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,7 +33,8 @@ struct WindowWithPreview {
 
     WindowWithPreview()
     {
-        for (const char* file : {"Acknowledgement.xml", "Acknowledgement-2010.xml", "AcknowledgementParts.xml", "emblem.png"})
+        for (const char* file :
+             {"Acknowledgement.xml", "Acknowledgement-2010.xml", "AcknowledgementParts.xml", "Courtesy.xml", "emblem.png"})
             QFile::copy(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file)),
                         QDir(QString::fromStdString(layouts.Path().string())).filePath(QString::fromLatin1(file)));
         StoreSettings settings{dataFolder.WithSeparator(),
