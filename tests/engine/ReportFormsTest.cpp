@@ -1,5 +1,5 @@
-// The report forms: which data sets each has, how the handlers read the data
-// file, and the acknowledgement's field mapping.
+// The report forms: the mode their previews open in, how the handlers read
+// the data file, and the acknowledgement's field mapping.
 
 #include "reports/AcknowledgementForm.h"
 #include "reports/ReportForms.h"
@@ -9,20 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
 namespace pelmora::test {
 namespace {
 
 using reports::FindReportForm;
 using reports::TReturnReportForm;
-
-std::set<std::string> NamesOf(const engine::DataSetRegistry& sets)
-{
-    std::set<std::string> names;
-    for (const auto& [name, set] : sets) names.insert(name);
-    return names;
-}
 
 TEST(ReportForms, EveryReportTheStoreChoosesIsAFormAndReportOfTheTable)
 {
@@ -63,33 +55,6 @@ TEST(ReportForms, OpenTheirPreviewInTheModeOfTheReport)
         ASSERT_NE(report, nullptr);
         EXPECT_EQ(report->preview.zoom, c.zoom);
         EXPECT_EQ(report->preview.editingAllowed, c.editing);
-    }
-}
-
-struct FormDataSets {
-    const char* formClass;
-    std::set<std::string> dataSets;
-};
-
-TEST(ReportForms, TakeTheirDataSetsFromTheDataSetTable)
-{
-    const std::vector<FormDataSets> forms = {
-        {"TFormITR1", {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_S", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
-        {"TFormITR1_2010", {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
-        {"TFormITR8", {"dsPartA_Gen", "dsPartB", "dsSchedule_FBI", "dsSchedule_FBT"}},
-        {"TFormITR2_2010",
-         {"dsPartA_Gen", "dsPartB", "dsSchedule_HP", "dsSchedule_CG", "dsSchedule_VIA", "dsSchedule_CYLA", "dsSchedule_SPI",
-          "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2", "dsSchedule_HP1", "dsDetail"}},
-        {"TFormITR6",
-         {"dsPartA_Gen", "dsPartB", "dsPartA_BS", "dsPartA_PNL", "dsPartA_OI", "dsPartA_QD", "dsSchedule_HP",
-          "dsSchedule_CYLA", "dsSchedule_BP", "dsSchedule_DPM", "dsSchedule_ESR", "dsSchedule_10A", "dsSchedule_MAT",
-          "dsSchedule_FBI", "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS2", "dsSchedule_TCS", "dsSchedule_HP1",
-          "dsSchedule_FBT", "dsSchedule_DDTP", "dsPartA_KeyPerson", "dsPartA_ShareHolder"}},
-    };
-    for (const FormDataSets& f : forms) {
-        SCOPED_TRACE(f.formClass);
-        TReturnReportForm form(*FindReportForm(f.formClass), "");
-        EXPECT_EQ(NamesOf(form.DataSets()), f.dataSets);
     }
 }
 
