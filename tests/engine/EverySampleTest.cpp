@@ -13,7 +13,7 @@
 namespace pelmora::test {
 namespace {
 
-TEST(PrintableSamples, AreEverySampleButThoseThatShowAFailure)
+TEST(PrintableSamples, AreFoundInTheSamplesFolder)
 {
     EXPECT_GE(PrintableSamples().size(), 25u);
 }
