@@ -1,9 +1,11 @@
 #include "session/ReturnSession.h"
+#include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 namespace pelmora {
 namespace {
@@ -41,6 +43,59 @@ TEST(SampleReturns, DataFilesHoldEveryValueOfTheReturn)
     }
     EXPECT_GT(samples, 0) << "no expected data files under " << test::ExpectedPath("");
 }
+
+// A sample return with an expected data file tests/expected/<sample>.ini,
+// and the report its Form request shows.
+struct Sample {
+    const char* name;
+    const char* formClass;
+    const char* report;
+    const char* dataFile;
+};
+
+void PrintTo(const Sample& sample, std::ostream* os) { *os << sample.name; }
+
+constexpr Sample Samples[] = {
+    {"ITR2-2009", "TFormITR2", "frxReport2", "ITR2.WIN"},
+    {"ITR2-2010", "TFormITR2_2010", "frxReport1", "ITR2.WIN"},
+    {"ITR3-2009", "TFormITR3", "frxReport3", "ITR3.WIN"},
+    {"ITR3-2010", "TFormITR3_2010", "frxReport1", "ITR3.WIN"},
+    {"ITR4-2008", "TFormITR4", "frxReport", "ITR4.WIN"},
+    {"ITR4-2009", "TFormITR4", "frxReport_2009_2010", "ITR4.WIN"},
+    {"ITR4-2010", "TFormITR4_2010", "frxReport1", "ITR4.WIN"},
+    {"ITR5-2009", "TFormITR5", "frxReport_2009_2010", "ITR5.WIN"},
+    {"ITR5-2010", "TFormITR5_2010", "frxReport1", "ITR5.WIN"},
+    {"ITR6-2009", "TFormITR6", "frxReport_2009_2010", "ITR6.WIN"},
+    {"ITR6-2010", "TFormITR6_2010", "frxReport1", "ITR6.WIN"},
+    {"ITR8-2009", "TFormITR8", "frxReport8", "ITR8.WIN"},
+};
+
+class SampleDataFile : public ::testing::TestWithParam<Sample> {};
+
+// The Form request on the sample writes, in every section of its expected
+// data file, the keys listed there in the same order, each with the value of
+// its element. A section that several procedures write into (SCHEDULE-ESR,
+// SCHEDULE-10A, SCHEDULE-CYLA) lists the keys of every writer, in the order
+// the driver calls them.
+TEST_P(SampleDataFile, HoldsEveryKeyOfItsSectionsWithTheValueOfItsElement)
+{
+    const Sample& sample = GetParam();
+    const test::FillRun printed = test::PrintSample(std::string(sample.name) + ".xml");
+    ASSERT_EQ(printed.shown.size(), 1u);
+    EXPECT_EQ(printed.shown[0].entry->formClass, sample.formClass);
+    EXPECT_EQ(printed.shown[0].entry->report, sample.report);
+    EXPECT_EQ(fs::path(printed.shown[0].dataFile).filename(), sample.dataFile);
+
+    const test::DataFile expected = test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + ".ini"));
+    test::ExpectEverySectionAsIn(printed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleDataFile, ::testing::ValuesIn(Samples),
+                         [](const ::testing::TestParamInfo<Sample>& info) {
+                             std::string name = info.param.name;
+                             name[name.find('-')] = '_';
+                             return name;
+                         });
 
 } // namespace
 } // namespace pelmora

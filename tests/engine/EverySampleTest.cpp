@@ -13,35 +13,37 @@
 namespace pelmora::test {
 namespace {
 
-TEST(EverySample, PrintsItsFormWithEveryValueInsideItsBoxAndNoRuleBesideAnother)
+TEST(PrintableSamples, AreFoundInTheSamplesFolder)
 {
-    const std::vector<std::string> samples = PrintableSamples();
-    ASSERT_GE(samples.size(), 25u);
-    for (const std::string& sample : samples) {
-        SCOPED_TRACE(sample);
-        const PrintedReturn printed = PrintSampleReturn(sample);
-        EXPECT_FALSE(printed.report.sheets.empty());
-        EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});
-        EXPECT_EQ(TextsOutsideTheirBoxes(printed.report), std::vector<std::string>{});
-        EXPECT_EQ(RulesBesideRules(printed.report, 1.2), std::vector<std::string>{});
-    }
+    EXPECT_GE(PrintableSamples().size(), 25u);
 }
 
-TEST(EverySample, PrintsItsAcknowledgement)
+class EverySample : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EverySample, PrintsItsFormWithEveryValueInsideItsBoxAndNoRuleBesideAnother)
 {
-    for (const std::string& sample : PrintableSamples()) {
-        SCOPED_TRACE(sample);
-        TempFolder folder;
-        std::size_t sheets = 0;
-        StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
-                                   sheets = reports::PrepareReport(choice, reports::LayoutsFolder()).report.sheets.size();
-                               }};
-        ReturnSession session(settings);
-        ASSERT_EQ(session.Browse(SamplePath(sample)), "");
-        EXPECT_EQ(session.PrintAcknowledgement(), "");
-        EXPECT_EQ(sheets, 1u);
-    }
+    const PrintedReturn printed = PrintSampleReturn(GetParam());
+    EXPECT_FALSE(printed.report.sheets.empty());
+    EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});
+    EXPECT_EQ(TextsOutsideTheirBoxes(printed.report), std::vector<std::string>{});
+    EXPECT_EQ(RulesBesideRules(printed.report, 1.2), std::vector<std::string>{});
 }
+
+TEST_P(EverySample, PrintsItsAcknowledgement)
+{
+    TempFolder folder;
+    std::size_t sheets = 0;
+    StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+                               sheets = reports::PrepareReport(choice, reports::LayoutsFolder()).report.sheets.size();
+                           }};
+    ReturnSession session(settings);
+    ASSERT_EQ(session.Browse(SamplePath(GetParam())), "");
+    EXPECT_EQ(session.PrintAcknowledgement(), "");
+    EXPECT_EQ(sheets, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EverySample, ::testing::ValuesIn(PrintableSamples()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return SampleTestName(info.param); });
 
 } // namespace
 } // namespace pelmora::test

@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <regex>
 
 namespace pelmora::test {
 namespace {
@@ -47,13 +46,9 @@ void PrintTo(const GlyphCase& c, std::ostream* out) { *out << c.sample << (c.lon
 
 std::vector<GlyphCase> Cases()
 {
-    auto nameOf = [](std::string file) {
-        file = file.substr(0, file.find(".xml"));
-        return std::regex_replace(file, std::regex("[^A-Za-z0-9]"), "_");
-    };
     std::vector<GlyphCase> cases;
-    for (const std::string& sample : PrintableSamples()) cases.push_back({nameOf(sample), sample, false});
-    for (const char* sample : LongestTextReturns) cases.push_back({"Longest_" + nameOf(sample), sample, true});
+    for (const std::string& sample : PrintableSamples()) cases.push_back({SampleTestName(sample), sample, false});
+    for (const char* sample : LongestTextReturns) cases.push_back({"Longest_" + SampleTestName(sample), sample, true});
     return cases;
 }
 

@@ -9,7 +9,6 @@
 #include "reports/DataSetTable.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
-#include "tests/engine/PrintedReturns.h"
 #include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
 
@@ -241,14 +240,6 @@ TEST(ITR1Of2010, TheFirstSheetShowsTheCourtesyLineAndEveryLaterSheetItsLink)
         EXPECT_EQ(courtesy->href.isEmpty(), i == 0);
         EXPECT_EQ(courtesy->style.pixelSize, i == 0 ? 8 : 11);
         EXPECT_NE(FindText(report.sheets[i], "Page: " + std::to_string(i + 1)), nullptr);
-    }
-}
-
-TEST(ITR1Of2010, EveryTextOfTheSamplesFitsItsBox)
-{
-    for (const char* sample : {"ITR1-2010.xml", "ITR1-2010-revised.xml"}) {
-        SCOPED_TRACE(sample);
-        EXPECT_EQ(TextsOutsideTheirBoxes(PrintSampleReturn(sample).report), std::vector<std::string>{});
     }
 }
 

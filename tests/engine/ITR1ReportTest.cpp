@@ -42,11 +42,6 @@ TEST(ITR1Report, EveryValueTheLayoutPrintsIsInThePdfForBothYears)
     }
 }
 
-TEST(ITR1Report, EveryTextOfTheSampleFitsItsBox)
-{
-    EXPECT_EQ(TextsOutsideTheirBoxes(PrintReturnText(Sample()).report), std::vector<std::string>{});
-}
-
 TEST(ITR1Report, AReturnWithoutTdsOnSalaryPrintsThePlaceholderRowAndZeroTotals)
 {
     const PrintedReturn r = PrintReturnText(Without(Sample(), "ITRForm:TDSonSalaries"));

@@ -1,7 +1,7 @@
 #pragma once
 
-// Key lists written as the forms' descriptions give them: numbered and
-// lettered ranges, joined with +.
+// Key lists written as runs of the item numbers they share: numbered,
+// lettered and suffixed ranges, joined with +.
 
 #include <sstream>
 #include <string>

@@ -33,8 +33,8 @@ struct PagePrints {
     std::vector<std::string> checks;
 };
 
-// What each design page of the written layouts prints, by the forms'
-// descriptions of their pages.
+// The keys each design page of the written layouts prints (the tables of
+// PagesPrint*.cpp).
 const std::vector<PagePrints>& PagesPrint();
 
 // The listed keys that the report's design pages do not print, compared

@@ -1,6 +1,8 @@
-// What each design page of a written layout prints, page by page as the
-// forms' descriptions list it. The layout check finds every key here bound
-// on its page.
+// The keys each design page of the written layouts prints, one table per
+// layout group: for a page, the data set it reads and the keys of that data
+// set it prints as fields and as check boxes. The layout check fails a
+// layout whose page leaves one of them out, so that a key dropped from a
+// layout or moved to another page is found.
 
 #include "tests/engine/PagesPrintByForm.h"
 

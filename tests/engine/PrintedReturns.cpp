@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 namespace pelmora::test {
@@ -35,6 +36,11 @@ std::vector<std::string> PrintableSamples()
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string SampleTestName(const std::string& sampleFile)
+{
+    return std::regex_replace(sampleFile.substr(0, sampleFile.find(".xml")), std::regex("[^A-Za-z0-9]"), "_");
 }
 
 PrintedReturn PrintReturnText(const std::string& returnText, const std::string& isVerification)

@@ -26,6 +26,10 @@ struct PrintedReturn {
 // The files of samples/ that print, in order of their names: every one but
 // those that are there to show how a request fails.
 std::vector<std::string> PrintableSamples();
+// The name of a sample's test: its file name without ".xml", every character
+// a test name cannot hold made "_" ("ITR1-2010-revised.xml" gives
+// "ITR1_2010_revised").
+std::string SampleTestName(const std::string& sampleFile);
 
 // Prints a return given as text; with isVerification, the data file's
 // IsVerification is set to it before the report is prepared.

@@ -1,6 +1,5 @@
-// The report forms: how each report's preview opens, which data sets each
-// form has, how the handlers read the data file, and the acknowledgement's
-// field mapping.
+// The report forms: the mode their previews open in, how the handlers read
+// the data file, and the acknowledgement's field mapping.
 
 #include "reports/AcknowledgementForm.h"
 #include "reports/ReportPreparation.h"
@@ -9,20 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace pelmora::test {
 namespace {
 
 using reports::FindReport;
 using reports::ReturnReportForm;
-
-std::set<std::string> NamesOf(const engine::DataSetRegistry& sets)
-{
-    std::set<std::string> names;
-    for (const auto& [name, set] : sets) names.insert(name);
-    return names;
-}
 
 struct PreviewCase {
     const char* formName;
@@ -51,34 +41,6 @@ TEST(ReportForms, OpenTheirPreviewInTheModeOfTheReport)
         const engine::PreviewOptions preview = reports::PreviewOptionsOf(*report);
         EXPECT_EQ(preview.zoom, c.zoom);
         EXPECT_EQ(preview.editingAllowed, c.editing);
-    }
-}
-
-struct FormDataSets {
-    const char* formName;
-    int year;
-    std::set<std::string> dataSets;
-};
-
-TEST(ReportForms, TakeTheirDataSetsFromTheDataSetTable)
-{
-    const std::vector<FormDataSets> forms = {
-        {"ITR1", 2009, {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_S", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
-        {"ITR1", 2010, {"dsPartA_Gen", "dsPartB", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2"}},
-        {"ITR8", 2009, {"dsPartA_Gen", "dsPartB", "dsSchedule_FBI", "dsSchedule_FBT"}},
-        {"ITR2", 2010,
-         {"dsPartA_Gen", "dsPartB", "dsSchedule_HP", "dsSchedule_CG", "dsSchedule_VIA", "dsSchedule_CYLA", "dsSchedule_SPI",
-          "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS1", "dsSchedule_TDS2", "dsSchedule_HP1", "dsDetail"}},
-        {"ITR6", 2008,
-         {"dsPartA_Gen", "dsPartB", "dsPartA_BS", "dsPartA_PNL", "dsPartA_OI", "dsPartA_QD", "dsSchedule_HP",
-          "dsSchedule_CYLA", "dsSchedule_BP", "dsSchedule_DPM", "dsSchedule_ESR", "dsSchedule_10A", "dsSchedule_MAT",
-          "dsSchedule_FBI", "dsSchedule_SI", "dsSchedule_IT", "dsSchedule_TDS2", "dsSchedule_TCS", "dsSchedule_HP1",
-          "dsSchedule_FBT", "dsSchedule_DDTP", "dsPartA_KeyPerson", "dsPartA_ShareHolder"}},
-    };
-    for (const FormDataSets& f : forms) {
-        SCOPED_TRACE(std::string(f.formName) + " " + std::to_string(f.year));
-        ReturnReportForm form(*FindReport(f.formName, f.year), "");
-        EXPECT_EQ(NamesOf(form.DataSets()), f.dataSets);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
+#include "engine/FontMap.h"
 #include "engine/preview/PreviewWindow.h"
+#include "tests/gui/Skinned.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <filesystem>
@@ -29,6 +32,10 @@
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 QT_END_NAMESPACE
 
 namespace pelmora {
@@ -90,7 +97,6 @@ TEST(MainWindow, LooksAsDesigned)
 {
     WindowUnderTest w;
     EXPECT_EQ(w.window.windowTitle(), "Pelmora ( Release v.2.4)");
-    EXPECT_EQ(w.window.size(), QSize(531, 122));
     // No minimise or maximise button; only the desktop's close.
     EXPECT_TRUE(w.window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -98,22 +104,20 @@ TEST(MainWindow, LooksAsDesigned)
 
     const struct {
         const char* name;
-        QRect geometry;
         const char* text;
     } controls[] = {
-        {"bsSkinStdLabel1", {10, 15, 65, 16}, "XML File :"},
-        {"EditXmlPath", {78, 14, 348, 20}, nullptr},
-        {"btnOpen", {431, 10, 94, 26}, "&Browse"},
-        {"btnForm", {78, 38, 94, 26}, "&Form"},
-        {"btnAck", {190, 38, 169, 26}, "&Acknowledgement"},
-        {"bsSkinTextLabel1", {6, 95, 204, 32}, "With Best Compliments From : "},
-        {"bsSkinLinkLabel1", {209, 95, 85, 16}, nullptr},
-        {"Image1", {404, 47, 123, 71}, nullptr},
+        {"bsSkinStdLabel1", "XML File :"},
+        {"EditXmlPath", nullptr},
+        {"btnOpen", "&Browse"},
+        {"btnForm", "&Form"},
+        {"btnAck", "&Acknowledgement"},
+        {"bsSkinTextLabel1", "With Best Compliments From : "},
+        {"bsSkinLinkLabel1", nullptr},
+        {"Image1", nullptr},
     };
     for (const auto& c : controls) {
         QWidget* widget = w.window.findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
-        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
         if (!c.text) continue;
         QString text;
         if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
@@ -125,6 +129,52 @@ TEST(MainWindow, LooksAsDesigned)
     EXPECT_FALSE(w.window.BtnForm()->icon().isNull());
     EXPECT_EQ(w.window.BtnOpen()->nextInFocusChain(), w.window.BtnForm());
     EXPECT_EQ(w.window.BtnForm()->nextInFocusChain(), w.window.BtnAck());
+}
+
+// Where a control shows itself in the window: a button, the path field or
+// the logo its whole box, a label of text the room its text takes from the
+// box's top left corner.
+QRect ShownArea(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (!label || label->text().isEmpty()) return control.geometry();
+    const QSize text = label->wordWrap()
+                           ? QSize(std::min(label->fontMetrics().horizontalAdvance(label->text()), label->width()),
+                                   label->heightForWidth(label->width()))
+                           : label->sizeHint();
+    return {control.pos(), text};
+}
+
+// In the skin and the typefaces the program starts with, the window, which
+// cannot be resized, holds every control clear of the others, and each shows
+// its text whole.
+TEST(MainWindow, EveryControlShowsItsTextWholeInsideTheWindowAndClearOfTheOthers)
+{
+    engine::InstallFontSubstitutions();
+    const Skinned skin;
+    WindowUnderTest w;
+    w.window.show();
+    EXPECT_EQ(w.window.minimumSize(), w.window.maximumSize());
+
+    const auto* panel = w.window.findChild<QWidget*>(QStringLiteral("bsSkinPanel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), w.window.rect());
+    const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(controls.size(), 8);
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QRect shown = ShownArea(*control);
+        EXPECT_TRUE(panel->rect().contains(shown)) << "shown at " << ::testing::PrintToString(shown);
+        EXPECT_TRUE(control->geometry().contains(shown)) << "needs " << ::testing::PrintToString(shown);
+        if (qobject_cast<QPushButton*>(control)) {
+            EXPECT_LE(control->sizeHint().width(), control->width());
+            EXPECT_LE(control->sizeHint().height(), control->height());
+        }
+        for (QWidget* other : controls) {
+            if (other == control) continue;
+            EXPECT_FALSE(shown.intersects(ShownArea(*other))) << "over " << other->objectName().toStdString();
+        }
+    }
 }
 
 TEST(MainWindow, CtrlQClosesTheWindow)

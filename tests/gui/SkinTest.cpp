@@ -2,11 +2,10 @@
 // switched off.
 
 #include "app/MainForm.h"
+#include "tests/gui/Skinned.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -39,16 +38,6 @@ int DarkPixels(std::unique_ptr<QWidget> control)
             if (qGray(image.pixel(x, y)) < 90) ++dark;
     return dark;
 }
-
-struct Skinned {
-    Skinned()
-    {
-        QFile skin(QStringLiteral(":/iMetal.qss"));
-        EXPECT_TRUE(skin.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
-    }
-    ~Skinned() { qApp->setStyleSheet(QString()); }
-};
 
 TEST(Skin, ASwitchedOffControlShowsItsTextGreyed)
 {
