@@ -1,6 +1,7 @@
 #include "engine/ReportFiles.h"
 
 #include "engine/SheetPainter.h"
+#include "engine/Units.h"
 #include "files/AtomicFile.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ void PdfFile::AddSheet(const Sheet& sheet)
         writer_.newPage();
     }
     first_ = false;
-    PaintSheet(painter_, sheet, writer_.resolution() / 25.4);
+    PaintSheet(painter_, sheet, writer_.resolution() / MmPerInch);
 }
 
 bool PdfFile::Finish() { return open_ && painter_.end(); }
@@ -59,7 +60,7 @@ bool WritePdf(const PreparedReport& report, const QString& path)
 
 QImage SheetImage(const Sheet& sheet, int dpi)
 {
-    const double dotsPerMm = dpi / 25.4;
+    const double dotsPerMm = dpi / MmPerInch;
     QImage image(qRound(sheet.paper.width() * dotsPerMm), qRound(sheet.paper.height() * dotsPerMm),
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dotsPerMm * 1000));

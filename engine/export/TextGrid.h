@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PreparedReport.h"
+#include "engine/Units.h"
 
 #include <QString>
 
@@ -47,8 +48,8 @@ TextGrid CellGrid(const Sheet& sheet);
 // The width of a character of the text formats: twelve to the inch, the
 // elite pitch of a matrix printer; seventeen to the inch in its condensed
 // print.
-inline constexpr double CharacterWidthMm = 25.4 / 12;
-inline constexpr double CondensedCharacterWidthMm = 25.4 / 17;
+inline constexpr double CharacterWidthMm = MmPerInch / 12;
+inline constexpr double CondensedCharacterWidthMm = MmPerInch / 17;
 
 // The grid of the text formats: a column is a character; each text stands
 // where its box and alignment put it in characters of the given width, and

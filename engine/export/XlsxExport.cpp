@@ -6,6 +6,7 @@
 // text.
 
 #include "engine/FontMap.h"
+#include "engine/Units.h"
 #include "engine/export/CellStyles.h"
 #include "engine/export/ClassicNumbers.h"
 #include "engine/export/ExportError.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr uint8_t A4Paper = 9;
 
-double Pixels(double mm) { return mm * 96 / 25.4; }
+double Pixels(double mm) { return mm * PxPerInch / MmPerInch; }
 
 uint8_t Alignment(HAlign align)
 {

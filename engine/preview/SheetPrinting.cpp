@@ -1,6 +1,7 @@
 #include "engine/preview/SheetPrinting.h"
 
 #include "engine/SheetPainter.h"
+#include "engine/Units.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -29,7 +30,7 @@ bool PrintSheets(QPrinter& printer, const PreparedReport& report, int first, int
     printer.setPageLayout(LayoutOf(report.sheets[first - 1]));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const double dotsPerMm = printer.resolution() / 25.4;
+    const double dotsPerMm = printer.resolution() / MmPerInch;
     for (int i = first; i <= last; ++i) {
         if (i > first) {
             printer.setPageLayout(LayoutOf(report.sheets[i - 1]));

@@ -4,6 +4,7 @@
 // each text's ink in the same places, and the PDF reads in whole sentences.
 
 #include "engine/ReportFiles.h"
+#include "engine/Units.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
 #include "tests/engine/LongestTexts.h"
@@ -119,7 +120,7 @@ std::vector<std::string> TextsDrawnElsewhere(const engine::PreparedReport& repor
                                   .entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
     std::vector<std::string> elsewhere;
     if (files.size() != int(report.sheets.size())) return {"pdftoppm drew " + std::to_string(files.size()) + " pages"};
-    const double dotsPerMm = DotsPerInch / 25.4;
+    const double dotsPerMm = DotsPerInch / engine::MmPerInch;
     for (std::size_t s = 0; s < report.sheets.size(); ++s) {
         const Ink drawn(engine::SheetImage(report.sheets[s], DotsPerInch));
         const Ink viewed(QImage(QString::fromStdString(folder.Path().string()) + QLatin1Char('/') + files[int(s)]));

@@ -1,6 +1,7 @@
 // Prepared sheets written as PDF and PNG through the one painter.
 
 #include "engine/ReportFiles.h"
+#include "engine/Units.h"
 #include "tests/engine/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(ReportFiles, PngsAreOneImagePerSheetAtTheAskedResolution)
     for (const engine::PreparedItem& item : report.sheets[0].items)
         if (const auto* check = std::get_if<engine::PreparedCheck>(&item)) {
             const QRectF box = check->box;
-            const double dots = 100 / 25.4;
+            const double dots = 100 / engine::MmPerInch;
             int dark = 0;
             for (double x = box.left(); x < box.right(); x += 0.2)
                 for (double y = box.top(); y < box.bottom(); y += 0.2)
