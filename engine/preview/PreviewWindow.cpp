@@ -5,13 +5,13 @@
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
 #include "engine/preview/BusyCursor.h"
+#include "engine/preview/ChoiceDialog.h"
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/MailSending.h"
 #include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
-#include "engine/preview/TitleRoom.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -150,7 +150,7 @@ PreviewDialogs StandardPreviewDialogs()
             QStringList choices;
             for (int dpi : exports::PictureResolutions) choices << QStringLiteral("%1 dpi").arg(dpi);
             const std::optional<QString> chosen =
-                ChooseItem(parent, QStringLiteral("Picture resolution"), QStringLiteral("Resolution:"), choices, 0);
+                ChooseFromList(parent, QStringLiteral("Picture resolution"), QStringLiteral("Resolution:"), choices, 0);
             if (!chosen) return std::nullopt;
             return exports::PictureResolutions[std::size_t(choices.indexOf(*chosen))];
         },
@@ -161,8 +161,8 @@ PreviewDialogs StandardPreviewDialogs()
             return dialog.Request();
         },
         [](QWidget* parent, const QStringList& printers, const QString& last) {
-            return ChooseItem(parent, QStringLiteral("Dot-matrix printer"), QStringLiteral("Printer:"), printers,
-                              std::max(0, int(printers.indexOf(last))));
+            return ChooseFromList(parent, QStringLiteral("Dot-matrix printer"), QStringLiteral("Printer:"), printers,
+                                  std::max(0, int(printers.indexOf(last))));
         },
         [](QWidget* parent, const PageSetup& current) -> std::optional<PageSetup> {
             QPrinter printer;
