@@ -112,6 +112,11 @@ struct GroupBands {
     std::optional<Band> footer;
 };
 
+// The objects of a band that stand from `from` down, moved up by as much,
+// in a band of the height left: a header's column captions, which print
+// again atop each further sheet of its list.
+Band LowerPart(const Band& band, double from);
+
 // A data band prints one record of its data set per pass, with the header
 // before the first record, the footer after the last, and the group bands
 // around each run of records with the same condition value.

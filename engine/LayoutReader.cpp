@@ -1,7 +1,9 @@
 #include "engine/LayoutReader.h"
 
+#include "engine/LayoutElement.h"
+#include "engine/LayoutIncludes.h"
 #include "engine/LayoutPictures.h"
-#include "engine/LayoutReading.h"
+#include "engine/LayoutShorthands.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,15 @@ namespace pelmora::engine {
 using namespace reading;
 
 namespace {
+
+// The objects of a band; band-level children named in `skip` are left to the
+// caller.
+void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
+                 std::vector<LayoutObject>& out);
+
+// Bands below a page or a subreport: data bands and tables.
+void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& context, const Names& skip,
+                   std::vector<DataBand>& out);
 
 const Names BandAttributes = Names{"name", "height", "newSheet"} + StyleAttributes();
 const Names TextAttributes =
@@ -234,10 +245,6 @@ std::shared_ptr<Page> ReadPage(const Element& e, const Context& outer)
     return page;
 }
 
-} // namespace
-
-namespace reading {
-
 void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
                  std::vector<LayoutObject>& out)
 {
@@ -271,7 +278,7 @@ void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& c
     });
 }
 
-} // namespace reading
+} // namespace
 
 Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName)
 {

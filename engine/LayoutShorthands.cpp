@@ -1,7 +1,6 @@
-// The shorthands of the layout format. Each one expands into the plain
-// objects and bands that a layout could also write out one by one.
+#include "engine/LayoutShorthands.h"
 
-#include "engine/LayoutReading.h"
+#include "engine/LayoutIncludes.h"
 
 #include <algorithm>
 #include <sstream>
