@@ -95,6 +95,7 @@ struct Context {
     TextStyle style;
     std::string dataSet; // the data set of the enclosing data band, if any
     double width = 190;  // the printable width below the enclosing page
+    std::string totalsDataSet; // of a table that names none: the reader's default
 };
 
 TextStyle ReadStyle(const Element& e, const TextStyle& inherited);

@@ -23,7 +23,7 @@ enum class HAlign { Left, Center, Right, Justify };
 enum class VAlign { Top, Center, Bottom };
 
 struct TextStyle {
-    QString family = QStringLiteral("Book Antiqua");
+    QString family; // the typeface as the layout names it; empty: none named
     int pixelSize = 13;
     bool bold = false;
     bool italic = false;
@@ -146,6 +146,7 @@ struct Page {
 
 struct Report {
     std::string name;
+    TextStyle style; // of the report as a whole, which its pages inherit
     std::vector<std::shared_ptr<Page>> pages; // top-level design pages in print order
 };
 

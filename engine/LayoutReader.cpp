@@ -280,7 +280,8 @@ void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& c
 
 } // namespace
 
-Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName)
+Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName,
+                   const LayoutDefaults& defaults)
 {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
@@ -294,8 +295,10 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     const Element e(source, root, Names{"name"} + StyleAttributes());
     Report report;
     report.name = e.Text("name");
+    report.style = ReadStyle(e, defaults.style);
     Context c;
-    c.style = ReadStyle(e, TextStyle{});
+    c.style = report.style;
+    c.totalsDataSet = defaults.totalsDataSet;
     ForEachChild(source, root, [&](const Source& source, pugi::xml_node child) {
         if (std::string_view(child.name()) != "page") Fail(source, child, "a <report> holds <page> elements only");
         report.pages.push_back(ReadPage(
@@ -309,14 +312,15 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     return report;
 }
 
-Report LoadLayout(const QString& path)
+Report LoadLayout(const QString& path, const LayoutDefaults& defaults)
 {
     QFile file(path);
     const std::string name = QFileInfo(path).fileName().toStdString();
     if (!file.open(QIODevice::ReadOnly))
         throw LayoutError("The report layout " + name + " is missing from " + QFileInfo(path).absolutePath().toStdString() + ".");
     const QByteArray bytes = file.readAll();
-    return ParseLayout(std::string_view(bytes.constData(), bytes.size()), QFileInfo(path).absolutePath(), name);
+    return ParseLayout(std::string_view(bytes.constData(), bytes.size()), QFileInfo(path).absolutePath(), name,
+                       defaults);
 }
 
 } // namespace pelmora::engine

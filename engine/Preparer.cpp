@@ -102,6 +102,7 @@ public:
         NumberSheets();
         for (Sheet& sheet : result_.sheets) MergeSharedRules(sheet);
         result_.name = report_.name;
+        result_.style = report_.style;
         const Page& first = *report_.pages.front();
         result_.setup = PageSetup{Paper(first), Margins(first)};
         return std::move(result_);

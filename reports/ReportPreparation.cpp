@@ -11,6 +11,11 @@ namespace pelmora::reports {
 
 QString LayoutsFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("layouts")); }
 
+engine::Report LoadFormLayout(const QString& path)
+{
+    return engine::LoadLayout(path, {{.family = QStringLiteral("Book Antiqua")}, "dsPartA_Gen"});
+}
+
 ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFolder)
 {
     const ReportFormEntry* form = FindReportForm(choice.formClass);
@@ -18,7 +23,7 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
     if (!report) throw engine::PreparationError("No report " + choice.report + " on the report form " + choice.formClass);
 
     layout_ =
-        engine::LoadLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report->layoutFile.data(), report->layoutFile.size())));
+        LoadFormLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report->layoutFile.data(), report->layoutFile.size())));
     preview_ = report->preview;
     if (form->formNo == 0) {
         acknowledgement_ = std::make_unique<TFormNewAcknowledgement>(choice.dataFile);

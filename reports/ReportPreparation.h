@@ -24,6 +24,11 @@ struct PreparedChoice {
 // The layouts folder beside the running executable.
 QString LayoutsFolder();
 
+// Reads a layout of the report forms: its texts are set in Book Antiqua
+// where it names no typeface, and the totals of its lists come from the
+// general part's data set, which holds the running totals.
+engine::Report LoadFormLayout(const QString& path);
+
 // The report a choice names, with its layout and the data its data file held
 // when it was chosen. It prepares from that data every time, so a page setup
 // in an open preview keeps the return it showed, whatever another request

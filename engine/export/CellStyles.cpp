@@ -39,7 +39,7 @@ Workbook CollectWorkbook(const ExportJob& job)
     WalkReport(job.report,
                {.beginSheet =
                     [&](std::size_t, const Sheet& sheet) {
-                        book.grids.push_back(CellGrid(sheet));
+                        book.grids.push_back(CellGrid(sheet, job.report.style));
                         for (const GridText& cell : book.grids.back().texts) book.styles.Of(CellStyleOf(cell));
                     }},
                job.progress);

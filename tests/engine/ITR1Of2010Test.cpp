@@ -4,7 +4,6 @@
 // "1".
 
 #include "session/ReturnSession.h"
-#include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportPreparation.h"
@@ -29,7 +28,7 @@ using engine::PreparedReport;
 
 engine::Report Layout()
 {
-    return engine::LoadLayout(QDir(reports::LayoutsFolder()).filePath(QStringLiteral("ITR1-2010.xml")));
+    return reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QStringLiteral("ITR1-2010.xml")));
 }
 
 std::set<std::string> Keys(const std::vector<engine::FieldRef>& fields)

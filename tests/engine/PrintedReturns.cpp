@@ -1,7 +1,6 @@
 #include "tests/engine/PrintedReturns.h"
 
 #include "engine/FontMap.h"
-#include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
@@ -75,7 +74,7 @@ std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn
     const reports::ReportFormEntry* form = reports::FindReportForm(printed.choice.formClass);
     if (!form) return {};
     const engine::Report layout =
-        engine::LoadLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
+        reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
     std::vector<std::pair<std::string, std::string>> values;
     for (const engine::FieldRef& f : PrintedFields(layout)) {
         const auto row = std::find_if(reports::DataSetTable().begin(), reports::DataSetTable().end(),

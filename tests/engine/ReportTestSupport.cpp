@@ -1,7 +1,7 @@
 #include "tests/engine/ReportTestSupport.h"
 
-#include "engine/LayoutReader.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const st
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     const engine::Report layout =
-        engine::LoadLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QString::fromStdString(layoutFile)));
+        reports::LoadFormLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QString::fromStdString(layoutFile)));
     return engine::Prepare(layout, sets, reports::ReportHooks(), setup);
 }
 

@@ -7,7 +7,6 @@
 // text through the export filters.
 
 #include "session/ReturnSession.h"
-#include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
 #include "engine/export/ExportFormats.h"
 #include "reports/ReportHooks.h"
@@ -95,7 +94,7 @@ struct LongList {
             ini += "[SCHEDULE-IT-" + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nBank=State Bank of India "
                    + std::to_string(i) + "\r\nBsrCode=0510308\r\nAmount=" + std::to_string(i * 100) + "\r\n";
         dataFile = folder.Write("ITR1.WIN", ini);
-        layout = engine::LoadLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/arrangements.xml"));
+        layout = reports::LoadFormLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/arrangements.xml"));
     }
     engine::PreparedReport Prepare() const
     {
