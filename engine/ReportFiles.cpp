@@ -4,6 +4,7 @@
 #include "engine/Units.h"
 #include "files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
@@ -22,7 +23,7 @@ QPageSize PageSizeOf(const Sheet& sheet)
 PdfFile::PdfFile(QIODevice* device, const PreparedReport& report) : writer_(device)
 {
     writer_.setTitle(QString::fromStdString(report.name));
-    writer_.setCreator(QStringLiteral("Pelmora"));
+    writer_.setCreator(QCoreApplication::applicationName());
     writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
     if (!report.sheets.empty()) writer_.setPageSize(PageSizeOf(report.sheets.front()));
     open_ = painter_.begin(&writer_);

@@ -12,7 +12,8 @@
 namespace pelmora::engine {
 
 // A PDF being written, one page per sheet, each page the size of its sheet;
-// text stays text, fonts are embedded and pictures compressed.
+// text stays text, fonts are embedded and pictures compressed. The
+// application, as the program names itself, is the PDF's creator.
 class PdfFile {
 public:
     // Writes to device, which is open for writing; whether every write

@@ -62,8 +62,8 @@ EngineSettings::EngineSettings(QString file) : file_(std::move(file)) {}
 
 QString EngineSettings::DefaultFile()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("Pelmora/ReportEngine.ini"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("ReportEngine.ini"));
 }
 
 MailSettings EngineSettings::Mail() const

@@ -144,6 +144,8 @@ int main(int argc, char* argv[])
     // Text is measured and drawn without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The program's name, which the PDFs it writes give as their creator.
+    QGuiApplication::setApplicationName(QStringLiteral("Pelmora"));
     try {
         return Run(argv[argc - 2], fs::absolute(argv[argc - 1]), pngs, ExecutableFolder(argv[0]));
     } catch (const std::exception& error) {
