@@ -6,7 +6,6 @@
 // section, the ITR-2 exempt income has no firm's share, and no text stands
 // outside its box.
 
-#include "engine/ReportFiles.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/DeductionKeys.h"
 #include "tests/engine/LayoutCheck.h"
@@ -103,7 +102,7 @@ Prepared PrepareWithSample(const FormCase& form, const std::string& sample)
     p.report = PrepareTestLayout(form.layout, form.formClass, p.run.text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "deductions.pdf").string();
-    EXPECT_TRUE(engine::WritePdf(p.report, QString::fromStdString(pdf)));
+    EXPECT_TRUE(WritePdf(p.report, QString::fromStdString(pdf)));
     p.pdfWords = PdfWords(pdf);
     return p;
 }

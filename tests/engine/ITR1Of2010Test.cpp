@@ -4,7 +4,6 @@
 // "1".
 
 #include "session/ReturnSession.h"
-#include "engine/ReportFiles.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
@@ -156,7 +155,7 @@ TEST(ITR1Of2010, EveryValueOfTheSamplesThatTheLayoutBindsIsInThePdf)
         const reports::PreparedChoice prepared = reports::PrepareReport(choice, reports::LayoutsFolder());
         ASSERT_EQ(prepared.report.sheets.size(), 3u);
         const std::string pdf = (folder.Path() / "sITR1.pdf").string();
-        ASSERT_TRUE(engine::WritePdf(prepared.report, QString::fromStdString(pdf)));
+        ASSERT_TRUE(WritePdf(prepared.report, QString::fromStdString(pdf)));
         const std::string text = PdfText(pdf);
 
         const IniFile data = IniFile::Load(choice.dataFile);

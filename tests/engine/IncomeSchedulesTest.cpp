@@ -5,7 +5,6 @@
 // apart from the empty total cells and the totals written twice; the grids
 // differ by form; no text leaves its box.
 
-#include "engine/ReportFiles.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/KeyRanges.h"
 #include "tests/engine/LayoutCheck.h"
@@ -125,7 +124,7 @@ PrintedReturn PrintWithTestLayout(const SampleCase& c)
     printed.report = PrepareTestLayout(c.layout, c.formClass, run.text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "schedules.pdf").string();
-    EXPECT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+    EXPECT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
     printed.pdfWords = PdfWords(pdf);
     return printed;
 }

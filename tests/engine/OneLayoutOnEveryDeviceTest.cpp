@@ -161,7 +161,7 @@ TEST_P(SheetsOnEveryDevice, BreakEveryTextAtTheSamePlaces)
     const PrintedReturn printed = PrintReturnText(c.longest ? WithLongestTexts(text) : text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "form.pdf").string();
-    ASSERT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+    ASSERT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
     EXPECT_EQ(TextsDrawnElsewhere(printed.report, pdf, folder), std::vector<std::string>{});
 }
 
@@ -206,7 +206,7 @@ TEST(SheetsOnEveryDevice, TheVerificationOf2008ReadsAsOneSentenceInThePdf)
     const PrintedReturn printed = PrintSampleReturn("ITR2-2008.xml");
     TempFolder folder;
     const std::string pdf = (folder.Path() / "form.pdf").string();
-    ASSERT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+    ASSERT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
     const std::size_t sheet = SheetOf(printed.report, "V E R I F I C A T I O N");
     const std::vector<std::vector<PdfGlyph>> pages = PdfGlyphs(pdf);
     ASSERT_LT(sheet, pages.size());

@@ -1,7 +1,6 @@
 #include "tests/engine/PrintedReturns.h"
 
 #include "engine/FontMap.h"
-#include "engine/ReportFiles.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
@@ -51,7 +50,7 @@ PrintedReturn PrintReturnText(const std::string& returnText, const std::string& 
                                printed.data = IniFile::Load(choice.dataFile);
                                printed.report = reports::PrepareReport(choice, reports::LayoutsFolder()).report;
                                const std::string pdf = (folder.Path() / "form.pdf").string();
-                               ASSERT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+                               ASSERT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
                                printed.pdfWords = PdfWords(pdf);
                            }};
     ReturnSession session(settings);

@@ -1,5 +1,7 @@
 #include "tests/engine/ReportTestSupport.h"
 
+#include "engine/export/ExportError.h"
+#include "engine/export/ExportFormats.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
@@ -30,6 +32,16 @@ engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const st
     const engine::Report layout =
         reports::LoadFormLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QString::fromStdString(layoutFile)));
     return engine::Prepare(layout, sets, reports::ReportHooks(), setup);
+}
+
+bool WritePdf(const engine::PreparedReport& report, const QString& path)
+{
+    try {
+        engine::exports::ExportReport(report, engine::exports::Format::Pdf, path);
+        return true;
+    } catch (const engine::exports::ExportError&) {
+        return false;
+    }
 }
 
 std::vector<std::string> Texts(const engine::Sheet& sheet)

@@ -1,10 +1,10 @@
-// Preparing reports from their data files and writing all their sheets to a
-// PDF: the acknowledgement and the ITR-1 report of the 2009 sample, the
+// Preparing reports from their data files and exporting all their sheets to
+// a PDF: the acknowledgement and the ITR-1 report of the 2009 sample, the
 // ITR-4 report of the 2010 sample, the ITR-6 report of the 2010 sample (the
 // largest return report: every schedule of a company filled), and a
 // test layout with a long list that flows over several sheets, the largest
-// report there is, which is also exported as PDF, PNG pictures and simple
-// text through the export filters.
+// report there is, which is also exported as simple text and written as the
+// PNG pictures of the check program.
 
 #include "session/ReturnSession.h"
 #include "engine/ReportFiles.h"
@@ -60,7 +60,7 @@ void WritePdf(benchmark::State& state, const char* sample, const char* formClass
     const SampleRequests requests(sample);
     const engine::PreparedReport report = reports::PrepareReport(requests.Of(formClass), reports::LayoutsFolder()).report;
     const QString pdf = QString::fromStdString((requests.folder.Path() / "report.pdf").string());
-    for (auto _ : state) engine::WritePdf(report, pdf);
+    for (auto _ : state) engine::exports::ExportReport(report, engine::exports::Format::Pdf, pdf);
     state.counters["sheets"] = double(report.sheets.size());
     state.counters["per sheet"] = benchmark::Counter(double(report.sheets.size()) * double(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -111,15 +111,6 @@ void PrepareLongList(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(list.Prepare());
 }
 
-void WriteLongListPdf(benchmark::State& state)
-{
-    const LongList list;
-    const engine::PreparedReport report = list.Prepare();
-    const QString pdf = QString::fromStdString((list.folder.Path() / "list.pdf").string());
-    for (auto _ : state) engine::WritePdf(report, pdf);
-    state.counters["sheets"] = double(report.sheets.size());
-}
-
 // An export filter on the long list; reports the time per sheet too.
 void ExportLongList(benchmark::State& state, engine::exports::Format format)
 {
@@ -145,7 +136,6 @@ void WriteLongListPngs(benchmark::State& state)
 }
 
 BENCHMARK(PrepareLongList)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteLongListPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLongList, Pdf, engine::exports::Format::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteLongListPngs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLongList, Text, engine::exports::Format::Text)->Unit(benchmark::kMillisecond);
