@@ -1,14 +1,6 @@
-// Fragments: pieces of layout kept in a fragment file and included by name
-// wherever elements of a layout stand.
-//
-//   <fragments>
-//     <fragment name="Footer" params="link"> elements </fragment>
-//   </fragments>
-//
-//   <include file="Frame2010.xml" fragment="Footer" link="https://..."/>
+#include "engine/LayoutIncludes.h"
 
 #include "engine/LayoutReader.h"
-#include "engine/LayoutReading.h"
 
 #include <QDir>
 #include <QFile>

@@ -23,7 +23,7 @@ enum class HAlign { Left, Center, Right, Justify };
 enum class VAlign { Top, Center, Bottom };
 
 struct TextStyle {
-    QString family = QStringLiteral("Book Antiqua");
+    QString family; // the typeface as the layout names it; empty: none named
     int pixelSize = 13;
     bool bold = false;
     bool italic = false;
@@ -112,6 +112,11 @@ struct GroupBands {
     std::optional<Band> footer;
 };
 
+// The objects of a band that stand from `from` down, moved up by as much,
+// in a band of the height left: a header's column captions, which print
+// again atop each further sheet of its list.
+Band LowerPart(const Band& band, double from);
+
 // A data band prints one record of its data set per pass, with the header
 // before the first record, the footer after the last, and the group bands
 // around each run of records with the same condition value.
@@ -141,6 +146,7 @@ struct Page {
 
 struct Report {
     std::string name;
+    TextStyle style; // of the report as a whole, which its pages inherit
     std::vector<std::shared_ptr<Page>> pages; // top-level design pages in print order
 };
 

@@ -1,7 +1,9 @@
 #include "engine/LayoutReader.h"
 
+#include "engine/LayoutElement.h"
+#include "engine/LayoutIncludes.h"
 #include "engine/LayoutPictures.h"
-#include "engine/LayoutReading.h"
+#include "engine/LayoutShorthands.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,15 @@ namespace pelmora::engine {
 using namespace reading;
 
 namespace {
+
+// The objects of a band; band-level children named in `skip` are left to the
+// caller.
+void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
+                 std::vector<LayoutObject>& out);
+
+// Bands below a page or a subreport: data bands and tables.
+void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& context, const Names& skip,
+                   std::vector<DataBand>& out);
 
 const Names BandAttributes = Names{"name", "height", "newSheet"} + StyleAttributes();
 const Names TextAttributes =
@@ -234,10 +245,6 @@ std::shared_ptr<Page> ReadPage(const Element& e, const Context& outer)
     return page;
 }
 
-} // namespace
-
-namespace reading {
-
 void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
                  std::vector<LayoutObject>& out)
 {
@@ -271,9 +278,10 @@ void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& c
     });
 }
 
-} // namespace reading
+} // namespace
 
-Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName)
+Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName,
+                   const LayoutDefaults& defaults)
 {
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
@@ -287,8 +295,10 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     const Element e(source, root, Names{"name"} + StyleAttributes());
     Report report;
     report.name = e.Text("name");
+    report.style = ReadStyle(e, defaults.style);
     Context c;
-    c.style = ReadStyle(e, TextStyle{});
+    c.style = report.style;
+    c.totalsDataSet = defaults.totalsDataSet;
     ForEachChild(source, root, [&](const Source& source, pugi::xml_node child) {
         if (std::string_view(child.name()) != "page") Fail(source, child, "a <report> holds <page> elements only");
         report.pages.push_back(ReadPage(
@@ -302,14 +312,15 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     return report;
 }
 
-Report LoadLayout(const QString& path)
+Report LoadLayout(const QString& path, const LayoutDefaults& defaults)
 {
     QFile file(path);
     const std::string name = QFileInfo(path).fileName().toStdString();
     if (!file.open(QIODevice::ReadOnly))
         throw LayoutError("The report layout " + name + " is missing from " + QFileInfo(path).absolutePath().toStdString() + ".");
     const QByteArray bytes = file.readAll();
-    return ParseLayout(std::string_view(bytes.constData(), bytes.size()), QFileInfo(path).absolutePath(), name);
+    return ParseLayout(std::string_view(bytes.constData(), bytes.size()), QFileInfo(path).absolutePath(), name,
+                       defaults);
 }
 
 } // namespace pelmora::engine

@@ -18,10 +18,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a layout file; pictures are looked up in the file's folder.
-Report LoadLayout(const QString& path);
+// What a layout leaves to the program that reads it: the text style of a
+// layout whose <report> sets none (the typeface above all), and the data
+// set that the totals of a <table> come from when the table names none.
+struct LayoutDefaults {
+    TextStyle style;
+    std::string totalsDataSet;
+};
+
+// Reads a layout file; pictures and fragment files are looked up in the
+// file's folder.
+Report LoadLayout(const QString& path, const LayoutDefaults& defaults);
 
 // Reads a layout from text; fileName only names the layout in messages.
-Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName);
+Report ParseLayout(std::string_view xml, const QString& folder, const std::string& fileName,
+                   const LayoutDefaults& defaults);
 
 } // namespace pelmora::engine

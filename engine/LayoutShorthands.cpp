@@ -1,7 +1,6 @@
-// The shorthands of the layout format. Each one expands into the plain
-// objects and bands that a layout could also write out one by one.
+#include "engine/LayoutShorthands.h"
 
-#include "engine/LayoutReading.h"
+#include "engine/LayoutIncludes.h"
 
 #include <algorithm>
 #include <sstream>
@@ -199,7 +198,7 @@ DataBand ReadTable(const Element& e, const Context& context)
     const std::string dataSet = e.RequiredText("dataSet");
     const double x = e.Number("x", 0);
     const double rowHeight = e.Number("rowHeight", 5);
-    const std::string totalsDataSet = e.Text("totalsDataSet", "dsPartA_Gen");
+    const std::string totalsDataSet = e.Text("totalsDataSet", context.totalsDataSet);
 
     struct Column {
         double w = -1;
@@ -295,6 +294,7 @@ DataBand ReadTable(const Element& e, const Context& context)
     band.header = std::move(header);
 
     const bool totals = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.total.empty(); });
+    if (totals && totalsDataSet.empty()) e.Fail("the totals of a <table> need a data set: set totalsDataSet");
     if (totals || e.Has("note") || e.Has("totalLabel")) {
         Band footer;
         const double h = e.Number("footerHeight", rowHeight);

@@ -110,6 +110,9 @@ struct PreviewOptions {
 
 struct PreparedReport {
     std::string name;
+    // Of the report as a whole; the exports that write text set its check
+    // boxes in it.
+    TextStyle style;
     std::vector<Sheet> sheets;
     PageSetup setup; // paper and margins of the first design page, or those the preparation was given
 };

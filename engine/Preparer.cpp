@@ -1,6 +1,6 @@
 #include "engine/Preparer.h"
 
-#include "engine/SharedEdges.h"
+#include "engine/SharedRules.h"
 
 #include "engine/BandRenderer.h"
 #include "engine/FontMap.h"
@@ -100,8 +100,9 @@ public:
         }
         FinishSheet();
         NumberSheets();
-        for (Sheet& sheet : result_.sheets) DrawSharedEdgesOnce(sheet);
+        for (Sheet& sheet : result_.sheets) MergeSharedRules(sheet);
         result_.name = report_.name;
+        result_.style = report_.style;
         const Page& first = *report_.pages.front();
         result_.setup = PageSetup{Paper(first), Margins(first)};
         return std::move(result_);

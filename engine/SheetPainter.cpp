@@ -1,8 +1,8 @@
 #include "engine/SheetPainter.h"
 
 #include "engine/FontMap.h"
-#include "engine/TextBox.h"
 #include "engine/TextSetting.h"
+#include "engine/Units.h"
 
 #include <QPainter>
 #include <QPainterPath>

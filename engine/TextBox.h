@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LayoutModel.h"
+#include "engine/Units.h"
 
 #include <QRectF>
 
@@ -8,8 +9,6 @@
 // edges, shared by the setting of texts and the exports.
 
 namespace pelmora::engine {
-
-constexpr double PxPerMm = 96.0 / 25.4;
 
 // The gap between a box's edge and its text, in pixels; a framed side
 // keeps a wider margin, so that no text touches its rule.
@@ -23,11 +22,6 @@ struct TextGaps {
     double left, top, right, bottom;
 };
 TextGaps GapsOf(const Frame& frame);
-
-inline QRectF ToPx(const QRectF& mm)
-{
-    return QRectF(mm.x() * PxPerMm, mm.y() * PxPerMm, mm.width() * PxPerMm, mm.height() * PxPerMm);
-}
 
 // The area of a box (in pixels) that its text may fill.
 inline QRectF TextArea(const QRectF& boxPx, const Frame& frame)

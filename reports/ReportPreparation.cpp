@@ -16,11 +16,16 @@ engine::PreviewOptions PreviewOptionsOf(const ReportEntry& report)
     return {report.preview.pageWidth ? engine::ZoomMode::PageWidth : engine::ZoomMode::None, report.preview.editing};
 }
 
+engine::Report LoadFormLayout(const QString& path)
+{
+    return engine::LoadLayout(path, {{.family = QStringLiteral("Book Antiqua")}, "dsPartA_Gen"});
+}
+
 ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFolder)
 {
     const ReportEntry& report = *choice.entry;
     layout_ =
-        engine::LoadLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report.layoutFile.data(), report.layoutFile.size())));
+        LoadFormLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report.layoutFile.data(), report.layoutFile.size())));
     preview_ = PreviewOptionsOf(report);
     if (report.FormNo() == 0) {
         acknowledgement_ = std::make_unique<TFormNewAcknowledgement>(choice.dataFile);

@@ -26,6 +26,11 @@ QString LayoutsFolder();
 // How the preview opens a report of the report table.
 engine::PreviewOptions PreviewOptionsOf(const ReportEntry& report);
 
+// Reads a layout of the report forms: its texts are set in Book Antiqua
+// where it names no typeface, and the totals of its lists come from the
+// general part's data set, which holds the running totals.
+engine::Report LoadFormLayout(const QString& path);
+
 // The report a choice names, with its layout and the data its data file held
 // when it was chosen. It prepares from that data every time, so a page setup
 // in an open preview keeps the return it showed, whatever another request

@@ -1,5 +1,7 @@
 #include "engine/export/CellStyles.h"
 
+#include "engine/Units.h"
+
 #include <tuple>
 
 namespace pelmora::engine::exports {
@@ -21,7 +23,7 @@ CellStyle CellStyleOf(const GridText& cell)
     const PreparedText& t = *cell.source;
     CellStyle style;
     style.family = t.style.family;
-    style.points = t.style.pixelSize * 0.75;
+    style.points = t.style.pixelSize * PtPerPx;
     style.bold = t.style.bold;
     style.italic = t.style.italic;
     style.underline = t.style.underline;
@@ -37,7 +39,7 @@ Workbook CollectWorkbook(const ExportJob& job)
     WalkReport(job.report,
                {.beginSheet =
                     [&](std::size_t, const Sheet& sheet) {
-                        book.grids.push_back(CellGrid(sheet));
+                        book.grids.push_back(CellGrid(sheet, job.report.style));
                         for (const GridText& cell : book.grids.back().texts) book.styles.Of(CellStyleOf(cell));
                     }},
                job.progress);

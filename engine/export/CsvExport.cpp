@@ -52,7 +52,7 @@ void WriteCsvExport(const ExportJob& job)
     WalkReport(job.report,
                {.beginSheet =
                     [&](std::size_t, const Sheet& sheet) {
-                        const TextGrid grid = CellGrid(sheet);
+                        const TextGrid grid = CellGrid(sheet, job.report.style);
                         std::vector<QStringList> rows(grid.rowTops.size());
                         for (const GridText& cell : grid.texts) {
                             QStringList& row = rows[std::size_t(cell.row)];

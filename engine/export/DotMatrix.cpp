@@ -30,16 +30,6 @@ QStringList CupsPrinters()
     return names;
 }
 
-QString CupsDefaultPrinter()
-{
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    const cups_dest_t* chosen = cupsGetDest(nullptr, nullptr, count, dests);
-    const QString name = chosen ? QString::fromUtf8(chosen->name) : QString();
-    cupsFreeDests(count, dests);
-    return name;
-}
-
 void PrintRaw(const QString& printer, const QString& title, const QByteArray& job)
 {
     const QByteArray name = printer.toUtf8();

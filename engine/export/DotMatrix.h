@@ -14,10 +14,8 @@ namespace pelmora::engine::exports {
 // control codes.
 QByteArray DotMatrixJob(const PreparedReport& report, const Progress& progress = {});
 
-// The printers that CUPS knows, and the one it prints to by default (empty
-// when none is set).
+// The printers that CUPS knows.
 QStringList CupsPrinters();
-QString CupsDefaultPrinter();
 
 // Sends a job unchanged ("raw") to a CUPS printer. Throws ExportError with
 // CUPS's reason when the job is not taken.

@@ -62,8 +62,8 @@ EngineSettings::EngineSettings(QString file) : file_(std::move(file)) {}
 
 QString EngineSettings::DefaultFile()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("Pelmora/ReportEngine.ini"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("ReportEngine.ini"));
 }
 
 MailSettings EngineSettings::Mail() const
@@ -78,7 +78,7 @@ MailSettings EngineSettings::Mail() const
     if (mail.account.rememberPassword) mail.account.password = s.value(Key(MailGroup, PasswordKey)).toString();
     const QString suffix = s.value(Key(MailGroup, AttachmentKey)).toString();
     for (const FormatEntry& entry : Formats())
-        if (suffix == QLatin1String(entry.suffix.data(), qsizetype(entry.suffix.size()))) mail.attachment = entry.format;
+        if (suffix == EntryText(entry.suffix)) mail.attachment = entry.format;
     return mail;
 }
 
@@ -107,8 +107,7 @@ QString EngineSettings::SaveMail(const MailSettings& mail)
         s.setValue(Key(MailGroup, RememberKey), mail.account.rememberPassword);
         if (mail.account.rememberPassword) s.setValue(Key(MailGroup, PasswordKey), mail.account.password);
         else s.remove(Key(MailGroup, PasswordKey));
-        const std::string_view suffix = EntryOf(mail.attachment).suffix;
-        s.setValue(Key(MailGroup, AttachmentKey), QString::fromUtf8(suffix.data(), qsizetype(suffix.size())));
+        s.setValue(Key(MailGroup, AttachmentKey), EntryText(EntryOf(mail.attachment).suffix));
     });
 }
 

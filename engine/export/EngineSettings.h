@@ -27,10 +27,11 @@ struct MailSettings {
     Format attachment = Format::Pdf;
 };
 
-// The report engine's own settings, kept in a settings file of the program
-// (by default Pelmora/ReportEngine.ini in the user's configuration folder):
-// the e-mail account and attachment format, the printer last chosen for
-// dot-matrix printing and the folder last exported to. The file is readable
+// The report engine's own settings, kept in a settings file (by default
+// ReportEngine.ini in the configuration folder of the application, as the
+// program names itself): the e-mail account and attachment format, the
+// printer last chosen for dot-matrix printing and the folder last exported
+// to. The file is readable
 // by its owner only from its first byte, and a password is kept in it only
 // when the user asks for that. A file that cannot be read gives the defaults.
 class EngineSettings {

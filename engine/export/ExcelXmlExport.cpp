@@ -2,6 +2,7 @@
 // the same grid as the Excel workbook.
 
 #include "engine/FontMap.h"
+#include "engine/Units.h"
 #include "engine/export/CellStyles.h"
 #include "engine/export/OutputFiles.h"
 #include "engine/export/Writers.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr auto Spreadsheet = "urn:schemas-microsoft-com:office:spreadsheet";
 
-double Points(double mm) { return mm * 72 / 25.4; }
+double Points(double mm) { return mm * PtPerInch / MmPerInch; }
 
 QString Number(double value) { return QString::number(value, 'f', 2); }
 

@@ -48,6 +48,9 @@ struct FormatEntry {
 std::span<const FormatEntry> Formats();
 const FormatEntry& EntryOf(Format format);
 
+// A text of a format's entry (its caption, suffix or file filter) as Qt text.
+inline QString EntryText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
 // Writes the whole report in a format under path; formats that write a
 // picture per sheet or pictures beside a page write further files beside
 // it. Files appear under their names only when all of them are written, and

@@ -5,8 +5,8 @@
 
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
-#include "engine/TextBox.h"
 #include "engine/TextSetting.h"
+#include "engine/Units.h"
 #include "engine/export/OutputFiles.h"
 #include "engine/export/SheetPictures.h"
 #include "engine/export/Writers.h"

@@ -18,7 +18,7 @@ QString AttachmentName(const PreparedReport& report, const FormatEntry& entry)
 {
     QString name = QString::fromStdString(report.name).replace(QRegularExpression(QStringLiteral("[/\\\\:]")), QStringLiteral("_"));
     if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
-    return name + QLatin1Char('.') + QString::fromUtf8(entry.suffix.data(), qsizetype(entry.suffix.size()));
+    return name + QLatin1Char('.') + EntryText(entry.suffix);
 }
 
 QByteArray MediaTypeOf(const QString& file, const FormatEntry& entry)

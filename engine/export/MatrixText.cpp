@@ -22,9 +22,9 @@ qsizetype LeadingBlanks(const QString& line)
 
 // The lines of a sheet at a pitch, without empty lines and without the blank
 // margin they all share.
-std::vector<QString> SheetLines(const Sheet& sheet, double characterWidthMm)
+std::vector<QString> SheetLines(const Sheet& sheet, const TextStyle& markStyle, double characterWidthMm)
 {
-    std::vector<QString> lines = GridLines(CharacterGrid(sheet, characterWidthMm));
+    std::vector<QString> lines = GridLines(CharacterGrid(sheet, markStyle, characterWidthMm));
     std::erase_if(lines, [](const QString& line) { return line.isEmpty(); });
     qsizetype margin = lines.empty() ? 0 : LeadingBlanks(lines.front());
     for (const QString& line : lines) margin = std::min(margin, LeadingBlanks(line));
@@ -76,10 +76,10 @@ QByteArray MatrixText(const PreparedReport& report, const Progress& progress)
     WalkReport(report,
                {.beginSheet =
                     [&](std::size_t, const Sheet& sheet) {
-                        std::vector<QString> lines = SheetLines(sheet, CharacterWidthMm);
+                        std::vector<QString> lines = SheetLines(sheet, report.style, CharacterWidthMm);
                         const bool wide = Widest(lines) > NormalColumns;
                         if (wide) {
-                            lines = SheetLines(sheet, CondensedCharacterWidthMm);
+                            lines = SheetLines(sheet, report.style, CondensedCharacterWidthMm);
                             for (QString& line : lines) line.truncate(CondensedColumns);
                         }
                         if (wide != condensed) text += wide ? CondensedOn : CondensedOff;

@@ -6,6 +6,7 @@
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
+#include "engine/Units.h"
 #include "engine/export/Numbering.h"
 #include "engine/export/OpenDocumentPackage.h"
 #include "engine/export/OutputFiles.h"
@@ -247,7 +248,7 @@ void WriteContentStyles(QXmlStreamWriter& xml, const OdtBody& body)
     for (std::size_t n = 0; n < body.paragraphs.numbers.InOrder().size(); ++n) {
         const ParagraphKey& key = body.paragraphs.numbers.InOrder()[n];
         StartStyle(xml, body.paragraphs.NameOf(n), "paragraph");
-        WriteOdfTextProperties(xml, {QLatin1String(OdfTextAlign(key.align)), key.family, key.pixelSize * 0.75,
+        WriteOdfTextProperties(xml, {QLatin1String(OdfTextAlign(key.align)), key.family, key.pixelSize * PtPerPx,
                                      QColor(key.colour).name(), key.bold, key.italic, key.underline});
         xml.writeEndElement();
     }

@@ -1,5 +1,6 @@
 #include "engine/export/OutputFiles.h"
 
+#include "engine/ReportFiles.h"
 #include "engine/export/ExportError.h"
 
 #include <QFile>
@@ -8,13 +9,6 @@
 #include <system_error>
 
 namespace pelmora::engine::exports {
-
-namespace {
-
-// A finished export gets the permissions of any new file of the user.
-constexpr mode_t NewFileMode = 0666;
-
-} // namespace
 
 QString LibraryWriteReason(const QString& libraryReason)
 {

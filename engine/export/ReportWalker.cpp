@@ -1,7 +1,7 @@
 #include "engine/export/ReportWalker.h"
 
 #include "engine/SheetPainter.h"
-#include "engine/TextBox.h"
+#include "engine/Units.h"
 
 namespace pelmora::engine::exports {
 

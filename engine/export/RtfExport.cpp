@@ -8,6 +8,7 @@
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
+#include "engine/Units.h"
 #include "engine/export/Numbering.h"
 #include "engine/export/OutputFiles.h"
 #include "engine/export/SheetPictures.h"
@@ -22,8 +23,8 @@ namespace pelmora::engine::exports {
 
 namespace {
 
-constexpr double TwipsPerMm = 1440 / 25.4;
-constexpr double EmuPerPx = 9525; // 914400 to the inch, 96 pixels to the inch
+constexpr double TwipsPerMm = 1440 / MmPerInch;
+constexpr double EmuPerPx = 914400 / PxPerInch;
 
 long Twips(double mm) { return std::lround(mm * TwipsPerMm); }
 
@@ -97,7 +98,7 @@ public:
         QString paragraph = QStringLiteral("\\%1\\f%2\\fs%3\\cf%4")
                                 .arg(QLatin1String(Alignment(t.rotation == 0 ? t.hAlign : HAlign::Center)))
                                 .arg(tables.Font(t.style.family))
-                                .arg(std::lround(t.setting.pixelSize * 1.5))
+                                .arg(std::lround(t.setting.pixelSize * 2 * PtPerPx)) // half-points
                                 .arg(tables.Colour(t.style.color));
         if (t.style.bold) paragraph += QStringLiteral("\\b");
         if (t.style.italic) paragraph += QStringLiteral("\\i");

@@ -15,7 +15,7 @@ void WriteTextExport(const ExportJob& job)
                {.beginSheet =
                     [&](std::size_t index, const Sheet& sheet) {
                         if (index > 0) text += QLatin1Char('\f');
-                        for (const QString& line : GridLines(CharacterGrid(sheet)))
+                        for (const QString& line : GridLines(CharacterGrid(sheet, job.report.style)))
                             if (!line.isEmpty()) text += line + QLatin1Char('\n');
                     }},
                job.progress);

@@ -29,7 +29,7 @@ struct Piece {
 };
 
 // The texts that stand for the sheet's check boxes, at the boxes' places.
-std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet)
+std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet, const TextStyle& style)
 {
     auto marks = std::make_shared<std::vector<PreparedText>>();
     for (const PreparedItem& item : sheet.items)
@@ -40,6 +40,7 @@ std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet)
             mark.box = c->box;
             mark.box.setLeft(std::min(c->box.left(), c->box.right() - CheckMarkWidthMm));
             mark.text = CheckMarkText(c->checked);
+            mark.style = style;
             marks->push_back(std::move(mark));
         }
     return marks;
@@ -152,9 +153,9 @@ int StartColumn(const Piece& piece, double characterWidthMm)
 
 } // namespace
 
-TextGrid CellGrid(const Sheet& sheet)
+TextGrid CellGrid(const Sheet& sheet, const TextStyle& markStyle)
 {
-    auto marks = CheckMarks(sheet);
+    auto marks = CheckMarks(sheet, markStyle);
     const std::vector<Piece> pieces = Pieces(sheet, *marks, std::nullopt);
     TextGrid grid = Rows(pieces);
     grid.checkMarks = std::move(marks);
@@ -194,9 +195,9 @@ TextGrid CellGrid(const Sheet& sheet)
     return grid;
 }
 
-TextGrid CharacterGrid(const Sheet& sheet, double characterWidthMm)
+TextGrid CharacterGrid(const Sheet& sheet, const TextStyle& markStyle, double characterWidthMm)
 {
-    auto marks = CheckMarks(sheet);
+    auto marks = CheckMarks(sheet, markStyle);
     const std::vector<Piece> pieces = Pieces(sheet, *marks, characterWidthMm);
     TextGrid grid = Rows(pieces);
     grid.checkMarks = std::move(marks);

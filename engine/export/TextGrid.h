@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PreparedReport.h"
+#include "engine/Units.h"
 
 #include <QString>
 
@@ -41,21 +42,23 @@ QString CheckMarkText(bool checked);
 // edges of the text boxes; each text stands in the column of its box's left
 // edge and spans the columns up to its right edge, short of the next text of
 // its row. Two texts that start in the same cell share it. A turned text,
-// alone on its row, spans the whole row.
-TextGrid CellGrid(const Sheet& sheet);
+// alone on its row, spans the whole row. The check boxes' texts are set in
+// markStyle, the report's style.
+TextGrid CellGrid(const Sheet& sheet, const TextStyle& markStyle);
 
 // The width of a character of the text formats: twelve to the inch, the
 // elite pitch of a matrix printer; seventeen to the inch in its condensed
 // print.
-inline constexpr double CharacterWidthMm = 25.4 / 12;
-inline constexpr double CondensedCharacterWidthMm = 25.4 / 17;
+inline constexpr double CharacterWidthMm = MmPerInch / 12;
+inline constexpr double CondensedCharacterWidthMm = MmPerInch / 17;
 
 // The grid of the text formats: a column is a character; each text stands
 // where its box and alignment put it in characters of the given width, and
 // at least one blank after the text before it on its row. A text that wraps
 // in its box (a column's heading) keeps its lines, wrapped at the characters
-// its box holds.
-TextGrid CharacterGrid(const Sheet& sheet, double characterWidthMm = CharacterWidthMm);
+// its box holds. The check boxes' texts are set in markStyle, the report's
+// style.
+TextGrid CharacterGrid(const Sheet& sheet, const TextStyle& markStyle, double characterWidthMm = CharacterWidthMm);
 
 // The height of a row: down to the next row, and at least its tallest line.
 double RowHeightMm(const TextGrid& grid, std::size_t row);

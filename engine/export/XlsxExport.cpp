@@ -6,6 +6,7 @@
 // text.
 
 #include "engine/FontMap.h"
+#include "engine/Units.h"
 #include "engine/export/CellStyles.h"
 #include "engine/export/ClassicNumbers.h"
 #include "engine/export/ExportError.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr uint8_t A4Paper = 9;
 
-double Pixels(double mm) { return mm * 96 / 25.4; }
+double Pixels(double mm) { return mm * PxPerInch / MmPerInch; }
 
 uint8_t Alignment(HAlign align)
 {
@@ -83,7 +84,7 @@ void WriteXlsxExport(const ExportJob& job)
                             worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
                             // Each sheet of the report prints on one page.
                             worksheet_fit_to_pages(ws, 1, 1);
-                            const TextGrid grid = CellGrid(sheet);
+                            const TextGrid grid = CellGrid(sheet, job.report.style);
                             for (std::size_t c = 0; c + 1 < grid.columnEdges.size(); ++c)
                                 check(worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c),
                                                                   uint32_t(Pixels(ColumnWidthMm(grid, c)) + 0.5), nullptr));

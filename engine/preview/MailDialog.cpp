@@ -27,7 +27,7 @@ MailDialog::MailDialog(const exports::MailSettings& settings, const QString& sub
     setWindowTitle(QStringLiteral("Send by e-mail"));
     to_->setPlaceholderText(QStringLiteral("name@example.org; another@example.org"));
     for (const FormatEntry& entry : exports::Formats()) {
-        format_->addItem(QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size())), int(entry.format));
+        format_->addItem(exports::EntryText(entry.caption), int(entry.format));
         if (entry.format == settings.attachment) format_->setCurrentIndex(format_->count() - 1);
     }
     for (int dpi : exports::PictureResolutions) resolution_->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);

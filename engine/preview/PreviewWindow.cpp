@@ -5,13 +5,13 @@
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
 #include "engine/preview/BusyCursor.h"
+#include "engine/preview/ChoiceDialog.h"
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/MailSending.h"
 #include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
-#include "engine/preview/TitleRoom.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,26 +61,15 @@ const QString NoPrinterText = QStringLiteral(
     "No printer is set up.\nPrinters are set up in CUPS: in the desktop's printer settings, or in a browser at "
     "http://localhost:631.");
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QPageLayout PageLayoutOf(const PageSetup& setup)
-{
-    const bool landscape = setup.paper.width() > setup.paper.height();
-    const QSizeF portrait = landscape ? setup.paper.transposed() : setup.paper;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, setup.margins,
-                       QPageLayout::Millimeter);
-}
-
 // The path with the format's extension: a name without one of the
 // extensions of the format's file filter gets the format's own.
 QString WithFormatSuffix(const QString& path, const exports::FormatEntry& format)
 {
     const QString suffix = QFileInfo(path).suffix();
     static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-    for (const QRegularExpressionMatch& match : pattern.globalMatch(Text(format.fileFilter)))
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(exports::EntryText(format.fileFilter)))
         if (suffix.compare(match.captured(1), Qt::CaseInsensitive) == 0) return path;
-    return path + QLatin1Char('.') + Text(format.suffix);
+    return path + QLatin1Char('.') + exports::EntryText(format.suffix);
 }
 
 // Where a picture format put its sheets.
@@ -136,11 +125,11 @@ PreviewDialogs StandardPreviewDialogs()
             return dialog.exec() == QDialog::Accepted;
         },
         [](QWidget* parent, const exports::FormatEntry& format, const QString& suggested) {
-            QFileDialog dialog(parent, QStringLiteral("Export to %1").arg(Text(format.caption)));
+            QFileDialog dialog(parent, QStringLiteral("Export to %1").arg(exports::EntryText(format.caption)));
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing file is replaced without asking
             dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setNameFilter(Text(format.fileFilter));
+            dialog.setNameFilter(exports::EntryText(format.fileFilter));
             dialog.selectFile(suggested);
             ShowFileColumns(dialog);
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
@@ -150,7 +139,7 @@ PreviewDialogs StandardPreviewDialogs()
             QStringList choices;
             for (int dpi : exports::PictureResolutions) choices << QStringLiteral("%1 dpi").arg(dpi);
             const std::optional<QString> chosen =
-                ChooseItem(parent, QStringLiteral("Picture resolution"), QStringLiteral("Resolution:"), choices, 0);
+                ChooseFromList(parent, QStringLiteral("Picture resolution"), QStringLiteral("Resolution:"), choices, 0);
             if (!chosen) return std::nullopt;
             return exports::PictureResolutions[std::size_t(choices.indexOf(*chosen))];
         },
@@ -161,12 +150,12 @@ PreviewDialogs StandardPreviewDialogs()
             return dialog.Request();
         },
         [](QWidget* parent, const QStringList& printers, const QString& last) {
-            return ChooseItem(parent, QStringLiteral("Dot-matrix printer"), QStringLiteral("Printer:"), printers,
-                              std::max(0, int(printers.indexOf(last))));
+            return ChooseFromList(parent, QStringLiteral("Dot-matrix printer"), QStringLiteral("Printer:"), printers,
+                                  std::max(0, int(printers.indexOf(last))));
         },
         [](QWidget* parent, const PageSetup& current) -> std::optional<PageSetup> {
             QPrinter printer;
-            printer.setPageLayout(PageLayoutOf(current));
+            printer.setPageLayout(PageLayoutOf(current.paper, current.margins));
             QPageSetupDialog dialog(&printer, parent);
             if (dialog.exec() != QDialog::Accepted) return std::nullopt;
             const QPageLayout layout = printer.pageLayout();
@@ -358,7 +347,7 @@ void PreviewWindow::BuildExportMenu(QToolBar* bar)
     exportMenu_ = new QMenu(QStringLiteral("Export"), this);
     for (const exports::FormatEntry& entry : exports::Formats()) {
         const exports::Format format = entry.format;
-        connect(exportMenu_->addAction(WithMenuKey(Text(entry.caption), format) + QStringLiteral("...")),
+        connect(exportMenu_->addAction(WithMenuKey(exports::EntryText(entry.caption), format) + QStringLiteral("...")),
                 &QAction::triggered, this, [this, format] { Export(format); });
     }
     exportMenu_->addSeparator();
@@ -512,7 +501,7 @@ QString PreviewWindow::SuggestedExportFile(exports::Format format) const
             break;
         }
     const QString name = exportStart_.baseName.isEmpty() ? QString::fromStdString(report_.name) : exportStart_.baseName;
-    return QDir(folder).filePath(name + QLatin1Char('.') + Text(exports::EntryOf(format).suffix));
+    return QDir(folder).filePath(name + QLatin1Char('.') + exports::EntryText(exports::EntryOf(format).suffix));
 }
 
 void PreviewWindow::Export(exports::Format format)
@@ -528,7 +517,7 @@ void PreviewWindow::Export(exports::Format format)
     if (chosen.isEmpty()) return;
     const QString path = WithFormatSuffix(chosen, entry);
     QStringList written;
-    const bool done = RunExport(QStringLiteral("Export to %1 failed").arg(Text(entry.caption)),
+    const bool done = RunExport(QStringLiteral("Export to %1 failed").arg(exports::EntryText(entry.caption)),
                                 [&](const exports::Progress& progress) {
                                     written = exports::ExportReport(report_, format, path, options, progress);
                                 });

@@ -1,24 +1,20 @@
 #include "engine/preview/SheetPrinting.h"
 
 #include "engine/SheetPainter.h"
+#include "engine/Units.h"
 
-#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
 namespace pelmora::engine::preview {
 
-namespace {
-
-QPageLayout LayoutOf(const Sheet& sheet)
+QPageLayout PageLayoutOf(QSizeF paper, QMarginsF margins)
 {
-    const bool landscape = sheet.paper.width() > sheet.paper.height();
-    const QSizeF portrait = landscape ? sheet.paper.transposed() : sheet.paper;
+    const bool landscape = paper.width() > paper.height();
+    const QSizeF portrait = landscape ? paper.transposed() : paper;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
-
-} // namespace
 
 bool PrintSheets(QPrinter& printer, const PreparedReport& report, int first, int last)
 {
@@ -26,13 +22,13 @@ bool PrintSheets(QPrinter& printer, const PreparedReport& report, int first, int
     last = std::min(last, int(report.sheets.size()));
     if (first > last) return false;
     printer.setFullPage(true);
-    printer.setPageLayout(LayoutOf(report.sheets[first - 1]));
+    printer.setPageLayout(PageLayoutOf(report.sheets[first - 1].paper, {}));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const double dotsPerMm = printer.resolution() / 25.4;
+    const double dotsPerMm = printer.resolution() / MmPerInch;
     for (int i = first; i <= last; ++i) {
         if (i > first) {
-            printer.setPageLayout(LayoutOf(report.sheets[i - 1]));
+            printer.setPageLayout(PageLayoutOf(report.sheets[i - 1].paper, {}));
             printer.newPage();
         }
         PaintSheet(painter, report.sheets[i - 1], dotsPerMm);

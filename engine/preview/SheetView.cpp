@@ -1,6 +1,7 @@
 #include "engine/preview/SheetView.h"
 
 #include "engine/SheetPainter.h"
+#include "engine/Units.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -43,7 +44,7 @@ void SheetView::SetHighlight(std::optional<TextMatch> match)
     viewport()->update();
 }
 
-double SheetView::DotsPerMm() const { return logicalDpiX() / 25.4 * zoom_; }
+double SheetView::DotsPerMm() const { return logicalDpiX() / MmPerInch * zoom_; }
 
 QRectF SheetView::SheetRect(int sheet) const
 {
@@ -103,7 +104,7 @@ void SheetView::ApplyFit()
 {
     if (!report_ || report_->sheets.empty() || fit_ == Fit::None) return;
     const QSizeF paper = report_->sheets.front().paper;
-    const double perMmAtOne = logicalDpiX() / 25.4;
+    const double perMmAtOne = logicalDpiX() / MmPerInch;
     const double byWidth = (viewport()->width() - 2 * Gap) / (paper.width() * perMmAtOne);
     const double byHeight = (viewport()->height() - 2 * Gap) / (paper.height() * perMmAtOne);
     zoom_ = std::clamp(fit_ == Fit::PageWidth ? byWidth : std::min(byWidth, byHeight), MinZoom, MaxZoom);

@@ -4,7 +4,6 @@
 // of its blocks, and no word drawn over its neighbour.
 
 #include "session/ReturnSession.h"
-#include "engine/ReportFiles.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/ReportTestSupport.h"
 
@@ -48,7 +47,7 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
                                        reports::PrepareReport(choice, reports::LayoutsFolder());
                                    EXPECT_EQ(prepared.report.sheets.size(), 1u);
                                    const std::string pdf = (folder.Path() / "ack.pdf").string();
-                                   ASSERT_TRUE(engine::WritePdf(prepared.report, QString::fromStdString(pdf)));
+                                   ASSERT_TRUE(WritePdf(prepared.report, QString::fromStdString(pdf)));
                                    pdfText = PdfText(pdf);
                                    wordsOverNeighbours = WordsOverTheirNeighbours(pdf);
                                }};

@@ -6,8 +6,7 @@
 // section, the ITR-2 exempt income has no firm's share, and no text stands
 // outside its box.
 
-#include "engine/LayoutReader.h"
-#include "engine/ReportFiles.h"
+#include "reports/ReportPreparation.h"
 #include "tests/engine/DeductionKeys.h"
 #include "tests/engine/LayoutCheck.h"
 #include "tests/engine/PrintedReturns.h"
@@ -103,7 +102,7 @@ Prepared PrepareWithSample(const FormCase& form, const std::string& sample)
     p.report = PrepareTestLayout(form.layout, form.formClass, p.run.text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "deductions.pdf").string();
-    EXPECT_TRUE(engine::WritePdf(p.report, QString::fromStdString(pdf)));
+    EXPECT_TRUE(WritePdf(p.report, QString::fromStdString(pdf)));
     p.pdfWords = PdfWords(pdf);
     return p;
 }
@@ -205,7 +204,7 @@ TEST(Deductions, EachDesignPagePrintsExactlyTheKeysOfItsPieces)
 {
     for (const PageKeys& expected : PagesOfTheTestLayouts()) {
         SCOPED_TRACE(expected.layout + " " + expected.page);
-        const engine::Report layout = engine::LoadLayout(QString::fromStdString(TestLayoutPath(expected.layout)));
+        const engine::Report layout = reports::LoadFormLayout(QString::fromStdString(TestLayoutPath(expected.layout)));
         const auto page = std::find_if(layout.pages.begin(), layout.pages.end(),
                                        [&](const auto& p) { return p->name == expected.page; });
         ASSERT_NE(page, layout.pages.end());
@@ -221,7 +220,7 @@ TEST(Deductions, EachDesignPagePrintsExactlyTheKeysOfItsPieces)
 TEST(Deductions, EveryObjectStandsInsideItsBand)
 {
     for (const FormCase& form : Cases()) {
-        const engine::Report layout = engine::LoadLayout(QString::fromStdString(TestLayoutPath(form.layout)));
+        const engine::Report layout = reports::LoadFormLayout(QString::fromStdString(TestLayoutPath(form.layout)));
         for (const auto& page : layout.pages)
             for (const engine::DataBand& band : page->dataBands)
                 for (const engine::LayoutObject& object : band.objects) {
@@ -241,7 +240,7 @@ TEST(Deductions, EveryKeyOfTheseSchedulesThatTheFormWritesIsBoundAndPrinted)
 {
     for (const FormCase& form : Cases()) {
         std::set<std::string> bound;
-        const engine::Report layout = engine::LoadLayout(QString::fromStdString(TestLayoutPath(form.layout)));
+        const engine::Report layout = reports::LoadFormLayout(QString::fromStdString(TestLayoutPath(form.layout)));
         for (const engine::FieldRef& f : PrintedFields(layout)) bound.insert(Lower(f.field));
         for (const std::string& sample : form.samples) {
             SCOPED_TRACE(sample);

@@ -4,7 +4,6 @@
 // year, a return whose every free text is as long as the department's
 // schemas of 2009 allow, each printed as its form and its acknowledgement.
 
-#include "engine/ReportFiles.h"
 #include "engine/TextSetting.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
@@ -132,7 +131,7 @@ TEST_P(GlyphsOfEveryText, StandInsideTheirBoxesAndOverNoOtherGlyph)
                                const engine::PreparedReport report =
                                    reports::PrepareReport(choice, reports::LayoutsFolder()).report;
                                const std::string pdf = (folder.Path() / (std::string(choice.entry->formClass) + ".pdf")).string();
-                               ASSERT_TRUE(engine::WritePdf(report, QString::fromStdString(pdf)));
+                               ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf)));
                                EXPECT_EQ(GlyphsAstray(report, PdfGlyphs(pdf)), std::vector<std::string>{});
                                ++printed;
                            }};

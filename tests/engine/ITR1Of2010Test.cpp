@@ -4,8 +4,6 @@
 // "1".
 
 #include "session/ReturnSession.h"
-#include "engine/LayoutReader.h"
-#include "engine/ReportFiles.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
@@ -28,7 +26,7 @@ using engine::PreparedReport;
 
 engine::Report Layout()
 {
-    return engine::LoadLayout(QDir(reports::LayoutsFolder()).filePath(QStringLiteral("ITR1-2010.xml")));
+    return reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QStringLiteral("ITR1-2010.xml")));
 }
 
 std::set<std::string> Keys(const std::vector<engine::FieldRef>& fields)
@@ -156,7 +154,7 @@ TEST(ITR1Of2010, EveryValueOfTheSamplesThatTheLayoutBindsIsInThePdf)
         const reports::PreparedChoice prepared = reports::PrepareReport(choice, reports::LayoutsFolder());
         ASSERT_EQ(prepared.report.sheets.size(), 3u);
         const std::string pdf = (folder.Path() / "sITR1.pdf").string();
-        ASSERT_TRUE(engine::WritePdf(prepared.report, QString::fromStdString(pdf)));
+        ASSERT_TRUE(WritePdf(prepared.report, QString::fromStdString(pdf)));
         const std::string text = PdfText(pdf);
 
         const IniFile data = IniFile::Load(choice.dataFile);

@@ -3,7 +3,6 @@
 // and sheets, the sample returns printed end to end into a PDF, the
 // verification switch, and a return without tax payments or TDS.
 
-#include "engine/LayoutReader.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
 #include "tests/engine/PrintedReturns.h"
@@ -24,7 +23,7 @@ namespace {
 
 engine::Report Layout(const std::string& file)
 {
-    return engine::LoadLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(file)));
+    return reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(file)));
 }
 
 struct DesignPage {

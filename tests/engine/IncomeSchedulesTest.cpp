@@ -5,8 +5,7 @@
 // apart from the empty total cells and the totals written twice; the grids
 // differ by form; no text leaves its box.
 
-#include "engine/LayoutReader.h"
-#include "engine/ReportFiles.h"
+#include "reports/ReportPreparation.h"
 #include "tests/engine/KeyRanges.h"
 #include "tests/engine/LayoutCheck.h"
 #include "tests/engine/PrintedReturns.h"
@@ -125,7 +124,7 @@ PrintedReturn PrintWithTestLayout(const SampleCase& c)
     printed.report = PrepareTestLayout(c.layout, c.formClass, run.text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "schedules.pdf").string();
-    EXPECT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+    EXPECT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
     printed.pdfWords = PdfWords(pdf);
     return printed;
 }
@@ -177,7 +176,7 @@ TEST(IncomeSchedules, TheTestLayoutsBindOnlyWhatTheirFormsWrite)
     for (const SampleCase& c : AllCases()) {
         SCOPED_TRACE(std::string(c.layout) + " for " + c.formClass);
         EXPECT_EQ(LayoutProblems(TestLayoutPath(c.layout), c.formClass), std::vector<std::string>{});
-        EXPECT_EQ(ObjectsOutsideTheirBands(engine::LoadLayout(QString::fromStdString(TestLayoutPath(c.layout)))),
+        EXPECT_EQ(ObjectsOutsideTheirBands(reports::LoadFormLayout(QString::fromStdString(TestLayoutPath(c.layout)))),
                   std::vector<std::string>{});
     }
 }
@@ -197,7 +196,7 @@ TEST(IncomeSchedules, EveryKeyOfTheSchedulesIsBoundAndPrintedInsideItsBox)
         }
 
         std::vector<std::string> boundKeys;
-        for (const engine::FieldRef& f : PrintedFields(engine::LoadLayout(QString::fromStdString(printed.layoutFile))))
+        for (const engine::FieldRef& f : PrintedFields(reports::LoadFormLayout(QString::fromStdString(printed.layoutFile))))
             boundKeys.push_back(f.field);
         const std::set<std::string> bound = Lowered(boundKeys);
         const std::set<std::string> notPrinted = Lowered(c.notPrinted);
@@ -210,7 +209,7 @@ TEST(IncomeSchedules, EveryKeyOfTheSchedulesIsBoundAndPrintedInsideItsBox)
         EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});
         // Each design page of the test layout holds what the form prints on one sheet.
         EXPECT_EQ(printed.report.sheets.size(),
-                  engine::LoadLayout(QString::fromStdString(printed.layoutFile)).pages.size());
+                  reports::LoadFormLayout(QString::fromStdString(printed.layoutFile)).pages.size());
         EXPECT_EQ(TextsOutsideTheirBoxes(printed.report), std::vector<std::string>{});
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/FontMap.h"
 #include "engine/ReportFiles.h"
+#include "engine/Units.h"
 #include "tests/engine/PrintedReturns.h"
 #include "tests/engine/ReportTestSupport.h"
 #include "tests/support/IndianScripts.h"
@@ -32,7 +33,7 @@ std::vector<QGlyphRun> GlyphsOf(const QString& text, const QFont& font)
 // the rules at its edges.
 int InkIn(const QImage& picture, const QRectF& box, int dpi)
 {
-    const double dotsPerMm = dpi / 25.4;
+    const double dotsPerMm = dpi / engine::MmPerInch;
     const QRect inside = QRectF(box.left() * dotsPerMm, box.top() * dotsPerMm, box.width() * dotsPerMm,
                                 box.height() * dotsPerMm)
                              .toAlignedRect()

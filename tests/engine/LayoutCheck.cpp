@@ -5,6 +5,7 @@
 #include "reports/AcknowledgementForm.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 #include "session/ReturnSession.h"
 #include "tests/engine/KeyRanges.h"
@@ -263,7 +264,7 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     if (!form) return {"no report form " + formClass};
     engine::Report report;
     try {
-        report = engine::LoadLayout(QString::fromStdString(layoutPath));
+        report = reports::LoadFormLayout(QString::fromStdString(layoutPath));
     } catch (const engine::LayoutError& error) {
         return {error.what()};
     }

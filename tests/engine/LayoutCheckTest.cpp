@@ -1,6 +1,6 @@
 // Every layout file is checked against the report form that uses it.
 
-#include "engine/LayoutReader.h"
+#include "reports/ReportPreparation.h"
 #include "reports/ReportTable.h"
 #include "tests/engine/LayoutCheck.h"
 
@@ -47,7 +47,7 @@ TEST(LayoutCheck, FindsUnknownFieldsDataSetsHooksAndCheckBoxesOnTextKeys)
 
 TEST(LayoutCheck, FindsKeysThatAPageDoesNotPrintAsListed)
 {
-    const engine::Report report = engine::LoadLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/flawed-itr1.xml"));
+    const engine::Report report = reports::LoadFormLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/flawed-itr1.xml"));
     const std::vector<PagePrints> listed = {
         {"flawed-itr1.xml", "Page1", "dsPartA_Gen", {"PI_PAN", "pi_LastName", "AsOn"}, {"pi_Sex1", "pi_Sex2", "pi_PAN"}},
         {"flawed-itr1.xml", "Page1", "dsPartB", {"pi_PAN"}, {}},

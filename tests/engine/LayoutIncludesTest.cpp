@@ -3,6 +3,7 @@
 // fragment file fragments.xml).
 
 #include "engine/LayoutReader.h"
+#include "reports/ReportPreparation.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 using namespace engine;
 
-Report Parse(const std::string& xml) { return ParseLayout(xml, QStringLiteral(PELMORA_TEST_LAYOUTS_DIR), "test.xml"); }
+Report Parse(const std::string& xml) { return ParseLayout(xml, QStringLiteral(PELMORA_TEST_LAYOUTS_DIR), "test.xml", {}); }
 
 std::vector<std::string> Keys(const std::vector<LayoutObject>& objects)
 {
@@ -162,7 +163,7 @@ TEST(LayoutIncludes, FragmentsThatExpandManyTimesOverAreRefusedAtOnceNamingTheLa
         try {
             ParseLayout("<report><page><data rows=\"1\">\n<include file=\"bomb.xml\" fragment=\"F0\""
                             + std::string(*c.params ? " p=\"x\"" : "") + "/>\n</data></page></report>",
-                        QString::fromStdString(folder.Path().string()), "test.xml");
+                        QString::fromStdString(folder.Path().string()), "test.xml", {});
             ADD_FAILURE() << "accepted";
         } catch (const LayoutError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
@@ -173,9 +174,9 @@ TEST(LayoutIncludes, FragmentsThatExpandManyTimesOverAreRefusedAtOnceNamingTheLa
 TEST(LayoutIncludes, ALayoutWithIncludesKeepsNoMemoryOnceRead)
 {
     const QString layout = QStringLiteral(PELMORA_LAYOUTS_SOURCE_DIR "/ITR1-2010.xml");
-    LoadLayout(layout); // what is set up once, fonts and the like
+    reports::LoadFormLayout(layout); // what is set up once, fonts and the like
     const std::size_t before = mallinfo2().uordblks;
-    for (int i = 0; i < 20; ++i) LoadLayout(layout);
+    for (int i = 0; i < 20; ++i) reports::LoadFormLayout(layout);
     const std::size_t after = mallinfo2().uordblks;
     // The fragment file alone is larger than this; a store of fragment files
     // kept alive by its own sources would grow by it on every read.

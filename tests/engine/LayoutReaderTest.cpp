@@ -16,7 +16,13 @@ namespace {
 
 using namespace engine;
 
-Report Parse(const std::string& xml) { return ParseLayout(xml, QStringLiteral(PELMORA_TEST_LAYOUTS_DIR), "test.xml"); }
+// The general part's data set holds the totals of the lists.
+const LayoutDefaults Defaults{{}, "dsPartA_Gen"};
+
+Report Parse(const std::string& xml, const LayoutDefaults& defaults = Defaults)
+{
+    return ParseLayout(xml, QStringLiteral(PELMORA_TEST_LAYOUTS_DIR), "test.xml", defaults);
+}
 
 std::string OnePage(const std::string& bands) { return "<report>\n<page>\n" + bands + "\n</page>\n</report>"; }
 
@@ -130,7 +136,7 @@ TEST(LayoutReader, RefusesAPictureThatCannotBeDecodedWithoutThePngLibrarysCompla
         std::string error;
         try {
             ParseLayout(OnePage("<data rows=\"1\">\n<picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"picture.png\"/></data>"),
-                        QString::fromStdString(folder.Path().string()), "test.xml");
+                        QString::fromStdString(folder.Path().string()), "test.xml", Defaults);
         } catch (const LayoutError& e) {
             error = e.what();
         }
@@ -148,7 +154,7 @@ TEST(LayoutReader, RefusesAPictureThatCannotBeDecodedWithoutThePngLibrarysCompla
 TEST(LayoutReader, NamesAMissingLayoutFileAndItsFolder)
 {
     try {
-        LoadLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QStringLiteral("ITR9.xml")));
+        LoadLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QStringLiteral("ITR9.xml")), Defaults);
         FAIL();
     } catch (const LayoutError& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -198,6 +204,38 @@ TEST(LayoutReader, ReadsPagesBandsAndInheritedStyles)
     EXPECT_EQ(d.groups.at(0).condition.field, "GroupName");
     EXPECT_TRUE(report.pages[1]->printOnPreviousPage);
     EXPECT_EQ(report.pages[1]->paper, QSizeF(297, 210));
+}
+
+// What a layout leaves unsaid, the program that reads it says: the typeface
+// of a report that names none, the data set of a table's totals.
+TEST(LayoutReader, WhatALayoutLeavesUnsaidComesFromItsReader)
+{
+    const LayoutDefaults defaults{{.family = QStringLiteral("Book Antiqua")}, "dsTotals"};
+    const struct {
+        const char* report;
+        const char* table;
+        const char* family;
+        const char* totals;
+    } cases[] = {
+        {"", "", "Book Antiqua", "dsTotals"},
+        {" font=\"Verdana\"", " totalsDataSet=\"dsOwn\"", "Verdana", "dsOwn"},
+    };
+    for (const auto& c : cases) {
+        const Report report = Parse(std::string("<report") + c.report + "><page>\n<table dataSet=\"dsSchedule_IT\"" + c.table
+                                        + "><column key=\"Amount\" total=\"it_Tot_1\">Amount</column></table>\n</page></report>",
+                                    defaults);
+        EXPECT_EQ(report.style.family, QString::fromUtf8(c.family));
+        const auto& total = std::get<TextObject>(report.pages.at(0)->dataBands.at(0).footer->objects.at(0));
+        EXPECT_EQ(total.style.family, QString::fromUtf8(c.family));
+        EXPECT_EQ(total.field->dataSet, c.totals);
+    }
+    try {
+        Parse(OnePage(R"(<table dataSet="dsSchedule_IT"><column key="Amount" total="it_Tot_1">Amount</column></table>)"), {});
+        ADD_FAILURE() << "totals without a data set were read";
+    } catch (const LayoutError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "test.xml, line 3: the totals of a <table> need a data set: set totalsDataSet");
+    }
 }
 
 std::vector<TextObject> TextsOf(const std::vector<LayoutObject>& objects)

@@ -4,6 +4,7 @@
 // each text's ink in the same places, and the PDF reads in whole sentences.
 
 #include "engine/ReportFiles.h"
+#include "engine/Units.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
 #include "tests/engine/LongestTexts.h"
@@ -119,7 +120,7 @@ std::vector<std::string> TextsDrawnElsewhere(const engine::PreparedReport& repor
                                   .entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
     std::vector<std::string> elsewhere;
     if (files.size() != int(report.sheets.size())) return {"pdftoppm drew " + std::to_string(files.size()) + " pages"};
-    const double dotsPerMm = DotsPerInch / 25.4;
+    const double dotsPerMm = DotsPerInch / engine::MmPerInch;
     for (std::size_t s = 0; s < report.sheets.size(); ++s) {
         const Ink drawn(engine::SheetImage(report.sheets[s], DotsPerInch));
         const Ink viewed(QImage(QString::fromStdString(folder.Path().string()) + QLatin1Char('/') + files[int(s)]));
@@ -160,7 +161,7 @@ TEST_P(SheetsOnEveryDevice, BreakEveryTextAtTheSamePlaces)
     const PrintedReturn printed = PrintReturnText(c.longest ? WithLongestTexts(text) : text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "form.pdf").string();
-    ASSERT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+    ASSERT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
     EXPECT_EQ(TextsDrawnElsewhere(printed.report, pdf, folder), std::vector<std::string>{});
 }
 
@@ -205,7 +206,7 @@ TEST(SheetsOnEveryDevice, TheVerificationOf2008ReadsAsOneSentenceInThePdf)
     const PrintedReturn printed = PrintSampleReturn("ITR2-2008.xml");
     TempFolder folder;
     const std::string pdf = (folder.Path() / "form.pdf").string();
-    ASSERT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+    ASSERT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
     const std::size_t sheet = SheetOf(printed.report, "V E R I F I C A T I O N");
     const std::vector<std::vector<PdfGlyph>> pages = PdfGlyphs(pdf);
     ASSERT_LT(sheet, pages.size());

@@ -1,8 +1,6 @@
 #include "tests/engine/PrintedReturns.h"
 
 #include "engine/FontMap.h"
-#include "engine/LayoutReader.h"
-#include "engine/ReportFiles.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
@@ -57,7 +55,7 @@ PrintedReturn PrintReturnText(const std::string& returnText, const std::string& 
                                printed.data = IniFile::Load(choice.dataFile);
                                printed.report = reports::PrepareReport(choice, reports::LayoutsFolder()).report;
                                const std::string pdf = (folder.Path() / "form.pdf").string();
-                               ASSERT_TRUE(engine::WritePdf(printed.report, QString::fromStdString(pdf)));
+                               ASSERT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
                                printed.pdfWords = PdfWords(pdf);
                            }};
     ReturnSession session(settings);
@@ -78,7 +76,7 @@ std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn
     const reports::ReportEntry* form = printed.choice.entry;
     if (!form) return {};
     const engine::Report layout =
-        engine::LoadLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
+        reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
     std::vector<std::pair<std::string, std::string>> values;
     for (const engine::FieldRef& f : PrintedFields(layout)) {
         const auto row = std::find_if(reports::DataSetTable().begin(), reports::DataSetTable().end(),

@@ -1,6 +1,8 @@
 // Prepared sheets written as PDF and PNG through the one painter.
 
 #include "engine/ReportFiles.h"
+#include "engine/Units.h"
+#include "files/AtomicFile.h"
 #include "tests/engine/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ TEST(ReportFiles, APdfHasOnePageOfTextPerSheet)
     const std::string pdf = (folder.Path() / "report.pdf").string();
     const engine::PreparedReport report = TwoSheets();
     ASSERT_EQ(report.sheets.size(), 2u);
-    ASSERT_TRUE(engine::WritePdf(report, QString::fromStdString(pdf)));
+    ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf)));
     const std::string text = PdfText(pdf);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2); // pdftotext ends every page with a form feed
     for (const char* expected : {"ARRANGEMENTS", "[For Individuals] as on 2009 of the year", "1 of 2", "Pune"})
@@ -40,25 +42,30 @@ TEST(ReportFiles, ALinkIsALinkInThePdf)
     const std::string pdf = (folder.Path() / "link.pdf").string();
     const engine::PreparedReport report = PrepareTestLayout(
         "verification.xml", "TFormITR1_2010", "[PART-A-GEN]\r\nSoftwareBy=Courtesy : example.org\r\nIsVerification=0\r\n");
-    ASSERT_TRUE(engine::WritePdf(report, QString::fromStdString(pdf)));
+    ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf)));
     EXPECT_NE(ReadText(pdf).find("/URI (https://example.org/)"), std::string::npos);
     EXPECT_NE(PdfText(pdf).find("Courtesy : example.org"), std::string::npos);
 }
 
-TEST(ReportFiles, PngsAreOneImagePerSheetAtTheAskedResolution)
+TEST(ReportFiles, PngsAreTheSheetsInOrderWithThePixelsOfTheirDrawing)
 {
     TempFolder folder;
     const engine::PreparedReport report = TwoSheets();
     const QStringList files = engine::WritePngs(report, QString::fromStdString(folder.Path().string()), "ITR", 100);
     ASSERT_EQ(files.size(), 2);
-    EXPECT_TRUE(files[0].endsWith(QStringLiteral("/ITR-1.png")));
-    const QImage first(files[0]);
-    EXPECT_EQ(first.size(), QSize(827, 1169)); // A4 at 100 dots per inch
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(files[i].endsWith(QStringLiteral("/ITR-%1.png").arg(i + 1)));
+        const QImage written(files[i]);
+        EXPECT_EQ(written.size(), QSize(827, 1169)); // A4 at 100 dots per inch
+        EXPECT_EQ(written.format(), QImage::Format_Grayscale8); // the sheets have no colour
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), engine::SheetImage(report.sheets[std::size_t(i)], 100));
+    }
     // The ticked check box of the first sheet is drawn where it stands.
+    const QImage first(files[0]);
     for (const engine::PreparedItem& item : report.sheets[0].items)
         if (const auto* check = std::get_if<engine::PreparedCheck>(&item)) {
             const QRectF box = check->box;
-            const double dots = 100 / 25.4;
+            const double dots = 100 / engine::MmPerInch;
             int dark = 0;
             for (double x = box.left(); x < box.right(); x += 0.2)
                 for (double y = box.top(); y < box.bottom(); y += 0.2)
@@ -68,10 +75,31 @@ TEST(ReportFiles, PngsAreOneImagePerSheetAtTheAskedResolution)
     EXPECT_EQ(first.pixel(5, 5), qRgb(255, 255, 255));
 }
 
+TEST(ReportFiles, APictureIsGreyOnlyWhenEveryPixelIs)
+{
+    QImage sheet(40, 30, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    sheet.setPixel(3, 4, qRgb(0, 0, 0));
+    sheet.setPixel(39, 29, qRgb(128, 128, 128));
+    const QImage grey = engine::GreyPicture(sheet);
+    ASSERT_FALSE(grey.isNull());
+    EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(grey.convertToFormat(QImage::Format_RGB32), sheet);
+
+    sheet.setPixel(20, 20, qRgb(0, 0, 255)); // a link's blue
+    EXPECT_TRUE(engine::GreyPicture(sheet).isNull());
+}
+
 TEST(ReportFiles, AFolderThatCannotBeWrittenGivesNoFiles)
 {
-    EXPECT_TRUE(engine::WritePngs(TwoSheets(), QStringLiteral("/nonexistent/folder"), "x", 50).isEmpty());
-    EXPECT_FALSE(engine::WritePdf(TwoSheets(), QStringLiteral("/nonexistent/folder/x.pdf")));
+    try {
+        engine::WritePngs(TwoSheets(), QStringLiteral("/nonexistent/folder"), "x", 50);
+        ADD_FAILURE() << "written to a folder that is not there";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Unable to write to /nonexistent/folder/x-")) << error.what();
+        EXPECT_EQ(error.Reason(), "No such folder");
+    }
+    EXPECT_FALSE(WritePdf(TwoSheets(), QStringLiteral("/nonexistent/folder/x.pdf")));
 }
 
 } // namespace

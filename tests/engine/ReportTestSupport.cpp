@@ -1,7 +1,9 @@
 #include "tests/engine/ReportTestSupport.h"
 
-#include "engine/LayoutReader.h"
+#include "engine/export/ExportError.h"
+#include "engine/export/ExportFormats.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +37,18 @@ engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const st
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();
     const engine::Report layout =
-        engine::LoadLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QString::fromStdString(layoutFile)));
+        reports::LoadFormLayout(QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QString::fromStdString(layoutFile)));
     return engine::Prepare(layout, sets, reports::ReportHooks(), setup);
+}
+
+bool WritePdf(const engine::PreparedReport& report, const QString& path)
+{
+    try {
+        engine::exports::ExportReport(report, engine::exports::Format::Pdf, path);
+        return true;
+    } catch (const engine::exports::ExportError&) {
+        return false;
+    }
 }
 
 std::vector<std::string> Texts(const engine::Sheet& sheet)

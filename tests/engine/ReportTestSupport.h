@@ -23,6 +23,10 @@ engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const st
                                          const std::string& iniText,
                                          const std::optional<engine::PageSetup>& setup = std::nullopt);
 
+// Writes a prepared report to a PDF file as the PDF export writes it; false
+// when the file cannot be written.
+bool WritePdf(const engine::PreparedReport& report, const QString& path);
+
 // The texts of a sheet that are not empty, in the order they were printed.
 std::vector<std::string> Texts(const engine::Sheet& sheet);
 

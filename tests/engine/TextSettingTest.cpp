@@ -18,6 +18,9 @@ namespace {
 
 using engine::PreparedText;
 
+// The texts are set as the forms set theirs, in Book Antiqua.
+const engine::TextStyle FormStyle{.family = QStringLiteral("Book Antiqua")};
+
 const QString Email = QStringLiteral("accounts.accounts.accounts.accounts.accounts.accounts.accounts.accounts.accounts."
                                      "accounts.accounts.ac@sharmaconstructions.com");
 const QString Name = QStringLiteral("SHARMA CONSTRUCTIONS & SONS IYER EXPORTS LLP WADHWANI MANUFACTURING WORKS M");
@@ -43,6 +46,7 @@ PreparedText Set(const SettingCase& c)
     PreparedText t;
     t.box = QRectF(QPointF(20, 30), c.box);
     t.text = c.text;
+    t.style = FormStyle;
     t.wrap = c.wrap;
     t.frame = {true, true, true, true, 1};
     engine::SetInBox(t);
@@ -99,6 +103,7 @@ TEST(TextSetting, ABoxThatCannotHoldItsValueEvenAtTheSmallestSizeGrowsItsRow)
     engine::TextObject label;
     label.box = QRectF(0, 0, 30, 5);
     label.text = "Name";
+    label.style = FormStyle;
     label.frame = {true, true, true, true, 1};
     engine::TextObject value = label;
     value.box = QRectF(30, 0, 60, 5);

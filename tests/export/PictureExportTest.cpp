@@ -3,6 +3,7 @@
 // preview's painter draws.
 
 #include "engine/ReportFiles.h"
+#include "engine/Units.h"
 #include "engine/export/ExportFormats.h"
 #include "tests/export/ExportTestSupport.h"
 
@@ -85,7 +86,7 @@ TEST(PictureExport, PicturesTakeTheChosenResolution)
                                                    ExportOptions{dpi});
             QImageReader reader(files.front());
             const QImage picture = reader.read();
-            EXPECT_EQ(picture.size(), QSize(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi)));
+            EXPECT_EQ(picture.size(), QSize(qRound(210 / engine::MmPerInch * dpi), qRound(297 / engine::MmPerInch * dpi)));
             if (c.keepsResolution) {
                 EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, dpi, 1);
             }

@@ -2,7 +2,7 @@
 # The includes run one way (README, "Source folders"): app -> session ->
 # extraction -> return and store -> base; store -> files and the report
 # table; reports -> engine and store; engine/preview -> engine/export ->
-# engine -> files. Lists every include that runs the other way and fails on
+# engine -> files; tools/ beside app/. Lists every include that runs the other way and fails on
 # any.
 set -uo pipefail
 cd "$1"
@@ -22,6 +22,8 @@ check session app reports engine
 check reports app session extraction return
 check engine app session extraction return store reports base
 check engine/export engine/preview
+# The tools stand at the top: nothing of the program includes them.
+for folder in app session extraction return store reports engine base files; do check "$folder" tools; done
 # The engine's own files include neither its exports nor its preview.
 if grep -nE '#include "engine/(export|preview)/' engine/*.h engine/*.cpp; then bad=1; fi
 # The store includes of reports/ the report table alone, and the table

@@ -3,6 +3,7 @@
 // failure with its reason; the e-mail and dot-matrix commands remember
 // their settings.
 
+#include "engine/Units.h"
 #include "engine/export/EngineSettings.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/SheetView.h"
@@ -141,7 +142,7 @@ TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
     p.window->Export(Format::Jpeg);
     EXPECT_EQ(p.answers.askedFormats, std::vector<std::string>{"JPEG image"});
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"report-1.jpg", "report-2.jpg", "report-3.jpg"}));
-    EXPECT_EQ(QImage(PathIn(folder, "report-3.jpg")).width(), qRound(210 / 25.4 * 150));
+    EXPECT_EQ(QImage(PathIn(folder, "report-3.jpg")).width(), qRound(210 / engine::MmPerInch * 150));
     // The pictures bear other names than the one chosen: the preview names them.
     EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The 3 pages were written as report-1.jpg to report-3.jpg in the folder\n%1")
                                                            .arg(QString::fromStdString(folder.Path().string()))});

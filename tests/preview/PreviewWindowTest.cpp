@@ -3,6 +3,7 @@
 // report allows it, prepares the report again for another paper, prints and
 // exports.
 
+#include "engine/Units.h"
 #include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetView.h"
 #include "tests/preview/PreviewFixture.h"
@@ -40,12 +41,12 @@ TEST(Preview, OpensAtZoomOneOrFittedToThePageWidthAsItsReportSays)
     Preview width({engine::ZoomMode::PageWidth, true});
     SheetView* view = width.window->View();
     EXPECT_EQ(view->CurrentFit(), SheetView::Fit::PageWidth);
-    const double sheetWidth = 210 * view->logicalDpiX() / 25.4 * view->Zoom();
+    const double sheetWidth = 210 * view->logicalDpiX() / engine::MmPerInch * view->Zoom();
     EXPECT_NEAR(sheetWidth, view->viewport()->width() - 32, 2);
     width.window->ZoomIn();
     EXPECT_EQ(view->CurrentFit(), SheetView::Fit::None);
     width.window->FitWholePage();
-    EXPECT_LE(297 * view->logicalDpiX() / 25.4 * view->Zoom(), view->viewport()->height());
+    EXPECT_LE(297 * view->logicalDpiX() / engine::MmPerInch * view->Zoom(), view->viewport()->height());
 }
 
 TEST(Preview, MovesBetweenPagesByButtonsKeysAndOutline)

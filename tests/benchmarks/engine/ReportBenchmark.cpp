@@ -1,13 +1,12 @@
-// Preparing reports from their data files and writing all their sheets to a
-// PDF: the acknowledgement and the ITR-1 report of the 2009 sample, the
+// Preparing reports from their data files and exporting all their sheets to
+// a PDF: the acknowledgement and the ITR-1 report of the 2009 sample, the
 // ITR-4 report of the 2010 sample, the ITR-6 report of the 2010 sample (the
 // largest return report: every schedule of a company filled), and a
 // test layout with a long list that flows over several sheets, the largest
-// report there is, which is also exported as PDF, PNG pictures and simple
-// text through the export filters.
+// report there is, which is also exported as simple text and written as the
+// PNG pictures of the check program.
 
 #include "session/ReturnSession.h"
-#include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
 #include "engine/export/ExportFormats.h"
 #include "reports/ReportHooks.h"
@@ -61,7 +60,7 @@ void WritePdf(benchmark::State& state, const char* sample, const char* formClass
     const SampleRequests requests(sample);
     const engine::PreparedReport report = reports::PrepareReport(requests.Of(formClass), reports::LayoutsFolder()).report;
     const QString pdf = QString::fromStdString((requests.folder.Path() / "report.pdf").string());
-    for (auto _ : state) engine::WritePdf(report, pdf);
+    for (auto _ : state) engine::exports::ExportReport(report, engine::exports::Format::Pdf, pdf);
     state.counters["sheets"] = double(report.sheets.size());
     state.counters["per sheet"] = benchmark::Counter(double(report.sheets.size()) * double(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -95,7 +94,7 @@ struct LongList {
             ini += "[SCHEDULE-IT-" + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nBank=State Bank of India "
                    + std::to_string(i) + "\r\nBsrCode=0510308\r\nAmount=" + std::to_string(i * 100) + "\r\n";
         dataFile = folder.Write("ITR1.WIN", ini);
-        layout = engine::LoadLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/arrangements.xml"));
+        layout = reports::LoadFormLayout(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR "/arrangements.xml"));
     }
     engine::PreparedReport Prepare() const
     {
@@ -110,15 +109,6 @@ void PrepareLongList(benchmark::State& state)
 {
     const LongList list;
     for (auto _ : state) benchmark::DoNotOptimize(list.Prepare());
-}
-
-void WriteLongListPdf(benchmark::State& state)
-{
-    const LongList list;
-    const engine::PreparedReport report = list.Prepare();
-    const QString pdf = QString::fromStdString((list.folder.Path() / "list.pdf").string());
-    for (auto _ : state) engine::WritePdf(report, pdf);
-    state.counters["sheets"] = double(report.sheets.size());
 }
 
 // An export filter on the long list; reports the time per sheet too.
@@ -146,7 +136,6 @@ void WriteLongListPngs(benchmark::State& state)
 }
 
 BENCHMARK(PrepareLongList)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteLongListPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLongList, Pdf, engine::exports::Format::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteLongListPngs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportLongList, Text, engine::exports::Format::Text)->Unit(benchmark::kMillisecond);

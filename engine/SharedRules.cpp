@@ -1,4 +1,4 @@
-#include "engine/SharedEdges.h"
+#include "engine/SharedRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +67,7 @@ std::vector<Rule> RulesOf(const Sheet& sheet)
 
 } // namespace
 
-void DrawSharedEdgesOnce(Sheet& sheet)
+void MergeSharedRules(Sheet& sheet)
 {
     std::vector<Rule> rules = RulesOf(sheet);
     for (std::size_t i = 0; i < rules.size(); ++i) rules[i].drawn = i;

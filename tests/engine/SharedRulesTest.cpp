@@ -1,7 +1,7 @@
 // Where the boxes of a sheet meet, their common rule is drawn once: the
 // lines and frame sides that a sheet's painter and vector exports draw.
 
-#include "engine/SharedEdges.h"
+#include "engine/SharedRules.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
 
@@ -37,7 +37,7 @@ struct EdgeCase {
     int rulesDrawn;
 };
 
-TEST(SharedEdges, EachEdgeIsDrawnOnceByItsWidestRule)
+TEST(SharedRules, EachEdgeIsDrawnOnceByItsWidestRule)
 {
     const std::vector<EdgeCase> cases = {
         {"a value box against its section's border", {PreparedRect{{0, 0, 100, 20}, 1.5}, Framed({60, 0, 40, 5})}, 4 + 2},
@@ -55,17 +55,17 @@ TEST(SharedEdges, EachEdgeIsDrawnOnceByItsWidestRule)
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Sheet sheet{{210, 297}, c.items};
-        DrawSharedEdgesOnce(sheet);
+        MergeSharedRules(sheet);
         EXPECT_EQ(RulesDrawn(sheet), c.rulesDrawn);
     }
 }
 
-TEST(SharedEdges, ATextWhoseRuleIsDrawnElsewhereKeepsItsMargin)
+TEST(SharedRules, ATextWhoseRuleIsDrawnElsewhereKeepsItsMargin)
 {
     Sheet sheet{{210, 297}, {PreparedRect{{0, 0, 100, 20}, 1.5}, Framed({60, 0, 40, 5})}};
     const QRectF before = TextArea(ToPx(std::get<PreparedText>(sheet.items[1]).box),
                                    std::get<PreparedText>(sheet.items[1]).frame);
-    DrawSharedEdgesOnce(sheet);
+    MergeSharedRules(sheet);
     const auto& t = std::get<PreparedText>(sheet.items[1]);
     EXPECT_TRUE(t.ruledElsewhere.top);
     EXPECT_TRUE(t.ruledElsewhere.right);

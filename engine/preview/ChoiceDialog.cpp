@@ -1,4 +1,4 @@
-#include "engine/preview/TitleRoom.h"
+#include "engine/preview/ChoiceDialog.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -16,8 +16,8 @@ namespace {
 constexpr double TitleFontGrowth = 1.3;
 constexpr int FrameRoom = 130;
 
-} // namespace
-
+// Makes a small dialog wide enough for the window manager to show its whole
+// title beside the frame's buttons.
 void GiveRoomForTitle(QDialog& dialog)
 {
     QFont font = dialog.font();
@@ -26,8 +26,10 @@ void GiveRoomForTitle(QDialog& dialog)
     dialog.setMinimumWidth(std::max(dialog.minimumWidth(), int(title * TitleFontGrowth) + FrameRoom));
 }
 
-std::optional<QString> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
-                                  int current)
+} // namespace
+
+std::optional<QString> ChooseFromList(QWidget* parent, const QString& title, const QString& label,
+                                      const QStringList& items, int current)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);

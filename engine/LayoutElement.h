@@ -1,17 +1,15 @@
 #pragma once
 
-// The pieces the layout reader and its shorthands share: checked access to
-// an element's attributes and what enclosing elements hand down to the
-// elements inside them.
+// An element of a layout file as the reader's files see it: the text it was
+// read from, checked access to its attributes, failures that name the file
+// and the line, the readers of the attributes that several elements share,
+// and what enclosing elements hand down to the elements inside them.
 
 #include "engine/LayoutModel.h"
 
 #include <pugixml.hpp>
 
-#include <functional>
-#include <initializer_list>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,21 +93,12 @@ int LineOf(std::string_view text, std::ptrdiff_t offset);
 // and where that file was included in turn); empty for a layout's own source.
 std::string IncludedFrom(const Source& source);
 
-// Visits the elements inside parent in order, each with the source it was
-// read from. An <include> is replaced by the elements of its fragment (read
-// from the fragment file, with the include's parameters); loose text is an
-// error.
-// The empty store of fragment files that the source of a layout starts with.
-std::shared_ptr<IncludedFiles> NewIncludedFiles();
-
-using ChildVisitor = std::function<void(const Source&, pugi::xml_node)>;
-void ForEachChild(const Source& source, pugi::xml_node parent, const ChildVisitor& visit);
-
 // What an enclosing element hands down.
 struct Context {
     TextStyle style;
     std::string dataSet; // the data set of the enclosing data band, if any
     double width = 190;  // the printable width below the enclosing page
+    std::string totalsDataSet; // of a table that names none: the reader's default
 };
 
 TextStyle ReadStyle(const Element& e, const TextStyle& inherited);
@@ -119,24 +108,5 @@ Frame ReadFrame(const Element& e, Frame fallback);
 // A field reference written as a plain field name (of the enclosing data
 // band's data set) or as ds."Field".
 FieldRef ReadFieldRef(const Element& e, const char* attribute, const std::string& defaultDataSet);
-
-// The objects of a band; band-level children named in `skip` are left to the
-// caller.
-void ReadObjects(const Source& source, pugi::xml_node band, const Context& context, const Names& skip,
-                 std::vector<LayoutObject>& out);
-
-// Bands below a page or a subreport: data bands and tables.
-void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& context, const Names& skip,
-                   std::vector<DataBand>& out);
-
-// The objects of a band that stand from `from` down, moved up by as much,
-// in a band of the height left: a header's column captions, which print
-// again atop each further sheet of its list.
-Band LowerPart(const Band& band, double from);
-
-// The shorthands: a run of printed form lines, a grid of boxes, a list table.
-void ReadItems(const Element& e, const Context& context, std::vector<LayoutObject>& out);
-void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject>& out);
-DataBand ReadTable(const Element& e, const Context& context);
 
 } // namespace pelmora::engine::reading

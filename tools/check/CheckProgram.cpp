@@ -17,14 +17,14 @@
 // request holds the data files beside the executable until its data file is
 // copied and read, so that runs side by side each print their own return.
 
-#include "session/ReturnSession.h"
 #include "engine/Expressions.h"
 #include "engine/LayoutReader.h"
+#include "engine/ReportFiles.h"
 #include "engine/export/ExportFormats.h"
 #include "files/AtomicFile.h"
 #include "files/PendingFiles.h"
 #include "reports/ReportPreparation.h"
-#include "tests/check/SheetPngs.h"
+#include "session/ReturnSession.h"
 
 #include <QGuiApplication>
 
@@ -75,8 +75,8 @@ void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output, bo
                                            QString::fromStdString(pdf.string()));
     std::cout << pdf.string() << "\n";
     if (!pngs) return;
-    const QStringList files = pelmora::check::WriteSheetPngs(prepared.report, QString::fromStdString(output.string()),
-                                                             QString::fromStdString(stem), PngDotsPerInch);
+    const QStringList files = pelmora::engine::WritePngs(prepared.report, QString::fromStdString(output.string()),
+                                                         QString::fromStdString(stem), PngDotsPerInch);
     for (const QString& png : files) std::cout << png.toStdString() << "\n";
 }
 
@@ -144,6 +144,8 @@ int main(int argc, char* argv[])
     // Text is measured and drawn without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The program's name, which the PDFs it writes give as their creator.
+    QGuiApplication::setApplicationName(QStringLiteral("Pelmora"));
     try {
         return Run(argv[argc - 2], fs::absolute(argv[argc - 1]), pngs, ExecutableFolder(argv[0]));
     } catch (const std::exception& error) {
