@@ -4,6 +4,7 @@
 
 #include "engine/LayoutReader.h"
 #include "reports/ReportPreparation.h"
+#include "tests/engine/LayoutRefusal.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -124,12 +125,9 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            Parse("<report>\n<page><data dataSet=\"dsPartA_Gen\" rows=\"1\">\n" + c.include + "\n</data></page></report>");
-            ADD_FAILURE() << "accepted";
-        } catch (const LayoutError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
+        ExpectLayoutRefused(
+            [&] { Parse("<report>\n<page><data dataSet=\"dsPartA_Gen\" rows=\"1\">\n" + c.include + "\n</data></page></report>"); },
+            c.message);
     }
 }
 
@@ -160,14 +158,13 @@ TEST(LayoutIncludes, FragmentsThatExpandManyTimesOverAreRefusedAtOnceNamingTheLa
             fragments += "\n</fragment>\n";
         }
         folder.Write("bomb.xml", fragments + "</fragments>\n");
-        try {
-            ParseLayout("<report><page><data rows=\"1\">\n<include file=\"bomb.xml\" fragment=\"F0\""
-                            + std::string(*c.params ? " p=\"x\"" : "") + "/>\n</data></page></report>",
-                        QString::fromStdString(folder.Path().string()), "test.xml", {});
-            ADD_FAILURE() << "accepted";
-        } catch (const LayoutError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
+        ExpectLayoutRefused(
+            [&] {
+                ParseLayout("<report><page><data rows=\"1\">\n<include file=\"bomb.xml\" fragment=\"F0\""
+                                + std::string(*c.params ? " p=\"x\"" : "") + "/>\n</data></page></report>",
+                            QString::fromStdString(folder.Path().string()), "test.xml", {});
+            },
+            c.message);
     }
 }
 

@@ -2,6 +2,7 @@
 // expand into.
 
 #include "engine/LayoutReader.h"
+#include "tests/engine/LayoutRefusal.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,14 @@ struct Refused {
     const char* message;
 };
 
+void ExpectRefused(const std::vector<Refused>& cases)
+{
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectLayoutRefused([&] { Parse(c.xml); }, c.message);
+    }
+}
+
 TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
 {
     const std::vector<Refused> cases = {
@@ -57,15 +66,7 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
         {"other root", "<layout/>", "a layout starts with <report>"},
         {"not well-formed", "<report><page></report>", "test.xml: "},
     };
-    for (const Refused& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            Parse(c.xml);
-            ADD_FAILURE() << "accepted";
-        } catch (const LayoutError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused(cases);
 }
 
 TEST(LayoutReader, RefusesSizesThatNoPageCouldHoldWithTheFileAndLine)
@@ -96,15 +97,7 @@ TEST(LayoutReader, RefusesSizesThatNoPageCouldHoldWithTheFileAndLine)
         {"margins without room", "<report>\n<page margins=\"10\" left=\"150\" right=\"60\"/></report>",
          "line 2: the margins leave no room on the paper"},
     };
-    for (const Refused& c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            Parse(c.xml);
-            ADD_FAILURE() << "accepted";
-        } catch (const LayoutError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-        }
-    }
+    ExpectRefused(cases);
 }
 
 TEST(LayoutReader, RefusesAPictureThatCannotBeDecodedWithoutThePngLibrarysComplaint)
