@@ -1,3 +1,4 @@
+#include "app/DesktopStart.h"
 #include "app/MainForm.h"
 #include "app/ReportPreview.h"
 #include "engine/FontMap.h"
@@ -9,16 +10,18 @@
 #include <QFile>
 #include <QScreen>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
     // An export ended by SIGTERM, SIGINT or SIGHUP leaves no temporary file.
     pelmora::RemoveTemporaryFilesOnTermination();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = pelmora::StartOnDesktop(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     pelmora::engine::InstallFontSubstitutions();
 
     QFile skin(QStringLiteral(":/iMetal.qss"));
-    if (skin.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(skin.readAll()));
+    if (skin.open(QIODevice::ReadOnly)) app->setStyleSheet(QString::fromUtf8(skin.readAll()));
 
     pelmora::TFormPelmora* shownFrom = nullptr;
     pelmora::StoreSettings settings{
@@ -30,5 +33,5 @@ int main(int argc, char* argv[])
     shownFrom = &window;
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();
-    return app.exec();
+    return app->exec();
 }

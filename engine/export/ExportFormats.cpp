@@ -11,7 +11,8 @@ namespace {
 
 // Format, menu caption, file suffix, file-dialog filter, media type of a
 // mail attachment, a picture per sheet at a chosen resolution, opened after
-// the export, writer.
+// the export, writer and, where one is needed, the ending of the proposed
+// name.
 constexpr FormatEntry FormatTable[] = {
     {Format::Pdf, "PDF file", "pdf", "PDF files (*.pdf)",
      "application/pdf", false, true, WritePdfExport},
@@ -20,7 +21,7 @@ constexpr FormatEntry FormatTable[] = {
     {Format::Xlsx, "Excel table (xlsx)", "xlsx", "Excel workbooks (*.xlsx)",
      "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", false, false, WriteXlsxExport},
     {Format::ExcelXml, "Excel table (XML)", "xml", "XML spreadsheets (*.xml)",
-     "application/xml", false, false, WriteExcelXmlExport},
+     "application/xml", false, false, WriteExcelXmlExport, " table"}, // not to be taken for a return
     {Format::Rtf, "RTF file", "rtf", "RTF files (*.rtf)",
      "application/rtf", false, true, WriteRtfExport},
     {Format::Bmp, "BMP image", "bmp", "BMP images (*.bmp)",

@@ -43,6 +43,9 @@ struct FormatEntry {
     bool picturePerSheet;        // asks for a resolution
     bool opensAfterExport;       // the file is shown in its program afterwards
     Writer write;
+    // Follows the report's name in the file name the export proposes, where
+    // the name alone would not say what the file holds.
+    std::string_view nameEnding = {};
 };
 
 std::span<const FormatEntry> Formats();

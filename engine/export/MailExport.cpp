@@ -29,6 +29,15 @@ QByteArray MediaTypeOf(const QString& file, const FormatEntry& entry)
 
 } // namespace
 
+MailRequest NewMailRequest(const MailSettings& settings, const QString& subject)
+{
+    MailRequest mail;
+    mail.subject = subject;
+    mail.attachment = settings.attachment;
+    mail.account = settings.account;
+    return mail;
+}
+
 std::optional<MailProblem> ProblemOf(const MailRequest& mail)
 {
     const QStringList to = MailAddresses(mail.to);

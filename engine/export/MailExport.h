@@ -21,6 +21,10 @@ struct MailRequest {
     MailAccount account;
 };
 
+// A request as the e-mail dialog first offers it: the report's name as the
+// subject, the kept account and attachment format, no recipient or message.
+MailRequest NewMailRequest(const MailSettings& settings, const QString& subject);
+
 // The fields of a request that must hold before anything is sent.
 enum class MailField { To, From, Server };
 

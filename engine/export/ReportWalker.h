@@ -7,7 +7,9 @@
 
 namespace pelmora::engine::exports {
 
-// Told after each sheet how many of the report's sheets are written.
+// Told after each sheet how many of the report's sheets are written. What
+// it throws stops the export there and goes on to the export's caller; the
+// export then leaves no file.
 using Progress = std::function<void(std::size_t sheetsDone, std::size_t sheetCount)>;
 
 // What an export does with a prepared report, sheet by sheet and item by

@@ -12,29 +12,33 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelmora::engine::preview {
 
 using exports::Format;
 using exports::FormatEntry;
 
-MailDialog::MailDialog(const exports::MailSettings& settings, const QString& subject, QWidget* parent)
-    : QDialog(parent), to_(new QLineEdit(this)), subject_(new QLineEdit(subject, this)), message_(new QPlainTextEdit(this)),
-      format_(new QComboBox(this)), resolution_(new QComboBox(this)), from_(new QLineEdit(settings.account.from, this)),
-      host_(new QLineEdit(settings.account.host, this)), port_(new QSpinBox(this)),
-      login_(new QLineEdit(settings.account.login, this)), password_(new QLineEdit(settings.account.password, this)),
+MailDialog::MailDialog(const exports::MailRequest& start, QWidget* parent)
+    : QDialog(parent), to_(new QLineEdit(start.to, this)), subject_(new QLineEdit(start.subject, this)),
+      message_(new QPlainTextEdit(start.message, this)), format_(new QComboBox(this)), resolution_(new QComboBox(this)),
+      from_(new QLineEdit(start.account.from, this)), host_(new QLineEdit(start.account.host, this)),
+      port_(new QSpinBox(this)), login_(new QLineEdit(start.account.login, this)),
+      password_(new QLineEdit(start.account.password, this)),
       remember_(new QCheckBox(QStringLiteral("Remember the password"), this)), problem_(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Send by e-mail"));
     to_->setPlaceholderText(QStringLiteral("name@example.org; another@example.org"));
     for (const FormatEntry& entry : exports::Formats()) {
         format_->addItem(exports::EntryText(entry.caption), int(entry.format));
-        if (entry.format == settings.attachment) format_->setCurrentIndex(format_->count() - 1);
+        if (entry.format == start.attachment) format_->setCurrentIndex(format_->count() - 1);
     }
     for (int dpi : exports::PictureResolutions) resolution_->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
+    resolution_->setCurrentIndex(std::max(0, resolution_->findData(start.options.dotsPerInch)));
     port_->setRange(1, 65535);
-    port_->setValue(settings.account.port);
+    port_->setValue(start.account.port);
     password_->setEchoMode(QLineEdit::Password);
-    remember_->setChecked(settings.account.rememberPassword);
+    remember_->setChecked(start.account.rememberPassword);
     to_->setObjectName(QStringLiteral("to"));
     from_->setObjectName(QStringLiteral("from"));
     host_->setObjectName(QStringLiteral("server"));

@@ -15,14 +15,14 @@ class QSpinBox;
 namespace pelmora::engine::preview {
 
 // The e-mail export's dialog: recipient, subject, message and the format of
-// the attachment, and the account it is sent through, filled in from the
-// settings. Send closes it only when the request can be sent; else it
+// the attachment, and the account it is sent through, filled in from a
+// request. Send closes it only when the request can be sent; else it
 // stays open with what was typed, names the field at fault and puts the
 // cursor there.
 class MailDialog : public QDialog {
     Q_OBJECT
 public:
-    MailDialog(const exports::MailSettings& settings, const QString& subject, QWidget* parent = nullptr);
+    explicit MailDialog(const exports::MailRequest& start, QWidget* parent = nullptr);
 
     exports::MailRequest Request() const;
 

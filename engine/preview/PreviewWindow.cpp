@@ -14,6 +14,7 @@
 #include "engine/preview/SheetView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -42,6 +43,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelmora::engine::preview {
@@ -70,6 +72,39 @@ QString WithFormatSuffix(const QString& path, const exports::FormatEntry& format
     for (const QRegularExpressionMatch& match : pattern.globalMatch(exports::EntryText(format.fileFilter)))
         if (suffix.compare(match.captured(1), Qt::CaseInsensitive) == 0) return path;
     return path + QLatin1Char('.') + exports::EntryText(format.suffix);
+}
+
+// An export stopped by the Cancel of its progress box.
+struct ExportCancelled {};
+
+// The page box takes a page number of any length; one past the last page
+// goes to the last page.
+class PageBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& text, int&) const override
+    {
+        if (text.isEmpty()) return QValidator::Intermediate;
+        for (const QChar c : text)
+            if (!c.isDigit()) return QValidator::Invalid;
+        return QValidator::Acceptable;
+    }
+    int valueFromText(const QString& text) const override
+    {
+        bool ok = false;
+        const qulonglong page = text.toULongLong(&ok);
+        if (!ok) return maximum(); // more digits than a number holds
+        return int(std::clamp<qulonglong>(page, qulonglong(minimum()), qulonglong(maximum())));
+    }
+};
+
+// Where an export that was not opened put its file.
+QString FileWritten(const QString& file, bool openFailed)
+{
+    const QString written = QStringLiteral("The report was written to\n%1").arg(QDir::toNativeSeparators(file));
+    return openFailed ? written + QStringLiteral("\nThe desktop found no program to open it.") : written;
 }
 
 // Where a picture format put its sheets.
@@ -143,9 +178,8 @@ PreviewDialogs StandardPreviewDialogs()
             if (!chosen) return std::nullopt;
             return exports::PictureResolutions[std::size_t(choices.indexOf(*chosen))];
         },
-        [](QWidget* parent, const exports::MailSettings& settings,
-           const QString& subject) -> std::optional<exports::MailRequest> {
-            MailDialog dialog(settings, subject, parent);
+        [](QWidget* parent, const exports::MailRequest& start) -> std::optional<exports::MailRequest> {
+            MailDialog dialog(start, parent);
             if (dialog.exec() != QDialog::Accepted) return std::nullopt;
             return dialog.Request();
         },
@@ -169,7 +203,7 @@ PreviewDialogs StandardPreviewDialogs()
         },
         [](QWidget* parent, const QString& title, const QString& text) { QMessageBox::critical(parent, title, text); },
         [](QWidget* parent, const QString& text) { QMessageBox::information(parent, QStringLiteral("Preview"), text); },
-        [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+        [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         exports::CupsPrinters,
         exports::PrintRaw,
     };
@@ -250,6 +284,14 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event)
         Find(findEdit_->text(), !(event->modifiers() & Qt::ShiftModifier));
         return;
     }
+    if (event->key() == Qt::Key_Escape && InEditBox()) {
+        // The boxes show the values in force before the focus leaves them,
+        // so that what was typed is not taken.
+        ShowZoom(view_->Zoom());
+        OnSheetChanged(view_->CurrentSheet());
+        view_->setFocus();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
         findBar_->hide();
         match_.reset();
@@ -258,6 +300,12 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool PreviewWindow::InEditBox() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == zoomBox_ || zoomBox_->isAncestorOf(focus) || focus == pageBox_ || pageBox_->isAncestorOf(focus));
 }
 
 void PreviewWindow::BuildToolBar(QToolBar* bar)
@@ -310,7 +358,7 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
                     {Qt::CTRL | Qt::Key_Home, Qt::Key_Home}, [this] { GoToPage(1); }));
     pictureOnly(add(QStringLiteral("Previous page"), standard(QStyle::SP_MediaSeekBackward), {Qt::Key_PageUp},
                     [this] { GoToPage(CurrentPage() - 1); }));
-    pageBox_ = new QSpinBox(bar);
+    pageBox_ = new PageBox(bar);
     pageBox_->setKeyboardTracking(false);
     pageBox_->setFocusPolicy(Qt::ClickFocus); // Home, End and the page keys stay with the pages
     bar->addWidget(pageBox_);
@@ -453,6 +501,8 @@ void PreviewWindow::Print()
     if (report_.sheets.empty()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(report_.name));
+    // Print to File proposes the file of the PDF export.
+    printer.setOutputFileName(SuggestedExportFile(exports::Format::Pdf));
     if (!dialogs_.print(this, printer, PageCount())) return;
     int first = 1, last = PageCount();
     if (printer.printRange() == QPrinter::PageRange) {
@@ -472,7 +522,8 @@ void PreviewWindow::ExportPdf() { Export(exports::Format::Pdf); }
 
 bool PreviewWindow::RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work)
 {
-    QProgressDialog progress(QStringLiteral("Exporting..."), QString(), 0, std::max(1, PageCount()), this);
+    QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, std::max(1, PageCount()), this);
+    progress.setObjectName(QStringLiteral("exportProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ProgressDelayMs);
     progress.setValue(0);
@@ -480,8 +531,13 @@ bool PreviewWindow::RunExport(const QString& failure, const std::function<void(c
     QString reason;
     try {
         const BusyCursor busy;
-        work([&](std::size_t done, std::size_t) { progress.setValue(int(done)); });
+        work([&](std::size_t done, std::size_t) {
+            progress.setValue(int(done)); // serves the box once it shows
+            if (progress.wasCanceled()) throw ExportCancelled();
+        });
         return true;
+    } catch (const ExportCancelled&) {
+        return false; // the work has removed what it began
     } catch (const std::exception& error) {
         reason = QString::fromStdString(error.what());
     } catch (...) {
@@ -501,7 +557,9 @@ QString PreviewWindow::SuggestedExportFile(exports::Format format) const
             break;
         }
     const QString name = exportStart_.baseName.isEmpty() ? QString::fromStdString(report_.name) : exportStart_.baseName;
-    return QDir(folder).filePath(name + QLatin1Char('.') + exports::EntryText(exports::EntryOf(format).suffix));
+    const exports::FormatEntry& entry = exports::EntryOf(format);
+    return QDir(folder).filePath(name + exports::EntryText(entry.nameEnding) + QLatin1Char('.') +
+                                 exports::EntryText(entry.suffix));
 }
 
 void PreviewWindow::Export(exports::Format format)
@@ -526,29 +584,46 @@ void PreviewWindow::Export(exports::Format format)
             exports::EngineSettings(dialogs_.settingsFile).SaveExportFolder(QFileInfo(path).absolutePath());
         !failure.isEmpty())
         dialogs_.showError(this, SettingsNotSaved, failure);
-    if (entry.opensAfterExport) dialogs_.openFile(written.front());
-    if (entry.picturePerSheet) dialogs_.inform(this, PicturesWritten(written));
+    if (entry.picturePerSheet) {
+        dialogs_.inform(this, PicturesWritten(written));
+        return;
+    }
+    if (entry.opensAfterExport && dialogs_.openFile(written.front())) return;
+    dialogs_.inform(this, FileWritten(written.front(), entry.opensAfterExport));
 }
 
 void PreviewWindow::SendByMail()
 {
     exports::EngineSettings settings(dialogs_.settingsFile);
-    const std::optional<exports::MailRequest> mail =
-        dialogs_.mail(this, settings.Mail(), QString::fromStdString(report_.name));
-    if (!mail) return;
-    const QString failed = QStringLiteral("E-mail not sent");
-    exports::OutgoingMail outgoing;
-    if (!RunExport(failed, [&](const exports::Progress& progress) { outgoing = exports::ComposeMail(report_, *mail, progress); }))
-        return;
-    try {
-        if (!SendWithProgress(this, outgoing)) return; // cancelled
-    } catch (const std::exception& error) {
-        dialogs_.showError(this, failed, QString::fromStdString(error.what()));
+    const auto start = [&] {
+        return unsentMail_.value_or(exports::NewMailRequest(settings.Mail(), QString::fromStdString(report_.name)));
+    };
+    while (const std::optional<exports::MailRequest> mail = dialogs_.mail(this, start())) {
+        if (!Send(*mail)) {
+            unsentMail_ = *mail;
+            if (!mail->account.rememberPassword) unsentMail_->account.password.clear();
+            continue;
+        }
+        unsentMail_.reset();
+        if (const QString failure = settings.SaveMail({mail->account, mail->attachment}); !failure.isEmpty())
+            dialogs_.showError(this, SettingsNotSaved, failure);
+        dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
         return;
     }
-    if (const QString failure = settings.SaveMail({mail->account, mail->attachment}); !failure.isEmpty())
-        dialogs_.showError(this, SettingsNotSaved, failure);
-    dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
+}
+
+bool PreviewWindow::Send(const exports::MailRequest& mail)
+{
+    const QString failed = QStringLiteral("E-mail not sent");
+    exports::OutgoingMail outgoing;
+    if (!RunExport(failed, [&](const exports::Progress& progress) { outgoing = exports::ComposeMail(report_, mail, progress); }))
+        return false;
+    try {
+        return SendWithProgress(this, outgoing); // false: cancelled
+    } catch (const std::exception& error) {
+        dialogs_.showError(this, failed, QString::fromStdString(error.what()));
+        return false;
+    }
 }
 
 void PreviewWindow::PrintOnDotMatrix()

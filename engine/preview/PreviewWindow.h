@@ -33,16 +33,15 @@ struct PreviewDialogs {
     std::function<bool(QWidget* parent, QPrinter& printer, int sheetCount)> print; // false: cancelled
     std::function<QString(QWidget* parent, const exports::FormatEntry& format, const QString& suggestedPath)> chooseExportFile;
     std::function<std::optional<int>(QWidget* parent)> chooseResolution; // dots per inch of the picture formats
-    std::function<std::optional<exports::MailRequest>(QWidget* parent, const exports::MailSettings& settings,
-                                                      const QString& subject)>
-        mail;
+    // The mail dialog, filled in with start.
+    std::function<std::optional<exports::MailRequest>(QWidget* parent, const exports::MailRequest& start)> mail;
     std::function<std::optional<QString>(QWidget* parent, const QStringList& printers, const QString& last)> choosePrinter;
     std::function<std::optional<PageSetup>(QWidget* parent, const PageSetup& current)> pageSetup;
     std::function<std::optional<QString>(QWidget* parent, const QString& text)> editText;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showError; // title: what failed
     std::function<void(QWidget* parent, const QString& text)> inform; // what was sent or written
 
-    std::function<void(const QString& path)> openFile; // in the desktop's program for it
+    std::function<bool(const QString& path)> openFile; // in the desktop's program for it; false when none
     std::function<QStringList()> printers;            // the CUPS printers
     std::function<void(const QString& printer, const QString& title, const QByteArray& job)> printRaw;
     QString settingsFile = exports::EngineSettings::DefaultFile();
@@ -86,12 +85,13 @@ public:
     // An export filter: asks for the resolution of a picture format and for
     // the file (adding the format's extension to a name without it), writes
     // the whole report with progress shown, keeps its folder for the next
-    // export, opens a PDF or RTF afterwards, names the pictures a picture
-    // format wrote and shows a failure with its reason.
+    // export, opens a PDF or RTF afterwards, names the file or the pictures
+    // written where it opens none and shows a failure with its reason.
     void Export(exports::Format format);
     // Sends the report behind a progress box that can cancel the send, and
     // says so once it has gone; the account is kept once a message has gone
-    // through it.
+    // through it. After a failed or cancelled send the dialog comes back
+    // with what was typed, the password only where it is to be remembered.
     void SendByMail();
     void PrintOnDotMatrix();
     void ZoomIn();
@@ -123,7 +123,9 @@ public:
 
 protected:
     // In the find bar Enter finds the next match and Shift+Enter the
-    // previous one; Escape closes the find bar while it is open.
+    // previous one; Escape closes the find bar while it is open, and in the
+    // zoom or page box puts back the value in force and gives the keys back
+    // to the sheets.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -132,9 +134,14 @@ private:
     void BuildZoomBox(QToolBar* bar);
     void ShowZoom(double zoom);
     void BuildExportMenu(QToolBar* bar);
-    // Runs an export with a progress dialog; false (the reason shown under
-    // the title failure) when it fails.
+    // Runs an export with a progress dialog whose Cancel stops it between
+    // sheets; false when it was cancelled or failed (the reason shown under
+    // the title failure).
     bool RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work);
+    // Composes and sends the message; false when that failed (the reason
+    // shown) or was cancelled.
+    bool Send(const exports::MailRequest& mail);
+    bool InEditBox() const;
     void ShowReport();
     void OnSheetChanged(int sheet);
 
@@ -154,6 +161,7 @@ private:
     QLabel* findStatus_ = nullptr;
     std::optional<TextMatch> match_;
     QString matchQuery_;
+    std::optional<exports::MailRequest> unsentMail_; // what the mail dialog starts with again
 };
 
 // Shows the preview modally and maximised; returns when it is closed.

@@ -14,6 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
@@ -75,28 +81,36 @@ TEST(PreviewExport, TheMenuOffersEveryFilterEMailAndDotMatrixPrintingEachWithALe
                                     "Dot-matrix printer..."}));
 }
 
-TEST(PreviewExport, AFilterWritesTheWholeReportToTheChosenFileAndOpensOnlyPdfAndRtf)
+TEST(PreviewExport, AFilterWritesTheWholeReportToTheChosenFileOpensOnlyPdfAndRtfAndNamesAFileItDoesNotOpen)
 {
+    const QString notOpened = QStringLiteral("\nThe desktop found no program to open it.");
     const struct {
         const char* entry;
         const char* file;
+        bool desktopOpens; // a PDF or RTF file
         bool opened;
+        QString toldAfterTheName;
     } cases[] = {
-        {"CSV file...", "report.csv", false},
-        {"RTF file...", "report.rtf", true},
-        {"OpenDocument text...", "report.odt", false},
-        {"PDF file...", "report.pdf", true},
+        {"CSV file...", "report.csv", true, false, QString()},
+        {"RTF file...", "report.rtf", true, true, QString()},
+        {"OpenDocument text...", "report.odt", true, false, QString()},
+        {"PDF file...", "report.pdf", true, true, QString()},
+        {"PDF file...", "report.pdf", false, false, notOpened},
+        {"RTF file...", "report.rtf", false, false, notOpened},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry);
+        SCOPED_TRACE(std::string(c.entry) + (c.desktopOpens ? "" : ", no program to open it"));
         TempFolder folder;
         Preview p;
+        p.answers.desktopOpens = c.desktopOpens;
         p.answers.exportPath = PathIn(folder, c.file);
         folder.Write(c.file, "an older export");
         MenuAction(p, QString::fromLatin1(c.entry))->trigger();
         EXPECT_TRUE(p.answers.errors.empty());
         EXPECT_NE(ReadText(p.answers.exportPath.toStdString()), "an older export");
         EXPECT_EQ(p.answers.opened.size(), c.opened ? 1u : 0u);
+        const std::vector<QString> told{QStringLiteral("The report was written to\n") + p.answers.exportPath + c.toldAfterTheName};
+        EXPECT_EQ(p.answers.informed, c.opened ? std::vector<QString>{} : told);
     }
     TempFolder folder;
     Preview p;
@@ -125,6 +139,9 @@ TEST(PreviewExport, TheFileDialogStartsInTheFolderLastExportedToElseTheReturnsUn
 
     std::filesystem::remove_all(exported.Path());
     EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf), in(secondReturn, "ITR4 BBZPK1234L 2009-10 Acknowledgement.pdf"));
+    // The XML table is not to be taken for a return beside the returns.
+    EXPECT_EQ(p.window->SuggestedExportFile(Format::ExcelXml),
+              in(secondReturn, "ITR4 BBZPK1234L 2009-10 Acknowledgement table.xml"));
     p.window->SetExportStart({});
     EXPECT_EQ(p.window->SuggestedExportFile(Format::Pdf),
               QDir::home().filePath(QString::fromStdString(p.window->Report().name) + ".pdf"));
@@ -146,6 +163,34 @@ TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
     // The pictures bear other names than the one chosen: the preview names them.
     EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The 3 pages were written as report-1.jpg to report-3.jpg in the folder\n%1")
                                                            .arg(QString::fromStdString(folder.Path().string()))});
+}
+
+TEST(PreviewExport, CancelStopsALongPictureExportBetweenSheetsAndLeavesNoFile)
+{
+    for (const Format format : {Format::Tiff, Format::Gif}) { // one file; a file per sheet
+        SCOPED_TRACE(std::string(engine::exports::EntryOf(format).caption));
+        TempFolder folder;
+        Preview p({}, 10 * ThreeSheetsOfPayments);
+        p.answers.resolution = 300;
+        p.answers.exportPath = PathIn(folder, "report");
+        // The progress box is cancelled as soon as it shows.
+        std::optional<int> doneWhenCancelled;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            auto* box = p.window->findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
+            if (!box || !box->isVisible() || doneWhenCancelled) return;
+            doneWhenCancelled = box->value();
+            QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        ticker.start();
+        p.window->Export(format);
+        ASSERT_TRUE(doneWhenCancelled) << "no progress box";
+        EXPECT_LT(*doneWhenCancelled + 1, p.window->PageCount());
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
+        EXPECT_TRUE(p.answers.errors.empty());
+        EXPECT_TRUE(p.answers.informed.empty());
+    }
 }
 
 TEST(PreviewExport, AFileNamedWithoutItsFormatsExtensionGetsIt)
@@ -254,6 +299,11 @@ TEST(PreviewExport, EMailSendsTheReportAndKeepsTheAccount)
     EXPECT_EQ(kept.account.port, sink.Port());
     EXPECT_EQ(ReadText(p.answers.SettingsFile().toStdString()).find("typed-but-not-kept"), std::string::npos);
     EXPECT_EQ(p.answers.informed, std::vector<QString>{QStringLiteral("The message was sent to ca@example.org.")});
+    // The next message starts afresh from the kept account.
+    p.window->SendByMail();
+    ASSERT_EQ(p.answers.mailStarts.size(), 2u);
+    EXPECT_TRUE(p.answers.mailStarts[1].to.isEmpty());
+    EXPECT_EQ(p.answers.mailStarts[1].account.host, QStringLiteral("127.0.0.1"));
 }
 
 TEST(PreviewExport, CancelEndsASendThatTheServerNeverAnswersWhileTheWindowKeepsServing)
@@ -304,26 +354,83 @@ TEST(PreviewExport, CancelEndsASendThatTheServerNeverAnswersWhileTheWindowKeepsS
     }
 }
 
-TEST(PreviewExport, AMessageThatWasNotSentKeepsNoAccount)
+// What the mail dialog was filled in with, field by field; the password
+// last.
+std::vector<QString> Fields(const engine::exports::MailRequest& mail)
 {
-    SmtpSink sink(true); // refuses the login
-    Preview p;
-    engine::exports::MailRequest mail;
-    mail.to = QStringLiteral("ca@example.org");
-    mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), sink.Port(), QStringLiteral("filer"),
-                    QStringLiteral("wrong"), true};
-    p.answers.mail = mail;
-    p.window->SendByMail();
-    sink.Received();
-    EXPECT_EQ(p.answers.errors.size(), 1u);
-    EXPECT_TRUE(p.answers.informed.empty());
-    EXPECT_TRUE(engine::exports::EngineSettings(p.answers.SettingsFile()).Mail().account.host.isEmpty());
+    return {mail.to,
+            mail.subject,
+            mail.message,
+            QString::number(int(mail.attachment)),
+            QString::number(mail.options.dotsPerInch),
+            mail.account.from,
+            mail.account.host,
+            QString::number(mail.account.port),
+            mail.account.login,
+            mail.account.rememberPassword ? QStringLiteral("remember") : QString(),
+            mail.account.password};
+}
+
+// A port on 127.0.0.1 on which nothing listens.
+int ClosedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), length), 0);
+    EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+TEST(PreviewExport, AMailThatWasNotSentBringsTheDialogBackWithWhatWasTypedThePasswordOnlyWhereItIsRemembered)
+{
+    const struct {
+        const char* failure;
+        bool refusesLogin; // else nothing listens
+        bool remember;
+    } cases[] = {
+        {"login refused, password remembered", true, true},
+        {"login refused", true, false},
+        {"no server", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        std::optional<SmtpSink> sink;
+        if (c.refusesLogin) sink.emplace(true);
+        Preview p;
+        engine::exports::MailRequest mail;
+        mail.to = QStringLiteral("ca@example.org");
+        mail.subject = QStringLiteral("Return of 2009-10");
+        mail.message = QStringLiteral("Dear Sir,\nthe return is attached.");
+        mail.attachment = Format::Tiff;
+        mail.options.dotsPerInch = 150;
+        mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"),
+                        sink ? sink->Port() : ClosedPort(), QStringLiteral("filer"), QStringLiteral("wrong"), c.remember};
+        p.answers.mail = mail;
+        p.window->SendByMail();
+        if (sink) sink->Received();
+        EXPECT_EQ(p.answers.errorTitles, std::vector<QString>{QStringLiteral("E-mail not sent")});
+        EXPECT_TRUE(p.answers.informed.empty());
+        ASSERT_EQ(p.answers.mailStarts.size(), 2u) << "the dialog did not come back";
+        std::vector<QString> typed = Fields(mail);
+        if (!c.remember) typed.back().clear();
+        EXPECT_EQ(Fields(p.answers.mailStarts[1]), typed);
+        // Cancelled there, and opened again from the menu.
+        p.window->SendByMail();
+        ASSERT_EQ(p.answers.mailStarts.size(), 3u);
+        EXPECT_EQ(Fields(p.answers.mailStarts[2]), typed);
+        // Only a message that has gone keeps its account.
+        EXPECT_TRUE(engine::exports::EngineSettings(p.answers.SettingsFile()).Mail().account.host.isEmpty());
+    }
 }
 
 TEST(PreviewExport, TheMailDialogStartsFromTheKeptSettings)
 {
     engine::exports::MailSettings kept;
-    engine::preview::MailDialog first(kept, QStringLiteral("Acknowledgement"));
+    engine::preview::MailDialog first(engine::exports::NewMailRequest(kept, QStringLiteral("Acknowledgement")));
     engine::exports::MailRequest request = first.Request();
     EXPECT_EQ(request.subject, QStringLiteral("Acknowledgement"));
     EXPECT_EQ(request.attachment, Format::Pdf);
@@ -334,7 +441,7 @@ TEST(PreviewExport, TheMailDialogStartsFromTheKeptSettings)
     kept.account = {QStringLiteral("filer@example.org"), QStringLiteral("smtp.example.org"), 587, QStringLiteral("filer"),
                     QStringLiteral("pw"), true};
     kept.attachment = Format::Tiff;
-    engine::preview::MailDialog dialog(kept, QStringLiteral("Acknowledgement"));
+    engine::preview::MailDialog dialog(engine::exports::NewMailRequest(kept, QStringLiteral("Acknowledgement")));
     const QList<QComboBox*> combos = dialog.findChildren<QComboBox*>();
     ASSERT_EQ(combos.size(), 2); // format, resolution
     EXPECT_TRUE(combos[1]->isEnabled()); // a picture format
@@ -373,7 +480,7 @@ TEST(PreviewExport, TheMailDialogSendsOnlyWhatCanBeSentAndElseNamesTheFieldAtFau
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.to) + " | " + c.from + " | " + c.server);
-        engine::preview::MailDialog dialog({}, QStringLiteral("Acknowledgement"));
+        engine::preview::MailDialog dialog(engine::exports::NewMailRequest({}, QStringLiteral("Acknowledgement")));
         dialog.open();
         const std::pair<const char*, const char*> typed[] = {{"to", c.to}, {"from", c.from}, {"server", c.server}};
         for (const auto& [name, text] : typed) QTest::keyClicks(dialog.findChild<QLineEdit*>(name), QString::fromUtf8(text));

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <utility>
+
 namespace pelmora::test {
 
 namespace {
@@ -20,9 +22,9 @@ std::string Payments(int n)
 
 } // namespace
 
-engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup)
+engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup, int payments)
 {
-    return PrepareTestLayout("arrangements.xml", "TFormITR1", Payments(60), setup);
+    return PrepareTestLayout("arrangements.xml", "TFormITR1", Payments(payments), setup);
 }
 
 bool Busy()
@@ -43,7 +45,10 @@ engine::preview::PreviewDialogs Answers::Dialogs()
         return exportPath;
     };
     d.chooseResolution = [this](QWidget*) { return resolution; };
-    d.mail = [this](QWidget*, const engine::exports::MailSettings&, const QString&) { return mail; };
+    d.mail = [this](QWidget*, const engine::exports::MailRequest& start) {
+        mailStarts.push_back(start);
+        return std::exchange(mail, std::nullopt);
+    };
     d.choosePrinter = [this](QWidget*, const QStringList&, const QString& last) {
         lastPrinters.push_back(last);
         return printer;
@@ -59,7 +64,10 @@ engine::preview::PreviewDialogs Answers::Dialogs()
         busyOverErrors.push_back(Busy());
     };
     d.inform = [this](QWidget*, const QString& text) { informed.push_back(text); };
-    d.openFile = [this](const QString& path) { opened.push_back(path); };
+    d.openFile = [this](const QString& path) {
+        if (desktopOpens) opened.push_back(path);
+        return desktopOpens;
+    };
     d.printers = [this] { return printers; };
     d.printRaw = [this](const QString& printer, const QString&, const QByteArray& job) {
         jobs.emplace_back(printer, job);
@@ -69,15 +77,15 @@ engine::preview::PreviewDialogs Answers::Dialogs()
     return d;
 }
 
-Preview::Preview(engine::PreviewOptions options)
+Preview::Preview(engine::PreviewOptions options, int payments)
 {
     window = std::make_unique<engine::preview::PreviewWindow>(
-        Prepared(), options,
-        [this](const engine::PageSetup& setup) {
+        Prepared(std::nullopt, payments), options,
+        [this, payments](const engine::PageSetup& setup) {
             preparedFor.push_back(setup);
             busyWhilePreparing.push_back(Busy());
             if (failNext) throw engine::PreparationError("Could not convert \"\" into a Boolean");
-            return Prepared(setup);
+            return Prepared(setup, payments);
         },
         answers.Dialogs());
     window->resize(900, 700);

@@ -257,6 +257,48 @@ TEST(Preview, AnyZoomTypedInTheToolbarTakesEffectWithin25To400PerCentAndTheBoxSh
     EXPECT_EQ(zoom->currentText(), "128%");
 }
 
+TEST(Preview, ThePageAndZoomBoxesGoWhereTypedAndEscapePutsBackTheValuesInForceBeforeItClosesThePreview)
+{
+    Preview p({engine::ZoomMode::None, false});
+    PreviewWindow& w = *p.window;
+    SheetView* view = w.View();
+    auto* pageBox = w.findChild<QSpinBox*>();
+    auto* zoomBox = w.findChild<QComboBox*>(QStringLiteral("zoomBox"));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        QWidget* box;
+        const char* typed;
+        Qt::Key key;
+        int page;    // in view afterwards; each starts on page 2 at 128 %
+        int percent; // in force afterwards
+    } cases[] = {
+        {pageBox, "99", Qt::Key_Return, 3, 128}, // past the last page: the last
+        {pageBox, "123456789012345678901234567890", Qt::Key_Return, 3, 128},
+        {pageBox, "0", Qt::Key_Return, 1, 128},
+        {pageBox, "1", Qt::Key_Escape, 2, 128},
+        {zoomBox, "2", Qt::Key_Escape, 2, 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.box == pageBox ? " in the page box" : " in the zoom box"));
+        view->SetZoom(1.28);
+        w.GoToPage(2);
+        c.box->setFocus();
+        QLineEdit* edit = c.box == pageBox ? pageBox->findChild<QLineEdit*>() : zoomBox->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(edit, c.key);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.CurrentPage(), c.page);
+        EXPECT_EQ(pageBox->text(), QString::number(c.page));
+        EXPECT_NEAR(view->Zoom(), c.percent / 100.0, 1e-9);
+        EXPECT_EQ(zoomBox->currentText(), QStringLiteral("%1%").arg(c.percent));
+        EXPECT_TRUE(view->hasFocus()) << "the arrows and page keys move the sheets again";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
 QToolButton* ToolButton(QToolBar* bar, const QString& text)
 {
     for (QToolButton* button : bar->findChildren<QToolButton*>())
@@ -396,6 +438,26 @@ TEST(Preview, TheBusyCursorShowsWhileThePageSetupPreparesOrAJobIsSentAndTheOrdin
     p.answers.exportPath = QStringLiteral("/nonexistent/folder/x.pdf");
     p.window->ExportPdf();
     EXPECT_EQ(p.answers.busyOverErrors, (std::vector<bool>{false, false}));
+}
+
+TEST(Preview, PrintToFileProposesTheNameAndFolderOfThePdfExport)
+{
+    TempFolder returnFolder, exported;
+    Preview p;
+    p.window->SetExportStart({QString::fromStdString(returnFolder.Path().string()), QStringLiteral("ITR2 AKXPN4821Q 2008-09")});
+    std::vector<QString> proposed;
+    p.answers.print = [&](QPrinter& printer) {
+        proposed.push_back(printer.outputFileName());
+        return false;
+    };
+    p.window->Print();
+    p.answers.exportPath = QString::fromStdString((exported.Path() / "first client.pdf").string());
+    p.window->ExportPdf();
+    p.window->Print();
+    const auto in = [](const TempFolder& folder) {
+        return QString::fromStdString((folder.Path() / "ITR2 AKXPN4821Q 2008-09.pdf").string());
+    };
+    EXPECT_EQ(proposed, (std::vector<QString>{in(returnFolder), in(exported)}));
 }
 
 TEST(Preview, PrintsTheChosenPagesAndExportsAPdf)
