@@ -24,7 +24,7 @@ bool DisplayNamed()
     return false;
 }
 
-// The check program beside this one; empty where it was not built.
+// The check program beside this one; empty where it was moved away.
 std::string CheckProgram()
 {
     std::error_code error;
@@ -45,7 +45,6 @@ QList<std::pair<QtMsgType, QString>> held;
                  "    %s RETURN.xml OUT-FOLDER\n"
                  "It writes each report of the return into OUT-FOLDER as a PDF and as PNG pages.\n",
                  check.empty() ? "pelmora-check" : check.c_str());
-    if (check.empty()) std::fputs("It is built with the tests (README, \"Without the window\").\n", stderr);
     if (DisplayNamed() && !held.isEmpty()) {
         std::fputs("The window system said:\n", stderr);
         for (const auto& [type, text] : held) std::fprintf(stderr, "    %s\n", qPrintable(text));
