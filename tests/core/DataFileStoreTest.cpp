@@ -38,6 +38,8 @@ TEST(IniFile, ReaderContract)
 {
     IniFile ini;
     const std::string long3000(3000, 'x');
+    std::string accents; // 1,500 characters in 3,000 bytes
+    for (int i = 0; i < 1500; ++i) accents += "\u00e9";
     const struct {
         const char* key;
         std::string written;
@@ -51,6 +53,7 @@ TEST(IniFile, ReaderContract)
         {"inner", "a \"b\" c", "a \"b\" c"},
         {"one-quote", "\"", "\""},
         {"long", long3000, std::string(2047, 'x')},
+        {"accents", accents, accents},
         {"empty", "", ""},
     };
     for (const auto& c : cases) ini.Write("S", c.key, c.written);
@@ -79,11 +82,12 @@ TEST(IniFile, ParseGathersRepeatedNamesInTheirFirstPlace)
     EXPECT_EQ(ini.Text(), "[A]\r\nk=1\r\nm=4\r\n[b]\r\nx=2\r\ny=5\r\n");
 }
 
-TEST(IniFile, CutDoesNotSplitACharacter)
+TEST(IniFile, CutCountsCharactersNotBytes)
 {
     IniFile ini;
-    ini.Write("S", "k", std::string(2046, 'x') + "\xE2\x82\xB9"); // ends with a rupee sign
-    EXPECT_EQ(ini.Read("S", "k"), std::string(2046, 'x'));
+    const std::string kept = std::string(2040, 'x') + "\u00e9\u20ac\U0001F600" + "xxxx"; // 2,047 characters
+    ini.Write("S", "k", kept + "\u20b9");
+    EXPECT_EQ(ini.Read("S", "k"), kept);
 }
 
 TEST(DataFileName, ByFormNameAndYear)
