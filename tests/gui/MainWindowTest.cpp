@@ -339,6 +339,31 @@ TEST(MainWindow, WarningsInTheWarningBox)
     EXPECT_TRUE(w.shown.empty());
 }
 
+// A message that quotes a file or its name shows its control characters
+// escaped, in the warning box and in the error box alike.
+TEST(MainWindow, ControlCharactersInAMessageAreShownEscaped)
+{
+    WindowUnderTest w;
+    const std::string colour = "\x01\x1b[31m";
+    w.Browse(QString::fromStdString(w.folder.Write("colour.xml", "<R>\n<F>" + colour + "\x80</F></R>")));
+    const std::string gone = w.folder.WithSeparator() + "gone" + colour + ".xml";
+    w.Browse(QString::fromStdString(gone));
+    ASSERT_EQ(w.warnings.size(), 2u);
+    EXPECT_EQ(w.warnings[0], QStringLiteral("Character XML does not allow\nLine: 2\n<F>\\x01\\x1b[31m\\x80</F></R>"));
+    EXPECT_EQ(w.warnings[1], QString::fromStdString("Cannot open file \"" + w.folder.WithSeparator() +
+                                                    "gone\\x01\\x1b[31m.xml\": No such file or directory."));
+
+    // XML allows the 8-bit controls, as an amount that is no number.
+    std::string source = test::ReadText(SamplePath("ITR1-2009.xml"));
+    const std::string amount = "<ITRForm:IncChrgSal>";
+    const std::size_t at = source.find(amount) + amount.size();
+    source.replace(at, source.find('<', at) - at, "&#x9B;31m");
+    w.Browse(QString::fromStdString(w.folder.Write("csi.xml", source)));
+    w.window.BtnForm()->click();
+    EXPECT_EQ(w.errors, std::vector<QString>{QStringLiteral("'\\u009b31m' is not a valid integer value.")});
+    EXPECT_TRUE(w.shown.empty());
+}
+
 TEST(MainWindow, AnErrorEndsTheRequestAndTheWindowGoesOn)
 {
     WindowUnderTest w;
