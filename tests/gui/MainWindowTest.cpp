@@ -26,10 +26,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QRect& r, std::ostream* out)
@@ -208,26 +204,31 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
     EXPECT_EQ(w.window.EditXmlPath()->text(), sample.toUpper());
 }
 
-// Browses a return that arrives slowly, through a pipe: its writer looks at
-// the cursor once the window has opened the pipe to read and only then sends
-// the return. Whether the busy cursor showed.
+// Whether the busy cursor shows while a return is read. The return is made
+// large, so that the window's thread holds it open for a while; a second
+// thread looks at the cursor once it sees the file open, which is after the
+// busy cursor was set and before it goes.
 bool BusyWhileAReturnArrives(WindowUnderTest& w, const std::string& sample)
 {
-    const std::string pipe = (w.folder.Path() / "arriving.xml").string();
-    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::atomic<bool> busy = false;
-    std::thread writer([&] {
-        const int fd = ::open(pipe.c_str(), O_WRONLY); // returns once the pipe is opened to read
-        busy = Busy(); // the window's thread waits in its read meanwhile
-        const std::string text = test::ReadText(sample);
-        EXPECT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size()));
-        ::close(fd);
+    std::string text = test::ReadText(sample);
+    text.insert(text.rfind("</ITRETURN:ITR>"), "<!--" + std::string(32 << 20, '.') + "-->");
+    const std::filesystem::path file = w.folder.Write("arriving.xml", text);
+    std::atomic<bool> browsed = false;
+    bool busy = false, seen = false;
+    std::thread watcher([&] {
+        while (!browsed && !seen)
+            for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+                std::error_code ec;
+                if (std::filesystem::read_symlink(entry.path(), ec) != file) continue;
+                busy = Busy();
+                seen = true;
+                break;
+            }
     });
-    w.Browse(QString::fromStdString(pipe));
-    // Had the window not read the pipe, this lets the writer go.
-    const int unblock = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    writer.join();
-    ::close(unblock);
+    w.Browse(QString::fromStdString(file.string()));
+    browsed = true;
+    watcher.join();
+    EXPECT_TRUE(seen) << "the return was read too fast to be seen open";
     return busy;
 }
 
