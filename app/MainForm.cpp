@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "base/Branding.h"
+#include "base/ShownText.h"
 #include "engine/preview/BusyCursor.h"
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/PreviewIcons.h"
@@ -166,7 +167,7 @@ void TFormPelmora::RunCommand(const std::function<void()>& command)
     try {
         command();
     } catch (const std::exception& error) {
-        Dialogs_.showError(this, QString::fromStdString(error.what()));
+        Dialogs_.showError(this, QString::fromStdString(ShownText(error.what())));
     } catch (...) {
         Dialogs_.showError(this, QStringLiteral("An unknown error ended the request"));
     }
@@ -182,7 +183,7 @@ void TFormPelmora::btnOpenClick()
             const engine::preview::BusyCursor busy; // a large return takes a while to read
             warning = Session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
         }
-        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(warning));
+        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(ShownText(warning)));
     });
     ShowPathField();
 }
@@ -197,7 +198,7 @@ void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
             const engine::preview::BusyCursor busy;
             warning = (Session_.*request)();
         }
-        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(warning));
+        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(ShownText(warning)));
     });
 }
 

@@ -3,8 +3,6 @@
 #include "base/PelmoraError.h"
 #include "store/GeneralFunction.h"
 
-#include <optional>
-
 namespace pelmora {
 
 namespace {
@@ -21,9 +19,16 @@ constexpr WideInteger PowerOfTen(int n)
 
 constexpr WideInteger One = PowerOfTen(Scale);
 
+// What a text adds: its value times 10^Scale when it is a number that fits.
+struct Parsed {
+    bool number = false; // false: no number at all
+    bool fits = false;   // false: a number of more than 20 whole digits
+    WideInteger value = 0;
+};
+
 // Leading blanks, an optional sign, digits with at most one decimal point
-// and at least one digit: the value times 10^Scale.
-std::optional<WideInteger> ParseDecimal(std::string_view s)
+// and at least one digit.
+Parsed ParseDecimal(std::string_view s)
 {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     bool negative = false;
@@ -34,23 +39,26 @@ std::optional<WideInteger> ParseDecimal(std::string_view s)
     const std::size_t point = s.find('.');
     const std::string_view whole = s.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view{} : s.substr(point + 1);
-    if (whole.empty() && fraction.empty()) return std::nullopt;
+    if (whole.empty() && fraction.empty()) return {};
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    if (fraction.size() > Scale) return std::nullopt;
+    if (fraction.size() > Scale) return {};
 
-    WideInteger value = 0;
+    Parsed parsed{true, true, 0};
+    WideInteger& value = parsed.value;
     for (char c : whole) {
-        if (c < '0' || c > '9' || value >= PowerOfTen(19)) return std::nullopt;
-        value = value * 10 + (c - '0');
+        if (c < '0' || c > '9') return {};
+        if (value >= PowerOfTen(19)) parsed.fits = false;
+        if (parsed.fits) value = value * 10 + (c - '0');
     }
     value *= One;
     WideInteger unit = One;
     for (char c : fraction) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9') return {};
         unit /= 10;
         value += (c - '0') * unit;
     }
-    return negative ? -value : value;
+    if (negative) value = -value;
+    return parsed;
 }
 
 __extension__ typedef unsigned __int128 WideMagnitude;
@@ -70,15 +78,16 @@ std::string Digits(WideMagnitude n)
 void DecimalTotal::Add(std::string_view s)
 {
     if (s.empty()) return;
-    std::optional<WideInteger> value;
+    Parsed parsed;
     try {
-        value = static_cast<WideInteger>(AddToTotal(0, s)) * One;
+        parsed = {true, true, static_cast<WideInteger>(AddToTotal(0, s)) * One};
     } catch (const PelmoraError&) {
-        value = ParseDecimal(s);
+        parsed = ParseDecimal(s);
     }
+    if (!parsed.number) throw PelmoraError("'" + std::string(s) + "' is not a valid floating point value");
     WideInteger sum = 0;
-    if (!value || __builtin_add_overflow(scaled_, *value, &sum))
-        throw PelmoraError("'" + std::string(s) + "' is not a valid floating point value");
+    if (!parsed.fits || __builtin_add_overflow(scaled_, parsed.value, &sum))
+        throw PelmoraError("'" + std::string(s) + "' is too large to add");
     scaled_ = sum;
 }
 

@@ -7,22 +7,61 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <mutex>
+#include <new>
+#include <vector>
 
 namespace pelmora {
 
 namespace {
 
-// Enough for the pictures of a report of a thousand sheets written at once;
-// the handler reads the places without a lock, as a signal handler must.
-constexpr std::size_t Places = 1024;
-std::array<std::atomic<char*>, Places> pending{};
+// The places of the pending files, in blocks that are chained as more are
+// needed and never freed, so that the handler can walk them without a lock,
+// as a signal handler must: it reads only the atomic pointers.
+constexpr std::size_t PlacesPerBlock = 256;
+
+struct Block {
+    std::array<std::atomic<char*>, PlacesPerBlock> places{};
+    std::atomic<Block*> next{nullptr};
+};
+
+Block first;
+
+// Set by the handler before it reads a place: a path taken out of its place
+// from then on is left to the end of the program rather than freed, since
+// the handler may be reading it.
+std::atomic<bool> ending{false};
+
+// The writers' side: which places are in use, which are free again.
+std::mutex bookkeeping;
+std::size_t placesMade = 0;
+std::vector<std::size_t> freePlaces;
+
+// The place of that number, making the blocks up to it when asked to;
+// nullptr when it is not there and cannot be made.
+std::atomic<char*>* PlaceOf(std::size_t place, bool make)
+{
+    Block* block = &first;
+    for (std::size_t n = place / PlacesPerBlock; n > 0; --n) {
+        Block* next = block->next.load();
+        if (!next) {
+            if (!make || !(next = new (std::nothrow) Block)) return nullptr;
+            block->next.store(next);
+        }
+        block = next;
+    }
+    return &block->places[place % PlacesPerBlock];
+}
 
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void RemovePendingAndEnd(int signal)
 {
-    for (std::atomic<char*>& place : pending)
-        if (const char* path = place.load()) ::unlink(path);
+    ending.store(true);
+    for (const Block* block = &first; block; block = block->next.load())
+        for (const std::atomic<char*>& place : block->places)
+            if (const char* path = place.load()) ::unlink(path);
     // The handler was reset to the default on entry (SA_RESETHAND): the
     // signal, raised again, ends the program once this handler returns.
     std::raise(signal);
@@ -47,9 +86,23 @@ int AddPendingFile(const std::string& path)
 {
     char* copy = ::strdup(path.c_str());
     if (!copy) return -1;
-    for (std::size_t i = 0; i < Places; ++i) {
-        char* empty = nullptr;
-        if (pending[i].compare_exchange_strong(empty, copy)) return int(i);
+    const std::lock_guard lock(bookkeeping);
+    try {
+        std::size_t place = placesMade;
+        if (!freePlaces.empty()) place = freePlaces.back();
+        std::atomic<char*>* slot = PlaceOf(place, true);
+        if (slot && place <= std::size_t(std::numeric_limits<int>::max())) {
+            if (place == placesMade) {
+                // Room for every place to be freed, so that removing never allocates.
+                if (freePlaces.capacity() <= placesMade) freePlaces.reserve(2 * placesMade + 1);
+                ++placesMade;
+            } else {
+                freePlaces.pop_back();
+            }
+            slot->store(copy);
+            return int(place);
+        }
+    } catch (const std::bad_alloc&) {
     }
     std::free(copy);
     return -1;
@@ -58,7 +111,10 @@ int AddPendingFile(const std::string& path)
 void RemovePendingFile(int place)
 {
     if (place < 0) return;
-    std::free(pending[std::size_t(place)].exchange(nullptr));
+    const std::lock_guard lock(bookkeeping);
+    char* path = PlaceOf(std::size_t(place), false)->exchange(nullptr);
+    freePlaces.push_back(std::size_t(place)); // room for it was reserved when the place was made
+    if (!ending.load()) std::free(path);
 }
 
 } // namespace pelmora

@@ -12,8 +12,9 @@ namespace pelmora {
 // signal the program ignores stays ignored.
 void RemoveTemporaryFilesOnTermination();
 
-// Notes a temporary file; returns its place among the pending files, or -1
-// when there is no room (the file is then only removed by its writer).
+// Notes a temporary file, however many are pending; returns its place among
+// the pending files, or -1 when no memory is left for it (the file is then
+// only removed by its writer).
 int AddPendingFile(const std::string& path);
 // Forgets the file at that place (a place of -1 is ignored).
 void RemovePendingFile(int place);

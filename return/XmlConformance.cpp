@@ -1,7 +1,10 @@
 #include "return/XmlConformance.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace pelmora {
@@ -78,29 +81,52 @@ std::optional<std::string> ReferenceFault(std::string_view s, std::size_t i)
     return std::nullopt;
 }
 
-// References are checked in text and in attribute values: comments,
-// character data sections and processing instructions hold none, and the
-// document type declaration is passed over as the parser passes over it.
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+constexpr std::string_view XmlBlanks = " \t\r\n";
+
+bool IsXmlBlank(char c) { return XmlBlanks.find(c) != std::string_view::npos; }
+
+// Walks a source the parser has accepted, for what a conforming parser
+// refuses besides. References are checked in text and in attribute values:
+// comments, character data sections and processing instructions hold none,
+// and the document type declaration is passed over as the parser passes
+// over it. Elements are counted and their namespace prefixes followed, so
+// that a second root element, text outside the root and a prefix no
+// element declares are found.
 class Scanner {
 public:
     explicit Scanner(std::string_view s) : s_(s) {}
 
     std::optional<ConformanceFault> Run()
     {
+        if (Starts("\xEF\xBB\xBF")) i_ += 3; // the byte order mark
+        const std::size_t start = i_;
         while (i_ < s_.size()) {
+            std::optional<ConformanceFault> fault;
             if (Starts("<!--")) {
-                if (auto f = SkipTo("-->")) return f;
+                fault = Comment();
             } else if (Starts("<![CDATA[")) {
-                if (auto f = SkipTo("]]>")) return f;
+                if (depth_ == 0) return ConformanceFault{i_, "Text outside the root element"};
+                fault = SkipTo("]]>");
             } else if (Starts("<?")) {
-                if (auto f = SkipTo("?>")) return f;
+                fault = ProcessingInstruction(i_ == start);
             } else if (Starts("<!")) {
-                if (auto f = SkipDocumentType()) return f;
+                fault = SkipDocumentType();
+            } else if (Starts("</")) {
+                fault = EndTag();
             } else if (s_[i_] == '<') {
-                if (auto f = Tag()) return f;
-            } else if (auto f = Character(true)) {
-                return f;
+                fault = StartTag();
+            } else {
+                fault = Text();
             }
+            if (fault) return fault;
         }
         return std::nullopt;
     }
@@ -121,12 +147,44 @@ private:
         return std::nullopt;
     }
 
+    std::optional<ConformanceFault> Text()
+    {
+        const std::size_t at = i_;
+        if (depth_ > 0 && Starts("]]>")) return ConformanceFault{at, "Unescaped ']]>' in text"};
+        if (auto f = Character(depth_ > 0)) return f;
+        if (depth_ == 0 && !IsXmlBlank(s_[at])) return ConformanceFault{at, "Text outside the root element"};
+        return std::nullopt;
+    }
+
     std::optional<ConformanceFault> SkipTo(std::string_view end)
     {
         while (i_ < s_.size() && !Starts(end))
             if (auto f = Character(false)) return f;
         i_ = std::min(s_.size(), i_ + end.size());
         return std::nullopt;
+    }
+
+    // "--" ends a comment, and only as its last two characters.
+    std::optional<ConformanceFault> Comment()
+    {
+        i_ += 4;
+        while (i_ < s_.size() && !Starts("--"))
+            if (auto f = Character(false)) return f;
+        if (i_ < s_.size() && !Starts("-->")) return ConformanceFault{i_, "'--' inside a comment"};
+        i_ = std::min(s_.size(), i_ + 3);
+        return std::nullopt;
+    }
+
+    // The XML declaration, a processing instruction of the target "xml",
+    // stands at the very start or nowhere.
+    std::optional<ConformanceFault> ProcessingInstruction(bool atStart)
+    {
+        const std::size_t at = i_;
+        i_ += 2;
+        const std::size_t targetEnd = std::min(s_.find_first_of(" \t\r\n?", i_), s_.size());
+        if (!atStart && SameLetters(s_.substr(i_, targetEnd - i_), "xml"))
+            return ConformanceFault{at, "XML declaration after the start of the file"};
+        return SkipTo("?>");
     }
 
     std::optional<ConformanceFault> SkipDocumentType()
@@ -151,25 +209,114 @@ private:
         return std::nullopt;
     }
 
-    std::optional<ConformanceFault> Tag()
+    void SkipBlanks()
     {
-        char quote = 0;
-        while (i_ < s_.size()) {
-            const char c = s_[i_];
-            if (auto f = Character(quote != 0)) return f;
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
+        while (i_ < s_.size() && IsXmlBlank(s_[i_])) ++i_;
+    }
+
+    // A name of an element or attribute, from i_ to a blank, "=", "/" or ">".
+    std::optional<ConformanceFault> Name(std::string_view& name)
+    {
+        const std::size_t at = i_;
+        while (i_ < s_.size() && !IsXmlBlank(s_[i_]) && s_[i_] != '=' && s_[i_] != '/' && s_[i_] != '>')
+            if (auto f = Character(false)) return f;
+        name = s_.substr(at, i_ - at);
+        return std::nullopt;
+    }
+
+    std::optional<ConformanceFault> StartTag()
+    {
+        const std::size_t at = i_;
+        if (depth_ == 0 && rootSeen_) return ConformanceFault{at, "More than one root element"};
+        rootSeen_ = true;
+        ++i_;
+        std::string_view element;
+        if (auto f = Name(element)) return f;
+        struct Attribute {
+            std::size_t at;
+            std::string_view name;
+        };
+        std::vector<Attribute> attributes;
+        scopes_.push_back(declared_.size());
+        bool empty = false;
+        for (;;) {
+            SkipBlanks();
+            if (i_ >= s_.size() || Starts(">") || Starts("/>")) {
+                empty = Starts("/>");
+                i_ = std::min(s_.size(), i_ + (empty ? 2 : 1));
                 break;
             }
+            Attribute attribute{i_, {}};
+            if (auto f = Name(attribute.name)) return f;
+            for (const Attribute& before : attributes)
+                if (before.name == attribute.name)
+                    return ConformanceFault{attribute.at, "Duplicate attribute '" + std::string(attribute.name) + "'"};
+            attributes.push_back(attribute);
+            if (attribute.name.starts_with("xmlns:")) declared_.push_back(attribute.name.substr(6));
+            if (auto f = AttributeValue()) return f;
+        }
+        if (auto f = PrefixFault(at + 1, element)) return f;
+        for (const Attribute& attribute : attributes)
+            if (auto f = PrefixFault(attribute.at, attribute.name)) return f;
+        if (empty) {
+            EndScope();
+        } else {
+            ++depth_;
         }
         return std::nullopt;
     }
 
+    // From the "=" after an attribute's name to past its closing quotation mark.
+    std::optional<ConformanceFault> AttributeValue()
+    {
+        SkipBlanks();
+        if (i_ < s_.size() && s_[i_] == '=') ++i_;
+        SkipBlanks();
+        if (i_ >= s_.size()) return std::nullopt;
+        const char quote = s_[i_++];
+        while (i_ < s_.size() && s_[i_] != quote) {
+            if (s_[i_] == '<') return ConformanceFault{i_, "Unescaped '<' in an attribute value"};
+            if (auto f = Character(true)) return f;
+        }
+        ++i_;
+        return std::nullopt;
+    }
+
+    std::optional<ConformanceFault> EndTag()
+    {
+        while (i_ < s_.size() && s_[i_] != '>')
+            if (auto f = Character(false)) return f;
+        ++i_;
+        if (depth_ > 0) {
+            --depth_;
+            EndScope();
+        }
+        return std::nullopt;
+    }
+
+    // The prefixes an element declares hold for it and what it holds.
+    void EndScope()
+    {
+        declared_.resize(scopes_.back());
+        scopes_.pop_back();
+    }
+
+    std::optional<ConformanceFault> PrefixFault(std::size_t at, std::string_view name) const
+    {
+        const std::size_t colon = name.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        const std::string_view prefix = name.substr(0, colon);
+        if (prefix == "xml" || prefix == "xmlns" || std::find(declared_.begin(), declared_.end(), prefix) != declared_.end())
+            return std::nullopt;
+        return ConformanceFault{at, "Undeclared namespace prefix '" + std::string(prefix) + "'"};
+    }
+
     std::string_view s_;
     std::size_t i_ = 0;
+    std::size_t depth_ = 0; // elements open at i_
+    bool rootSeen_ = false;
+    std::vector<std::string_view> declared_; // the prefixes declared at i_, innermost last
+    std::vector<std::size_t> scopes_;        // for each open element, the size of declared_ before it
 };
 
 void AppendUtf8(std::string& text, std::uint32_t c)
@@ -191,22 +338,36 @@ void AppendUtf8(std::string& text, std::uint32_t c)
     }
 }
 
-// The characters of the bytes 0x80 to 0x9F in windows-1252; the other bytes
-// stand for the character of their value.
-constexpr std::uint16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+// A single-byte encoding the parser does not know: the names a declaration
+// gives it by, and the characters of its bytes 0x80 to 0xFF (the bytes below
+// stand for the character of their value).
+struct SingleByteEncoding {
+    std::array<std::string_view, 3> names; // empty where it has fewer
+    std::array<std::uint16_t, 128> high;
 };
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameLetters(std::string_view a, std::string_view b)
+// Latin-1 with the given bytes changed.
+constexpr std::array<std::uint16_t, 128> Latin1With(std::initializer_list<std::pair<std::uint8_t, std::uint16_t>> changes)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    std::array<std::uint16_t, 128> high{};
+    for (std::size_t i = 0; i < high.size(); ++i) high[i] = static_cast<std::uint16_t>(0x80 + i);
+    for (const auto& [byte, character] : changes) high[byte - 0x80] = character;
+    return high;
 }
 
-constexpr std::string_view XmlBlanks = " \t\r\n";
+// Windows-1252 leaves five bytes unassigned; they stand for the control
+// characters of their value, as Windows converts them.
+const SingleByteEncoding SingleByteEncodings[] = {
+    {{"windows-1252", "cp1252"},
+     Latin1With({{0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
+                 {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152},
+                 {0x8E, 0x017D}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022},
+                 {0x96, 0x2013}, {0x97, 0x2014}, {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A},
+                 {0x9C, 0x0153}, {0x9E, 0x017E}, {0x9F, 0x0178}})},
+    {{"ISO-8859-15", "ISO_8859-15", "latin-9"},
+     Latin1With({{0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D}, {0xB8, 0x017E}, {0xBC, 0x0152},
+                 {0xBD, 0x0153}, {0xBE, 0x0178}})},
+};
 
 // The value of the pseudo-attribute "encoding" of the XML declaration that
 // opens a source; empty without one.
@@ -270,21 +431,21 @@ Utf8Source AsUtf8(std::string_view source, pugi::xml_encoding encoding)
     return out;
 }
 
-bool DeclaresWindows1252(std::string_view source)
+std::optional<std::string> SingleByteAsUtf8(std::string_view source)
 {
-    const std::string_view encoding = DeclaredEncoding(source);
-    return SameLetters(encoding, "windows-1252") || SameLetters(encoding, "cp1252");
-}
-
-std::string Windows1252AsUtf8(std::string_view source)
-{
-    std::string text;
-    text.reserve(source.size());
-    for (const char byte : source) {
-        const auto c = static_cast<unsigned char>(byte);
-        AppendUtf8(text, c >= 0x80 && c <= 0x9F ? Windows1252High[c - 0x80] : c);
-    }
-    return text;
+    const std::string_view declared = DeclaredEncoding(source);
+    for (const SingleByteEncoding& encoding : SingleByteEncodings)
+        for (const std::string_view name : encoding.names)
+            if (!name.empty() && SameLetters(declared, name)) {
+                std::string text;
+                text.reserve(source.size());
+                for (const char byte : source) {
+                    const auto c = static_cast<unsigned char>(byte);
+                    AppendUtf8(text, c < 0x80 ? c : encoding.high[c - 0x80]);
+                }
+                return text;
+            }
+    return std::nullopt;
 }
 
 std::optional<ConformanceFault> FindConformanceFault(std::string_view source)

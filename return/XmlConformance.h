@@ -25,21 +25,22 @@ struct Utf8Source {
 };
 Utf8Source AsUtf8(std::string_view source, pugi::xml_encoding encoding);
 
-// Whether a source declares the encoding windows-1252 (also written
-// "cp1252"), which the parser does not know, in an XML declaration at its
-// very start (so without a byte order mark).
-bool DeclaresWindows1252(std::string_view source);
-
-// A windows-1252 source as UTF-8; the five bytes the code page leaves
-// unassigned stand for the control characters of their value, as Windows
-// converts them.
-std::string Windows1252AsUtf8(std::string_view source);
+// A source that declares, in an XML declaration at its very start (so
+// without a byte order mark), a single-byte encoding the parser does not
+// know, as UTF-8: windows-1252 (also written "cp1252") and ISO-8859-15
+// ("ISO_8859-15", "latin-9"). nullopt for a source that declares none of
+// them.
+std::optional<std::string> SingleByteAsUtf8(std::string_view source);
 
 // The first fault of a UTF-8 source that the parser has accepted: a byte
 // sequence that is not UTF-8 (overlong forms and surrogates included), a
 // character XML does not allow (control characters, NUL, U+FFFE, U+FFFF),
-// a character reference to one, an "&" that starts no reference, or a
-// reference to an entity other than the five predefined ones.
+// a character reference to one, an "&" that starts no reference, a
+// reference to an entity other than the five predefined ones; a second
+// root element, text outside the root element, an attribute given twice in
+// one tag, a "<" in an attribute value, "]]>" in text, "--" inside a
+// comment, an XML declaration after the start, a namespace prefix that no
+// enclosing element declares.
 std::optional<ConformanceFault> FindConformanceFault(std::string_view source);
 
 // Removes every text node that holds only white space, whether written as

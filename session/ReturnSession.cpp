@@ -3,12 +3,10 @@
 #include "base/PelmoraError.h"
 #include "extraction/AcknowledgementExtraction.h"
 #include "extraction/Drivers.h"
+#include "return/ReturnFile.h"
 #include "return/XmlConformance.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace pelmora {
@@ -19,16 +17,6 @@ namespace {
 // instructions as nodes; the parser drops text nodes of raw white space
 // (DropWhiteSpaceText the rest).
 constexpr unsigned ParseOptions = pugi::parse_full;
-
-std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    // The system's reason: no such file, permission denied ...
-    if (!in) throw PelmoraError("Cannot open file \"" + path + "\": " + std::generic_category().message(errno) + ".");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
 
 std::string FirstCharacters(std::string_view line, std::size_t count)
 {
@@ -85,9 +73,9 @@ void ReturnSession::LoadDocument(const std::string& path)
         DocumentFileName_ = path;
     }
     if (DocumentOpen_) return; // the file is not read again
-    std::string source = ReadWholeFile(path);
-    // The parser reads Latin-1 itself, but not windows-1252.
-    if (DeclaresWindows1252(source)) source = Windows1252AsUtf8(source);
+    std::string source = ReadReturnFile(path);
+    // The parser reads Latin-1 itself, but not windows-1252 nor ISO-8859-15.
+    if (std::optional<std::string> utf8 = SingleByteAsUtf8(source)) source = std::move(*utf8);
     auto document = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
     const auto refuse = [&](const ConformanceFault& fault) {

@@ -21,7 +21,14 @@ DataFileLock::DataFileLock(const std::string& folder) : path_(folder + LockFileN
 {
     for (;;) {
         fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd_ < 0) return;
+        if (fd_ < 0) {
+            struct stat named{};
+            if (::lstat(path_.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+                obstacle_ = path_ + (S_ISLNK(named.st_mode) ? " is a symbolic link"
+                                     : S_ISDIR(named.st_mode) ? " is a folder"
+                                                              : " is not a regular file");
+            return;
+        }
         int locked;
         while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
         }

@@ -20,11 +20,16 @@ public:
     DataFileLock& operator=(const DataFileLock&) = delete;
 
     bool Held() const { return fd_ >= 0; }
+    // Why the folder is not held when something other than a file stands
+    // in the lock file's place ("FOLDER/Pelmora.lock is a symbolic link",
+    // "... is a folder"); empty otherwise.
+    const std::string& Obstacle() const { return obstacle_; }
     // Lets the next request in; the lock file goes.
     void Release();
 
 private:
     std::string path_;
+    std::string obstacle_;
     int fd_ = -1;
 };
 

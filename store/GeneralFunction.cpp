@@ -117,9 +117,11 @@ std::int64_t AddToTotal(std::int64_t total, std::string_view s)
 {
     if (s.empty()) return total;
     std::optional<std::int64_t> n = ParseWholeNumber(s);
-    if (!n) throw PelmoraError("'" + std::string(s) + "' is not a valid integer value");
-    // Sums wrap around in two's complement rather than overflow.
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(total) + static_cast<std::uint64_t>(*n));
+    // A sum beyond 64 bits is refused as a number beyond them is.
+    std::int64_t sum = 0;
+    if (!n || __builtin_add_overflow(total, *n, &sum))
+        throw PelmoraError("'" + std::string(s) + "' is not a valid integer value");
+    return sum;
 }
 
 std::string StateNameOfCode(std::string_view code)

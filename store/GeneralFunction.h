@@ -18,7 +18,8 @@ std::string AmountOrNil(std::int64_t x);
 // Adds the whole number in s to total. An empty text adds nothing. Accepted:
 // leading blanks, an optional sign, then decimal digits, or a hexadecimal
 // number introduced by "$", "x", "X", "0x" or "0X". Any other text throws
-// PelmoraError("'<s>' is not a valid integer value"). Sums are 64-bit.
+// PelmoraError("'<s>' is not a valid integer value"), and so does a text
+// that would take the sum beyond 64 bits.
 std::int64_t AddToTotal(std::int64_t total, std::string_view s);
 
 // Two-digit state code ("01" to "35") to the state's name; empty otherwise.

@@ -29,12 +29,15 @@ std::string OnOneLine(std::string_view value)
     return line;
 }
 
-// Cuts after at most max bytes without splitting a UTF-8 character.
+// The first max characters of UTF-8 text, a character being a lead byte
+// with the continuation bytes that follow it.
 std::string_view CutUtf8(std::string_view s, std::size_t max)
 {
-    if (s.size() <= max) return s;
-    std::size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < s.size() && characters < max; ++characters) {
+        ++end;
+        while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
+    }
     return s.substr(0, end);
 }
 

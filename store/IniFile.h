@@ -16,7 +16,7 @@ namespace pelmora {
 // value however large the file grows.
 class IniFile {
 public:
-    // The longest value a reader gets back; longer values are cut.
+    // The most characters of a value a reader gets back; longer values are cut.
     static constexpr std::size_t MaxValueLength = 2047;
 
     void Write(std::string_view section, std::string_view key, std::string_view value);

@@ -62,12 +62,19 @@ bool TIniControl::Flush() const
     return false;
 }
 
+std::string TIniControl::WriteFailure() const
+{
+    // A lock file that cannot be made says why: the data file could be.
+    const std::string& obstacle = Lock_->Obstacle();
+    return "Unable to write to " + FilePath_ + (obstacle.empty() ? "" : ": " + obstacle);
+}
+
 void TIniControl::WriteValue(std::string_view section, std::string_view key, std::string_view value)
 {
     if (!Created_) {
         // The file comes into being with the first value, so that a folder we
         // cannot write to ends the request here.
-        if (!Flush()) throw PelmoraError("Unable to write to " + FilePath_);
+        if (!Flush()) throw PelmoraError(WriteFailure());
         Created_ = true;
     }
     IniFile_.Write(section, key, value);
@@ -76,7 +83,7 @@ void TIniControl::WriteValue(std::string_view section, std::string_view key, std
 void TIniControl::ShowReportForm()
 {
     Closed_ = true;
-    if (Created_ && !Flush()) throw PelmoraError("Unable to write to " + FilePath_);
+    if (Created_ && !Flush()) throw PelmoraError(WriteFailure());
     ReportChoice choice{reports::FindReport(FormName_, AssessYear_), FilePath_, {}};
     if (!choice.entry) return;
     choice.dataFileRead = [lock = std::weak_ptr<DataFileLock>(Lock_)] {

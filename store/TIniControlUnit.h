@@ -61,7 +61,8 @@ public:
     TIniControl& operator=(const TIniControl&) = delete;
 
     // Throws PelmoraError("Unable to write to <FilePath>") when the data file
-    // cannot be created (nor the folder's lock file).
+    // cannot be created (nor the folder's lock file: when a link or a folder
+    // stands in its place, the message ends with ": " and that reason).
     void WriteValue(std::string_view section, std::string_view key, std::string_view value);
 
     // Closes the data file (throwing "Unable to write to <FilePath>" when it
@@ -70,6 +71,9 @@ public:
 
 private:
     bool Flush() const;
+    // "Unable to write to <FilePath>", with the reason when the lock file
+    // stands in the way.
+    std::string WriteFailure() const;
 
     std::shared_ptr<DataFileLock> Lock_;
     IniFile IniFile_;

@@ -1,11 +1,12 @@
 #include "engine/export/EngineSettings.h"
 
 #include "engine/export/OutputFiles.h"
+#include "engine/export/SettingsText.h"
+#include "files/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 namespace pelmora::engine::exports {
 
@@ -33,28 +33,29 @@ constexpr auto PrinterKey = "Printer";
 constexpr auto ExportGroup = "Export";
 constexpr auto FolderKey = "Folder";
 
-QString Key(const char* group, const char* key) { return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key); }
+// Readable and writable by its owner only, from its first byte.
+constexpr mode_t SettingsFileMode = 0600;
 
-QString SystemReason(int error) { return QString::fromStdString(std::generic_category().message(error)); }
-
-// Makes file, when it is not there, an empty file readable and writable by
-// its owner only, and narrows an older one to that: QSettings writes the
-// file anew with the permissions of the file it replaces. Returns why it
-// cannot, or an empty text.
-QString OwnerOnlyFile(const QString& file)
+// The settings in file. A link of that name is not followed (the settings
+// are then the defaults, and saving replaces the link), and neither a file
+// that cannot be read nor anything but a regular file gives any.
+SettingsText ReadSettings(const QString& file)
 {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath())) return WriteFailure(file, QStringLiteral("the folder cannot be made"));
-    const QByteArray name = QFile::encodeName(file);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) return ::close(fd) == 0 ? QString() : WriteFailure(file, SystemReason(errno));
-    if (errno != EEXIST) return WriteFailure(file, SystemReason(errno));
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    QByteArray text;
     struct stat status{};
-    if (::stat(name.constData(), &status) != 0) return WriteFailure(file, SystemReason(errno));
-    if (S_ISDIR(status.st_mode)) return WriteFailure(file, SystemReason(EISDIR));
-    if ((status.st_mode & 077) != 0 && ::chmod(name.constData(), status.st_mode & 0700) != 0)
-        return WriteFailure(file, SystemReason(errno));
-    return {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0) text.append(buffer, n);
+    }
+    ::close(fd);
+    return SettingsText::Parse(text);
 }
+
+QString Name(const char* name) { return QLatin1String(name); }
 
 } // namespace
 
@@ -68,67 +69,68 @@ QString EngineSettings::DefaultFile()
 
 MailSettings EngineSettings::Mail() const
 {
-    const QSettings s(file_, QSettings::IniFormat);
+    const SettingsText s = ReadSettings(file_);
+    const auto value = [&](const char* key) { return s.Value(Name(MailGroup), Name(key)); };
     MailSettings mail;
-    mail.account.from = s.value(Key(MailGroup, FromKey)).toString();
-    mail.account.host = s.value(Key(MailGroup, HostKey)).toString();
-    mail.account.port = s.value(Key(MailGroup, PortKey), 25).toInt();
-    mail.account.login = s.value(Key(MailGroup, LoginKey)).toString();
-    mail.account.rememberPassword = s.value(Key(MailGroup, RememberKey), false).toBool();
-    if (mail.account.rememberPassword) mail.account.password = s.value(Key(MailGroup, PasswordKey)).toString();
-    const QString suffix = s.value(Key(MailGroup, AttachmentKey)).toString();
+    mail.account.from = value(FromKey);
+    mail.account.host = value(HostKey);
+    bool portRead = false;
+    if (const int port = value(PortKey).toInt(&portRead); portRead) mail.account.port = port;
+    mail.account.login = value(LoginKey);
+    mail.account.rememberPassword = value(RememberKey) == QStringLiteral("true");
+    if (mail.account.rememberPassword) mail.account.password = value(PasswordKey);
+    const QString suffix = value(AttachmentKey);
     for (const FormatEntry& entry : Formats())
         if (suffix == EntryText(entry.suffix)) mail.attachment = entry.format;
     return mail;
 }
 
-QString EngineSettings::Save(const std::function<void(QSettings&)>& write)
+QString EngineSettings::Save(const std::function<void(SettingsText&)>& write)
 {
-    if (const QString failure = OwnerOnlyFile(file_); !failure.isEmpty()) return failure;
-    QSettings::Status status = QSettings::NoError;
-    {
-        QSettings s(file_, QSettings::IniFormat);
-        write(s);
-        s.sync();
-        status = s.status();
+    if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return WriteFailure(file_, QStringLiteral("the folder cannot be made"));
+    SettingsText settings = ReadSettings(file_);
+    write(settings);
+    try {
+        ReplaceFile(QFile::encodeName(file_).toStdString(), settings.Text().toStdString(), SettingsFileMode);
+    } catch (const FileError& error) {
+        return WriteFailure(file_, QString::fromStdString(error.Reason()));
     }
-    if (status == QSettings::AccessError) return WriteFailure(file_, QStringLiteral("the file cannot be written"));
-    if (status == QSettings::FormatError) return WriteFailure(file_, QStringLiteral("the file is not a settings file"));
-    return OwnerOnlyFile(file_);
+    return {};
 }
 
 QString EngineSettings::SaveMail(const MailSettings& mail)
 {
-    return Save([&](QSettings& s) {
-        s.setValue(Key(MailGroup, FromKey), mail.account.from);
-        s.setValue(Key(MailGroup, HostKey), mail.account.host);
-        s.setValue(Key(MailGroup, PortKey), mail.account.port);
-        s.setValue(Key(MailGroup, LoginKey), mail.account.login);
-        s.setValue(Key(MailGroup, RememberKey), mail.account.rememberPassword);
-        if (mail.account.rememberPassword) s.setValue(Key(MailGroup, PasswordKey), mail.account.password);
-        else s.remove(Key(MailGroup, PasswordKey));
-        s.setValue(Key(MailGroup, AttachmentKey), EntryText(EntryOf(mail.attachment).suffix));
+    return Save([&](SettingsText& s) {
+        const auto set = [&](const char* key, const QString& value) { s.SetValue(Name(MailGroup), Name(key), value); };
+        set(FromKey, mail.account.from);
+        set(HostKey, mail.account.host);
+        set(PortKey, QString::number(mail.account.port));
+        set(LoginKey, mail.account.login);
+        set(RememberKey, mail.account.rememberPassword ? QStringLiteral("true") : QStringLiteral("false"));
+        if (mail.account.rememberPassword) set(PasswordKey, mail.account.password);
+        else s.Remove(Name(MailGroup), Name(PasswordKey));
+        set(AttachmentKey, EntryText(EntryOf(mail.attachment).suffix));
     });
 }
 
 QString EngineSettings::DotMatrixPrinter() const
 {
-    return QSettings(file_, QSettings::IniFormat).value(Key(DotMatrixGroup, PrinterKey)).toString();
+    return ReadSettings(file_).Value(Name(DotMatrixGroup), Name(PrinterKey));
 }
 
 QString EngineSettings::SaveDotMatrixPrinter(const QString& printer)
 {
-    return Save([&](QSettings& s) { s.setValue(Key(DotMatrixGroup, PrinterKey), printer); });
+    return Save([&](SettingsText& s) { s.SetValue(Name(DotMatrixGroup), Name(PrinterKey), printer); });
 }
 
 QString EngineSettings::ExportFolder() const
 {
-    return QSettings(file_, QSettings::IniFormat).value(Key(ExportGroup, FolderKey)).toString();
+    return ReadSettings(file_).Value(Name(ExportGroup), Name(FolderKey));
 }
 
 QString EngineSettings::SaveExportFolder(const QString& folder)
 {
-    return Save([&](QSettings& s) { s.setValue(Key(ExportGroup, FolderKey), folder); });
+    return Save([&](SettingsText& s) { s.SetValue(Name(ExportGroup), Name(FolderKey), folder); });
 }
 
 } // namespace pelmora::engine::exports

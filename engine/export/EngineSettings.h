@@ -6,9 +6,9 @@
 
 #include <functional>
 
-class QSettings;
-
 namespace pelmora::engine::exports {
+
+class SettingsText;
 
 // The account an e-mail export is sent through.
 struct MailAccount {
@@ -31,9 +31,11 @@ struct MailSettings {
 // ReportEngine.ini in the configuration folder of the application, as the
 // program names itself): the e-mail account and attachment format, the
 // printer last chosen for dot-matrix printing and the folder last exported
-// to. The file is readable
-// by its owner only from its first byte, and a password is kept in it only
-// when the user asks for that. A file that cannot be read gives the defaults.
+// to. The file is readable by its owner only from its first byte, and a
+// password is kept in it only when the user asks for that. It is written
+// whole, as every file is (files/AtomicFile.h): a link of that name is
+// replaced, never followed, neither when it is read nor when it is written.
+// A file that cannot be read gives the defaults.
 class EngineSettings {
 public:
     explicit EngineSettings(QString file = DefaultFile());
@@ -54,7 +56,8 @@ public:
     const QString& File() const { return file_; }
 
 private:
-    QString Save(const std::function<void(QSettings&)>& write);
+    // Writes the settings, changed by write, as the whole new file.
+    QString Save(const std::function<void(SettingsText&)>& write);
 
     QString file_;
 };

@@ -45,5 +45,22 @@ TEST(CheckProgram, AReturnInTheScriptsOfIndiaLeavesNoFontWarnings)
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ITR4.pdf"));
 }
 
+// A refusal that quotes the file shows its control characters escaped, so
+// that they cannot move the terminal's cursor or colour its text.
+TEST(CheckProgram, ControlCharactersInAMessageAreShownEscaped)
+{
+    TempFolder folder;
+    QProcess program;
+    program.start(QStringLiteral(PELMORA_CHECK_PROGRAM),
+                  {QStringLiteral("--no-png"), QString::fromStdString(folder.Write("return.xml", "<R>\x01\x1b[31m</R>")),
+                   QString::fromStdString(folder.Path().string())});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitCode(), 1);
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_NE(errors.find("Browse: Character XML does not allow\nLine: 1\n<R>\\x01\\x1b[31m</R>\n"), std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find_first_of("\x01\x1b"), std::string::npos) << errors;
+}
+
 } // namespace
 } // namespace pelmora::test

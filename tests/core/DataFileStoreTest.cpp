@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -38,6 +39,8 @@ TEST(IniFile, ReaderContract)
 {
     IniFile ini;
     const std::string long3000(3000, 'x');
+    std::string accents; // 1,500 characters in 3,000 bytes
+    for (int i = 0; i < 1500; ++i) accents += "\u00e9";
     const struct {
         const char* key;
         std::string written;
@@ -51,6 +54,7 @@ TEST(IniFile, ReaderContract)
         {"inner", "a \"b\" c", "a \"b\" c"},
         {"one-quote", "\"", "\""},
         {"long", long3000, std::string(2047, 'x')},
+        {"accents", accents, accents},
         {"empty", "", ""},
     };
     for (const auto& c : cases) ini.Write("S", c.key, c.written);
@@ -79,11 +83,12 @@ TEST(IniFile, ParseGathersRepeatedNamesInTheirFirstPlace)
     EXPECT_EQ(ini.Text(), "[A]\r\nk=1\r\nm=4\r\n[b]\r\nx=2\r\ny=5\r\n");
 }
 
-TEST(IniFile, CutDoesNotSplitACharacter)
+TEST(IniFile, CutCountsCharactersNotBytes)
 {
     IniFile ini;
-    ini.Write("S", "k", std::string(2046, 'x') + "\xE2\x82\xB9"); // ends with a rupee sign
-    EXPECT_EQ(ini.Read("S", "k"), std::string(2046, 'x'));
+    const std::string kept = std::string(2040, 'x') + "\u00e9\u20ac\U0001F600" + "xxxx"; // 2,047 characters
+    ini.Write("S", "k", kept + "\u20b9");
+    EXPECT_EQ(ini.Read("S", "k"), kept);
 }
 
 TEST(DataFileName, ByFormNameAndYear)
@@ -161,6 +166,46 @@ TEST(TIniControl, AFolderOfTheDataFileNameIsNotDeleted)
     TIniControl store("ACK", 2009, {folder.WithSeparator(), {}});
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "ACK.WIN"));
     EXPECT_THROW(store.WriteValue("Personal", "FileNo", ""), PelmoraError);
+}
+
+// Something other than a file in the lock file's place keeps every request
+// from its data file; the message says so, and nothing is written.
+TEST(TIniControl, ALockFileThatIsALinkOrAFolderEndsTheRequestWithTheReason)
+{
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& lock);
+        const char* reason;
+    } cases[] = {
+        {"a link to a file", [](const std::filesystem::path& lock) {
+             std::ofstream(lock.parent_path() / "elsewhere") << "kept";
+             std::filesystem::create_symlink(lock.parent_path() / "elsewhere", lock);
+         }, " is a symbolic link"},
+        {"a dangling link", [](const std::filesystem::path& lock) {
+             std::filesystem::create_symlink(lock.parent_path() / "elsewhere", lock);
+         }, " is a symbolic link"},
+        {"a folder", [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); }, " is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::filesystem::path lock = folder.Path() / "Pelmora.lock";
+        c.make(lock);
+        folder.Write("ITR1.WIN", "[OLDER]\r\n");
+        TIniControl store("ITR1", 2009, {folder.WithSeparator(), {}});
+        try {
+            store.WriteValue("PART-B", "ti_1", "1");
+            FAIL() << "the write succeeded";
+        } catch (const PelmoraError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Unable to write to " + folder.WithSeparator() + "ITR1.WIN: " + lock.string() + c.reason);
+        }
+        EXPECT_EQ(ReadText((folder.Path() / "ITR1.WIN").string()), "[OLDER]\r\n") << "it may be another request's";
+        EXPECT_TRUE(std::filesystem::is_symlink(lock) || std::filesystem::is_directory(lock));
+        if (std::filesystem::exists(folder.Path() / "elsewhere")) {
+            EXPECT_EQ(ReadText((folder.Path() / "elsewhere").string()), "kept");
+        }
+    }
 }
 
 // Lets this process write no file beyond a few kilobytes, as a full disk

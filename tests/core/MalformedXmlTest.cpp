@@ -12,11 +12,14 @@ namespace {
 using test::SamplePath;
 using test::TempFolder;
 
-// A return of ITR-1 whose second line holds the given text as the deductor's
-// name: "<?xml ...?>\n<R><F><G><Name>...".
+// The opening tags of a small return, the root declaring the prefix of its elements.
+constexpr const char* Opening = "<R xmlns:ITRForm=\"urn:itr\"><F><G>";
+
+// A return of ITR-1 whose third line holds the given text as the deductor's
+// name: "<?xml ...?>\n<R ...><F><G>\n<ITRForm:Name>...".
 std::string ReturnWithName(const std::string& name)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R><F><G><ITRForm:Name>" + name +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + std::string(Opening) + "\n<ITRForm:Name>" + name +
            "</ITRForm:Name><ITRForm:FormName>ITR-1</ITRForm:FormName>"
            "<ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></G></F></R>";
 }
@@ -69,15 +72,69 @@ TEST_F(MalformedXml, IsRefusedWithReasonLineAndSourceLikeAnyFileThatDoesNotParse
     };
     ASSERT_EQ(Browse(ReturnWithName("Kept")), "");
     for (const auto& c : cases) {
-        const std::string message = std::string(c.reason) + "\nLine: 2\n<R><F><G><ITRForm:Name>A";
+        const std::string message = std::string(c.reason) + "\nLine: 3\n<ITRForm:Name>A";
         EXPECT_EQ(Browse(ReturnWithName(c.name)).substr(0, message.size()), message) << c.what;
         EXPECT_EQ(ReadName(), "Kept") << c.what << ": the earlier return stays";
     }
     // The parser stops reading at a NUL byte: what follows the return's end is refused too.
     EXPECT_EQ(Browse(ReturnWithName("Other") + std::string("\0<more/>", 8)).substr(0, 36),
-              "Character XML does not allow\nLine: 2")
+              "Character XML does not allow\nLine: 3")
         << "data after a NUL byte";
     EXPECT_EQ(ReadName(), "Kept");
+}
+
+// What the parser lets through and a conforming parser refuses: the fault's
+// reason, its line and the first 40 characters of that line.
+TEST_F(MalformedXml, AFileThatIsNotWellFormedIsRefusedAtItsFault)
+{
+    const std::string two = ReturnWithName("First");
+    const struct {
+        std::string source;
+        std::string message;
+    } cases[] = {
+        {two + "\n" + two.substr(two.find('\n') + 1),
+         "More than one root element\nLine: 4\n<R xmlns:ITRForm=\"urn:itr\"><F><G>"},
+        {"<R/>\n<R/>", "More than one root element\nLine: 2\n<R/>"},
+        {"Return:\n<R/>", "Text outside the root element\nLine: 1\nReturn:"},
+        {"<R/>\n  end", "Text outside the root element\nLine: 2\n  end"},
+        {"<R/>&#65;", "Text outside the root element\nLine: 1\n<R/>&#65;"},
+        {"<R/><![CDATA[x]]>", "Text outside the root element\nLine: 1\n<R/><![CDATA[x]]>"},
+        {"<R a=\"1\" b=\"2\" a=\"3\"/>", "Duplicate attribute 'a'\nLine: 1\n<R a=\"1\" b=\"2\" a=\"3\"/>"},
+        {"<R>\n<F a='x<y'/></R>", "Unescaped '<' in an attribute value\nLine: 2\n<F a='x<y'/></R>"},
+        {"<R>a]]>b</R>", "Unescaped ']]>' in text\nLine: 1\n<R>a]]>b</R>"},
+        {"<R><!-- a -- b --></R>", "'--' inside a comment\nLine: 1\n<R><!-- a -- b --></R>"},
+        {"<R><!-- a ---></R>", "'--' inside a comment\nLine: 1\n<R><!-- a ---></R>"},
+        {"<!-- made by hand -->\n<?xml version=\"1.0\"?>\n<R/>",
+         "XML declaration after the start of the file\nLine: 2\n<?xml version=\"1.0\"?>"},
+        {" <?xml version=\"1.0\"?><R/>", "XML declaration after the start of the file\nLine: 1\n <?xml version=\"1.0\"?><R/>"},
+        {"<R><ITRForm:F/></R>", "Undeclared namespace prefix 'ITRForm'\nLine: 1\n<R><ITRForm:F/></R>"},
+        {"<R ITRForm:a=\"1\"/>", "Undeclared namespace prefix 'ITRForm'\nLine: 1\n<R ITRForm:a=\"1\"/>"},
+        {"<R><A xmlns:p=\"urn:p\"/><p:B/></R>", "Undeclared namespace prefix 'p'\nLine: 1\n<R><A xmlns:p=\"urn:p\"/><p:B/></R>"},
+    };
+    ASSERT_EQ(Browse(ReturnWithName("Kept")), "");
+    for (const auto& c : cases) {
+        EXPECT_EQ(Browse(c.source), c.message) << c.source;
+        EXPECT_EQ(ReadName(), "Kept") << c.source << ": the earlier return stays";
+    }
+}
+
+// What a conforming parser accepts still reads.
+TEST_F(MalformedXml, AWellFormedFileStillReads)
+{
+    const std::string body = "<F><G><ITRForm:FormName>ITR-1</ITRForm:FormName><ITRForm:AssessmentYear>2009"
+                             "</ITRForm:AssessmentYear><ITRForm:Name>a]]b &gt; c - d</ITRForm:Name></G></F>";
+    const std::string declared = "xmlns:ITRForm=\"urn:itr\"";
+    for (const std::string& source : {
+             "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<R " + declared + ">" + body + "</R>\n\n",
+             "<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.xsl\"?><!-- a - b --><R " + declared + ">" + body +
+                 "</R><!-- after --><?after?>",
+             "<R " + declared + " xml:lang=\"en\" a=\"x > y\" b='\"'>" + body + "</R>",
+             "<R><F xmlns:ITRForm=\"urn:itr\">" + body.substr(3) + "</R>",
+             "<ITRForm:R " + declared + ">" + body + "</ITRForm:R>",
+         }) {
+        EXPECT_EQ(Browse(source), "") << source;
+        EXPECT_EQ(ReadName(), "a]]b > c - d") << source;
+    }
 }
 
 TEST_F(MalformedXml, ConformingTextStillReadsAsWritten)
@@ -100,7 +157,7 @@ TEST_F(MalformedXml, ConformingTextStillReadsAsWritten)
         }
     }
     EXPECT_EQ(Browse("<?xml version=\"1.0\"?><!DOCTYPE R SYSTEM \"forms&more.dtd\">\n"
-                     "<R a=\"x &amp; y\"><F><G><ITRForm:FormName>ITR-1</ITRForm:FormName>"
+                     "<R xmlns:ITRForm=\"urn:itr\" a=\"x &amp; y\"><F><G><ITRForm:FormName>ITR-1</ITRForm:FormName>"
                      "<ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></G></F></R>"),
               "")
         << "an \"&\" in the document type's system literal starts no reference";
@@ -116,7 +173,7 @@ std::string Encoded(std::u32string_view name, std::string_view encoding, bool by
 {
     const std::string declared = encoding == "ISO-8859-1" ? "ISO-8859-1" : std::string(encoding.substr(0, 6));
     std::u32string text = byteOrderMark ? U"\uFEFF" : U"";
-    for (char c : "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\n<R><F><G><ITRForm:Name>") text += c;
+    for (char c : "<?xml version=\"1.0\" encoding=\"" + declared + "\"?>\n" + Opening + "\n<ITRForm:Name>") text += c;
     text += name;
     for (char c : std::string("</ITRForm:Name><ITRForm:FormName>ITR-1</ITRForm:FormName><ITRForm:AssessmentYear>2009"
                               "</ITRForm:AssessmentYear></G></F></R>"))
@@ -170,30 +227,38 @@ TEST_F(MalformedXml, OtherEncodingsAreReadAndCheckedAsUtf8)
             EXPECT_EQ(warning, "") << c.encoding << " " << c.read;
             EXPECT_EQ(ReadName(), c.read) << c.encoding;
         } else {
-            const std::string message = std::string(c.reason) + "\nLine: 2\n<R><F><G><ITRForm:Name>A";
+            const std::string message = std::string(c.reason) + "\nLine: 3\n<ITRForm:Name>A";
             EXPECT_EQ(warning.substr(0, message.size()), message) << c.encoding << " " << c.reason;
         }
     }
 }
 
-TEST_F(MalformedXml, AReturnDeclaredInWindows1252IsReadAsItsLetters)
+TEST_F(MalformedXml, AReturnDeclaredInASingleByteEncodingIsReadAsItsLetters)
 {
     // é, the euro sign, curly quotes, S and Y with their marks; 0x81 is unassigned.
-    const std::string name = "Caf\xE9 \x80 \x93Q\x94 \x8A\x9F\x81";
-    const std::string read = "Caf\u00e9 \u20ac \u201cQ\u201d \u0160\u0178\u0081";
+    const std::string windows = "Caf\xE9 \x80 \x93Q\x94 \x8A\x9F\x81";
+    const std::string windowsRead = "Caf\u00e9 \u20ac \u201cQ\u201d \u0160\u0178\u0081";
+    // é, the euro sign, S, Z and Y with their marks, the ligature oe.
+    const std::string latin9 = "Caf\xE9 \xA4 \xA6\xB4\xBE\xBD";
+    const std::string latin9Read = "Caf\u00e9 \u20ac \u0160\u017d\u0178\u0153";
     const struct {
         std::string declaration;
+        const std::string& name;
         const char* read; // nullptr: refused as UTF-8
     } cases[] = {
-        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", read.c_str()},
-        {"<?xml version='1.0' encoding = 'WINDOWS-1252' standalone='yes'?>", read.c_str()},
-        {"<?xml\nversion=\"1.0\"\nencoding=\"cp1252\"?>", read.c_str()},
-        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?>", nullptr},
-        {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>", nullptr},
-        {"<!-- encoding=\"windows-1252\" -->", nullptr},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", windows, windowsRead.c_str()},
+        {"<?xml version='1.0' encoding = 'WINDOWS-1252' standalone='yes'?>", windows, windowsRead.c_str()},
+        {"<?xml\nversion=\"1.0\"\nencoding=\"cp1252\"?>", windows, windowsRead.c_str()},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", latin9, latin9Read.c_str()},
+        {"<?xml version=\"1.0\" encoding=\"iso_8859-15\"?>", latin9, latin9Read.c_str()},
+        {"<?xml version=\"1.0\" encoding=\"Latin-9\"?>", latin9, latin9Read.c_str()},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?>", windows, nullptr},
+        {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>", windows, nullptr},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", latin9, nullptr},
+        {"<!-- encoding=\"windows-1252\" -->", windows, nullptr},
     };
     for (const auto& c : cases) {
-        const std::string source = c.declaration + "\n<R><F><G><ITRForm:Name>" + name + "</ITRForm:Name><ITRForm:FormName>"
+        const std::string source = c.declaration + "\n" + Opening + "\n<ITRForm:Name>" + c.name + "</ITRForm:Name><ITRForm:FormName>"
                                    "ITR-1</ITRForm:FormName><ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></G></F></R>";
         const std::string warning = Browse(source);
         if (c.read) {
@@ -220,7 +285,7 @@ TEST_F(MalformedXml, WhiteSpaceTextIsDroppedHoweverItIsWritten)
 
 TEST_F(MalformedXml, AWhiteSpaceFormNameDoesNotHideTheRealOne)
 {
-    const std::string source = "<R><F><A><ITRForm:FormName>&#32;</ITRForm:FormName></A><B><ITRForm:FormName>ITR-4"
+    const std::string source = "<R xmlns:ITRForm=\"urn:itr\"><F><A><ITRForm:FormName>&#32;</ITRForm:FormName></A><B><ITRForm:FormName>ITR-4"
                                "</ITRForm:FormName><ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></B></F></R>";
     EXPECT_EQ(Browse(source), "");
     EXPECT_EQ(session.Return().FormNo, 4);

@@ -1,8 +1,11 @@
 #include "base/PelmoraError.h"
+#include "return/ReturnFile.h"
 #include "session/ReturnSession.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -14,7 +17,8 @@ using test::TempFolder;
 
 std::string Return(const std::string& form, const std::string& year)
 {
-    return "<?xml version=\"1.0\"?>\n<ITRETURN:ITR><ITR1FORM:ITR1><ITRForm:Form><ITRForm:FormName>" + form +
+    return "<?xml version=\"1.0\"?>\n<ITRETURN:ITR xmlns:ITRETURN=\"urn:main\" xmlns:ITR1FORM=\"urn:itr1\" "
+           "xmlns:ITRForm=\"urn:master\"><ITR1FORM:ITR1><ITRForm:Form><ITRForm:FormName>" + form +
            "</ITRForm:FormName><ITRForm:AssessmentYear>" + year +
            "</ITRForm:AssessmentYear></ITRForm:Form></ITR1FORM:ITR1></ITRETURN:ITR>";
 }
@@ -103,12 +107,24 @@ TEST_F(Recognition, AFileThatCannotBeReadSaysWhyAndKeepsEverything)
 {
     LoadITR1Of2009();
     const std::string notAFolder = folder.Write("plain.txt", "");
+    // What is not a file is refused before it is read: a pipe without a
+    // writer would hold the program, a device would fill the memory.
+    const std::filesystem::path aFolder = folder.Path() / "folder.xml";
+    std::filesystem::create_directory(aFolder);
+    const std::filesystem::path pipe = folder.Path() / "pipe.xml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = folder.Write("huge.xml", "<");
+    std::filesystem::resize_file(huge, MaxReturnFileBytes + 1); // a sparse file: nothing is written
     const struct {
         std::string path;
         const char* reason;
     } cases[] = {
         {(folder.Path() / "gone.xml").string(), "No such file or directory"},
         {notAFolder + "/return.xml", "Not a directory"},
+        {aFolder.string(), "it is a folder"},
+        {pipe.string(), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {huge, "it is larger than 256 MB"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(session.Browse(c.path), "Cannot open file \"" + c.path + "\": " + c.reason + ".");
@@ -119,7 +135,7 @@ TEST_F(Recognition, AFileThatCannotBeReadSaysWhyAndKeepsEverything)
 
 TEST_F(Recognition, UpToThreeLeadingNodesAreDropped)
 {
-    const std::string root = "<Other><F><ITRForm:Form><ITRForm:FormName>ITR-2</ITRForm:FormName>"
+    const std::string root = "<Other xmlns:ITRForm=\"urn:master\"><F><ITRForm:Form><ITRForm:FormName>ITR-2</ITRForm:FormName>"
                              "<ITRForm:AssessmentYear>2010</ITRForm:AssessmentYear></ITRForm:Form></F></Other>";
     const std::string three = folder.Write("three.xml", "<?xml version=\"1.0\"?><!--a--><!--b-->" + root);
     EXPECT_EQ(session.Browse(three), "");
@@ -136,7 +152,8 @@ TEST_F(Recognition, UpToThreeLeadingNodesAreDropped)
 TEST_F(Recognition, AnElementWithChildrenWhereTheFormNameStandsIsAnError)
 {
     const std::string path = folder.Write(
-        "nested.xml", "<R><F><G><ITRForm:FormName><x>ITR-1</x></ITRForm:FormName></G></F></R>");
+        "nested.xml",
+        "<R xmlns:ITRForm=\"urn:master\"><F><G><ITRForm:FormName><x>ITR-1</x></ITRForm:FormName></G></F></R>");
     EXPECT_EQ(session.Browse(path), "Element does not contain a single text node");
 }
 

@@ -178,7 +178,7 @@ TEST(RowTables, BranchAndCityContinuationsKeepTheTextAsRead)
     EXPECT_EQ(keyPersons.Value("PART-A-KEYPERSON-2", "SrNo"), "<absent>") << "no continuation rows";
 }
 
-TEST(RowTables, SummedColumnsRejectTextsThatAreNotWholeNumbers)
+TEST(RowTables, SummedColumnsRejectTextsThatAreNotWholeNumbersOrTakeTheTotalBeyond64Bits)
 {
     // A total added after the write leaves the offending value in its row; one added before does not.
     const struct {
@@ -188,16 +188,25 @@ TEST(RowTables, SummedColumnsRejectTextsThatAreNotWholeNumbers)
         const char* section;
         const char* key;
         const char* left;
+        const char* error;
     } cases[] = {
         {2, "<ITRForm:ScheduleSI><ITRForm:SplCodeRateTax><ITRForm:SplRateIncTax>1.5</ITRForm:SplRateIncTax>"
             "</ITRForm:SplCodeRateTax></ITRForm:ScheduleSI>",
-         FillScheduleSI, "SCHEDULE-SI-1", "Tax", "1.5"},
+         FillScheduleSI, "SCHEDULE-SI-1", "Tax", "1.5", "'1.5' is not a valid integer value"},
         {2, "<ITRForm:ScheduleIT><ITRForm:TaxPayment><ITRForm:Amt>1,000</ITRForm:Amt></ITRForm:TaxPayment>"
             "</ITRForm:ScheduleIT>",
-         FillScheduleIT, "SCHEDULE-IT-1", "Amount", "<absent>"},
+         FillScheduleIT, "SCHEDULE-IT-1", "Amount", "<absent>", "'1,000' is not a valid integer value"},
+        {2, "<ITRForm:ScheduleIT><ITRForm:TaxPayment><ITRForm:Amt>9223372036854775807</ITRForm:Amt></ITRForm:TaxPayment>"
+            "<ITRForm:TaxPayment><ITRForm:Amt>1</ITRForm:Amt></ITRForm:TaxPayment></ITRForm:ScheduleIT>",
+         FillScheduleIT, "SCHEDULE-IT-2", "Amount", "<absent>", "'1' is not a valid integer value"},
+        {2, "<ITRForm:ScheduleSI><ITRForm:SplCodeRateTax><ITRForm:SplRateIncTax>-9223372036854775808"
+            "</ITRForm:SplRateIncTax></ITRForm:SplCodeRateTax><ITRForm:SplCodeRateTax><ITRForm:SplRateIncTax>-1"
+            "</ITRForm:SplRateIncTax></ITRForm:SplCodeRateTax></ITRForm:ScheduleSI>",
+         FillScheduleSI, "SCHEDULE-SI-2", "Tax", "-1", "'-1' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         const test::FillRun run = test::RunFailingFills(ReturnOf(c.form, c.lists), c.form, 2009, {c.fill});
+        EXPECT_EQ(run.error, c.error);
         // The data file keeps what was written before the error.
         EXPECT_EQ(run.Value(c.section, c.key), c.left);
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace pelmora {
 namespace {
@@ -62,6 +63,37 @@ TEST(AddToTotal, SumsPastTheOld32BitLimitStayCorrect)
     std::int64_t total = AddToTotal(0, "2147483647");
     total = AddToTotal(total, "2147483647");
     EXPECT_EQ(total, 4294967294LL);
+}
+
+TEST(AddToTotal, ASumBeyond64BitsIsRefusedWithTheConversionMessage)
+{
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t total;
+        const char* text;
+        std::optional<std::int64_t> sum; // nullopt: refused
+    } cases[] = {
+        {Most, "1", std::nullopt},
+        {Most, "$1", std::nullopt},
+        {Least, "-1", std::nullopt},
+        {Least, "$FFFFFFFFFFFFFFFF", std::nullopt}, // -1 as a bit pattern
+        {-1, "-9223372036854775808", std::nullopt},
+        {Most, "-1", Most - 1},
+        {Least, "9223372036854775807", -1},
+        {Most, "0", Most},
+        {Most, "", Most},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " + '" + c.text + "'");
+        try {
+            const std::int64_t sum = AddToTotal(c.total, c.text);
+            EXPECT_EQ(std::optional<std::int64_t>(sum), c.sum);
+        } catch (const PelmoraError& e) {
+            EXPECT_FALSE(c.sum) << "refused";
+            EXPECT_EQ(e.what(), "'" + std::string(c.text) + "' is not a valid integer value");
+        }
+    }
 }
 
 TEST(StateNameOfCode, TwoDigitCodesOnly)

@@ -26,10 +26,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QRect& r, std::ostream* out)
@@ -208,26 +204,31 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
     EXPECT_EQ(w.window.EditXmlPath()->text(), sample.toUpper());
 }
 
-// Browses a return that arrives slowly, through a pipe: its writer looks at
-// the cursor once the window has opened the pipe to read and only then sends
-// the return. Whether the busy cursor showed.
+// Whether the busy cursor shows while a return is read. The return is made
+// large, so that the window's thread holds it open for a while; a second
+// thread looks at the cursor once it sees the file open, which is after the
+// busy cursor was set and before it goes.
 bool BusyWhileAReturnArrives(WindowUnderTest& w, const std::string& sample)
 {
-    const std::string pipe = (w.folder.Path() / "arriving.xml").string();
-    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::atomic<bool> busy = false;
-    std::thread writer([&] {
-        const int fd = ::open(pipe.c_str(), O_WRONLY); // returns once the pipe is opened to read
-        busy = Busy(); // the window's thread waits in its read meanwhile
-        const std::string text = test::ReadText(sample);
-        EXPECT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size()));
-        ::close(fd);
+    std::string text = test::ReadText(sample);
+    text.insert(text.rfind("</ITRETURN:ITR>"), "<!--" + std::string(32 << 20, '.') + "-->");
+    const std::filesystem::path file = w.folder.Write("arriving.xml", text);
+    std::atomic<bool> browsed = false;
+    bool busy = false, seen = false;
+    std::thread watcher([&] {
+        while (!browsed && !seen)
+            for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+                std::error_code ec;
+                if (std::filesystem::read_symlink(entry.path(), ec) != file) continue;
+                busy = Busy();
+                seen = true;
+                break;
+            }
     });
-    w.Browse(QString::fromStdString(pipe));
-    // Had the window not read the pipe, this lets the writer go.
-    const int unblock = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    writer.join();
-    ::close(unblock);
+    w.Browse(QString::fromStdString(file.string()));
+    browsed = true;
+    watcher.join();
+    EXPECT_TRUE(seen) << "the return was read too fast to be seen open";
     return busy;
 }
 
@@ -336,6 +337,31 @@ TEST(MainWindow, WarningsInTheWarningBox)
     EXPECT_EQ(w.warnings[3], "Assessment Year Valid only [2008,2009,2010]");
     EXPECT_TRUE(w.warnings[4].startsWith("Start-end tags mismatch\nLine: 6\n"));
     EXPECT_EQ(w.window.EditXmlPath()->text(), "");
+    EXPECT_TRUE(w.shown.empty());
+}
+
+// A message that quotes a file or its name shows its control characters
+// escaped, in the warning box and in the error box alike.
+TEST(MainWindow, ControlCharactersInAMessageAreShownEscaped)
+{
+    WindowUnderTest w;
+    const std::string colour = "\x01\x1b[31m";
+    w.Browse(QString::fromStdString(w.folder.Write("colour.xml", "<R>\n<F>" + colour + "\x80</F></R>")));
+    const std::string gone = w.folder.WithSeparator() + "gone" + colour + ".xml";
+    w.Browse(QString::fromStdString(gone));
+    ASSERT_EQ(w.warnings.size(), 2u);
+    EXPECT_EQ(w.warnings[0], QStringLiteral("Character XML does not allow\nLine: 2\n<F>\\x01\\x1b[31m\\x80</F></R>"));
+    EXPECT_EQ(w.warnings[1], QString::fromStdString("Cannot open file \"" + w.folder.WithSeparator() +
+                                                    "gone\\x01\\x1b[31m.xml\": No such file or directory."));
+
+    // XML allows the 8-bit controls, as an amount that is no number.
+    std::string source = test::ReadText(SamplePath("ITR1-2009.xml"));
+    const std::string amount = "<ITRForm:IncChrgSal>";
+    const std::size_t at = source.find(amount) + amount.size();
+    source.replace(at, source.find('<', at) - at, "&#x9B;31m");
+    w.Browse(QString::fromStdString(w.folder.Write("csi.xml", source)));
+    w.window.BtnForm()->click();
+    EXPECT_EQ(w.errors, std::vector<QString>{QStringLiteral("'\\u009b31m' is not a valid integer value.")});
     EXPECT_TRUE(w.shown.empty());
 }
 

@@ -17,6 +17,7 @@
 // request holds the data files beside the executable until its data file is
 // copied and read, so that runs side by side each print their own return.
 
+#include "base/ShownText.h"
 #include "engine/Expressions.h"
 #include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
@@ -101,14 +102,14 @@ std::string MakeFolder(const fs::path& folder)
 int Run(const std::string& returnFile, const fs::path& output, bool pngs, const std::string& exeFolder)
 {
     if (const std::string failure = MakeFolder(output); !failure.empty()) {
-        std::cerr << failure << "\n";
+        std::cerr << pelmora::ShownText(failure) << "\n";
         return 1;
     }
     pelmora::ReturnSession session({exeFolder, [&](const pelmora::ReportChoice& c) { WriteReport(c, output, pngs); }});
 
     bool failed = false;
     auto report = [&](const std::string& what, const std::string& text) {
-        std::cerr << what << ": " << text << "\n";
+        std::cerr << what << ": " << pelmora::ShownText(text) << "\n";
         failed = true;
     };
 
@@ -149,7 +150,7 @@ int main(int argc, char* argv[])
     try {
         return Run(argv[argc - 2], fs::absolute(argv[argc - 1]), pngs, ExecutableFolder(argv[0]));
     } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
+        std::cerr << pelmora::ShownText(error.what()) << "\n";
     } catch (...) {
         std::cerr << "An unknown error ended the run\n";
     }
