@@ -3,8 +3,10 @@
 // fragment file fragments.xml).
 
 #include "engine/LayoutReader.h"
+#include "engine/Preparer.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutRefusal.h"
+#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +231,19 @@ TEST(LayoutIncludes, LayoutsNestedTooDeepOrSwollenPastTheirTextsAreRefusedNaming
             },
             c.message);
     }
+}
+
+// As deep as a layout may nest, it is read and printed: subreports in data
+// bands 30 times over put the innermost text 64 levels deep.
+TEST(LayoutIncludes, ALayoutNestedAsDeepAsItMayBeIsReadAndPrinted)
+{
+    const Report report = Parse("<report><page>" + Repeated("<data rows=\"1\" height=\"1\"><subreport>", 30)
+                                + "<data rows=\"2\" height=\"5\"><text x=\"0\" y=\"0\" w=\"50\" h=\"5\">deep</text></data>"
+                                + Repeated("</subreport></data>", 30) + "</page></report>");
+    DataSetRegistry sets;
+    const PreparedReport prepared = engine::Prepare(report, sets, Hooks{});
+    ASSERT_EQ(prepared.sheets.size(), 1u);
+    EXPECT_EQ(test::Texts(prepared.sheets[0]), (std::vector<std::string>{"deep", "deep"}));
 }
 
 TEST(LayoutIncludes, ALayoutWithIncludesKeepsNoMemoryOnceRead)
