@@ -2,6 +2,9 @@
 
 #include "engine/LayoutReader.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -156,6 +159,20 @@ std::string Element::Content() const
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element) reading::Fail(source, child, Tag(node) + " holds text only");
     return source.Fill(node.text().get(), node);
+}
+
+QString FileInFolder(const Element& e, const std::string& name, const std::string& what)
+{
+    const auto outside = [&] { e.Fail(what + " \"" + name + "\" lies outside the layouts folder"); };
+    const QString named = QString::fromStdString(name);
+    if (QDir::isAbsolutePath(named) || named.split(QLatin1Char('/')).contains(QStringLiteral(".."))) outside();
+    const QString path = QDir(e.source.folder).filePath(named);
+    const QFileInfo file(path);
+    if (!file.exists() || file.isDir()) return path;
+    const QString folder = QFileInfo(e.source.folder).canonicalFilePath();
+    const QString resolved = file.canonicalFilePath();
+    if (folder.isEmpty() || !resolved.startsWith(folder + QLatin1Char('/'))) outside();
+    return resolved;
 }
 
 TextStyle ReadStyle(const Element& e, const TextStyle& inherited)

@@ -41,8 +41,9 @@ struct Source {
 
     // A text of node's with the parameters filled in (LayoutIncludes.cpp); a
     // parameter that {name+N} or {name-N} reckons with must hold a whole
-    // number, and the result must not fall below 0.
-    std::string Fill(std::string text, pugi::xml_node node) const;
+    // number, and the result must not fall below 0. It counts toward the
+    // texts of the layout, which fails when they grow too long.
+    std::string Fill(const std::string& text, pugi::xml_node node) const;
 };
 
 using Names = std::vector<std::string_view>;
@@ -92,6 +93,15 @@ int LineOf(std::string_view text, std::ptrdiff_t offset);
 // Where the <include> that read a fragment's source stands ("file, line n",
 // and where that file was included in turn); empty for a layout's own source.
 std::string IncludedFrom(const Source& source);
+
+// The path of a file that an element names (a picture, a fragment file),
+// what being how a message names it ("the picture"). A layout names a file
+// of its folder, or of a folder inside it, by its place there: a name
+// without "..", not an absolute path; and a link must lead to a file of the
+// folder too (the folder itself may be a link). A name that leaves the
+// folder fails; for a file that exists, the path is the file's own, links
+// resolved, and for one that does not, the path it would have.
+QString FileInFolder(const Element& e, const std::string& name, const std::string& what);
 
 // What an enclosing element hands down.
 struct Context {

@@ -2,9 +2,7 @@
 
 #include "engine/LayoutReader.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
@@ -27,19 +25,26 @@ struct IncludedFiles {
     // referring to it until the layout has been read.
     std::deque<Source> fragmentSources;
     // The elements read so far, those that includes bring in counted each
-    // time they are included.
+    // time they are included, and likewise the characters of their texts.
     std::size_t elementsRead = 0;
+    std::size_t charactersRead = 0;
+    // How deep the elements being read stand, an included fragment counted
+    // as one element more.
+    int depth = 0;
 };
 
 namespace {
 
-// How far the fragments of one layout may expand it. The largest layout
-// reads some 3,000 elements and gives parameters of a few hundred
-// characters; fragments that include each other many times over, or that
-// double a parameter at every step, reach these long before they would
-// exhaust the time or the memory of the program.
+// How far the fragments of one layout may expand it. The largest layouts
+// read some 3,000 elements nested up to 13 deep, parameters of a few hundred
+// characters and texts of some 125,000 characters in all; fragments that
+// include each other many times over, or that double a parameter at every
+// step, reach these long before they would exhaust the time, the stack or
+// the memory of the program.
 constexpr std::size_t MostElements = 100000;
 constexpr std::size_t LongestParameter = 10000;
+constexpr std::size_t MostCharacters = 10000000;
+constexpr int MostDepth = 64;
 
 // The layout that a source's elements belong to.
 const std::string& LayoutName(const Source& source)
@@ -47,19 +52,50 @@ const std::string& LayoutName(const Source& source)
     return source.includer ? LayoutName(*source.includer) : source.fileName;
 }
 
+// A layout that has grown past one of the limits above: the message names
+// the layout and where it passed the limit, then why it may have.
+[[noreturn]] void Overgrown(const Source& source, pugi::xml_node node, const std::string& what,
+                            const std::string& why = {})
+{
+    throw LayoutError(LayoutName(source) + ": " + what + " (at " + source.fileName + ", line "
+                      + std::to_string(LineOf(source.text, node.offset_debug())) + ")" + why);
+}
+
+// Whether count more characters of text fit the layout.
+void CheckCharacters(const Source& source, pugi::xml_node node, std::size_t count)
+{
+    if (count > MostCharacters - source.included->charactersRead)
+        Overgrown(source, node,
+                  "its texts, with the fragments it includes, come to more than " + std::to_string(MostCharacters)
+                      + " characters");
+}
+
+// One level deeper while it lives.
+class Nesting {
+public:
+    explicit Nesting(IncludedFiles& files) : files_(files) { ++files_.depth; }
+    ~Nesting() { --files_.depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    IncludedFiles& files_;
+};
+
 const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::string& name)
 {
     const Source& source = include.source;
     for (const IncludedFiles::File& f : source.included->files)
         if (f.name == name) return f;
 
-    QFile file(QDir(source.folder).filePath(QString::fromStdString(name)));
+    QFile file(FileInFolder(include, name, "the fragment file"));
     if (!file.open(QIODevice::ReadOnly)) include.Fail("the fragment file \"" + name + "\" is not in the layouts folder");
     IncludedFiles::File& f = source.included->files.emplace_back();
     f.name = name;
     f.bytes = file.readAll();
+    // The files a fragment names are those of the layout's folder.
     f.source = Source{name, std::string_view(f.bytes.constData(), static_cast<std::size_t>(f.bytes.size())),
-                      QFileInfo(file).absolutePath(), source.included, {}, {}, {}};
+                      source.folder, source.included, {}, {}, {}};
     const pugi::xml_parse_result parsed = f.doc.load_buffer(f.bytes.constData(), f.bytes.size());
     if (!parsed) {
         include.Fail("the fragment file " + name + " cannot be read: " + parsed.description() + " (line "
@@ -142,59 +178,68 @@ std::optional<long> WholeNumber(std::string_view text)
 // {name} is the parameter's value. {name+N} and {name-N} are the whole number
 // it holds plus or minus N, written with at least as many digits as N is:
 // {shift+09} is 09, or 10 where shift is 1. They number the items of forms
-// that print the same lines one item further on.
-std::string Source::Fill(std::string text, pugi::xml_node node) const
+// that print the same lines one item further on. Any other brace stays, and
+// a value filled in is not read again for parameters.
+std::string Source::Fill(const std::string& text, pugi::xml_node node) const
 {
-    if (text.find('{') == std::string::npos) return text;
-    for (const auto& [name, value] : params) {
-        const std::string open = "{" + name;
-        for (std::size_t at = 0; (at = text.find(open, at)) != std::string::npos;) {
-            const std::size_t after = at + open.size();
-            if (after < text.size() && text[after] == '}') {
-                text.replace(at, open.size() + 1, value);
-                at += value.size();
-                continue;
+    std::string filled;
+    const auto add = [&](std::string_view part) {
+        CheckCharacters(*this, node, filled.size() + part.size());
+        filled += part;
+    };
+    std::size_t copied = 0; // text before this is in filled
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        for (const auto& [name, value] : params) {
+            const std::size_t after = at + 1 + name.size();
+            if (text.compare(at + 1, name.size(), name) != 0 || after >= text.size()) continue;
+            std::string reckoned;
+            std::size_t end = after; // of the placeholder, at its closing brace
+            if (text[after] != '}') {
+                // {name+N}, {name-N}
+                const std::size_t digits = after + 1;
+                end = digits < text.size() ? text.find_first_not_of("0123456789", digits) : std::string::npos;
+                if (end == std::string::npos || end == digits || text[end] != '}'
+                    || (text[after] != '+' && text[after] != '-'))
+                    continue;
+                const std::string_view n = std::string_view(text).substr(digits, end - digits);
+                const std::optional<long> base = WholeNumber(value);
+                const std::optional<long> step = WholeNumber(n);
+                const std::string reckoning = text.substr(at, end + 1 - at);
+                if (!base || !step)
+                    Fail(*this, node,
+                         reckoning + " needs a whole number, and the parameter \"" + name + "\" is \"" + value + "\"");
+                const long result = text[after] == '+' ? *base + *step : *base - *step;
+                if (result < 0) Fail(*this, node, reckoning + " falls below 0");
+                reckoned = std::to_string(result);
+                if (reckoned.size() < n.size()) reckoned.insert(0, n.size() - reckoned.size(), '0');
             }
-            // {name+N}, {name-N}; any other brace stays.
-            const std::size_t digits = after + 1;
-            const std::size_t end =
-                digits < text.size() ? text.find_first_not_of("0123456789", digits) : std::string::npos;
-            const bool reckons = end != std::string::npos && end > digits && text[end] == '}'
-                                 && (text[after] == '+' || text[after] == '-');
-            if (!reckons) {
-                at = after;
-                continue;
-            }
-            const std::string_view n = std::string_view(text).substr(digits, end - digits);
-            const std::optional<long> base = WholeNumber(value);
-            const std::optional<long> step = WholeNumber(n);
-            const std::string reckoning = text.substr(at, end + 1 - at);
-            if (!base || !step)
-                Fail(*this, node,
-                     reckoning + " needs a whole number, and the parameter \"" + name + "\" is \"" + value + "\"");
-            const long result = text[after] == '+' ? *base + *step : *base - *step;
-            if (result < 0) Fail(*this, node, reckoning + " falls below 0");
-            std::string written = std::to_string(result);
-            if (written.size() < n.size()) written.insert(0, n.size() - written.size(), '0');
-            text.replace(at, end + 1 - at, written);
-            at += written.size();
+            add(std::string_view(text).substr(copied, at - copied));
+            add(text[after] == '}' ? std::string_view(value) : std::string_view(reckoned));
+            copied = end + 1;
+            at = end;
+            break;
         }
     }
-    return text;
+    add(std::string_view(text).substr(copied));
+    included->charactersRead += filled.size();
+    return filled;
 }
 
 std::shared_ptr<IncludedFiles> NewIncludedFiles() { return std::make_shared<IncludedFiles>(); }
 
 void ForEachChild(const Source& source, pugi::xml_node parent, const ChildVisitor& visit)
 {
+    const Nesting nesting(*source.included);
     for (pugi::xml_node child : parent.children()) {
         if (child.type() == pugi::node_pcdata) Fail(source, child, "text belongs inside a <text> element");
         if (child.type() != pugi::node_element) continue;
+        if (source.included->depth >= MostDepth)
+            Overgrown(source, child,
+                      "its elements, with the fragments they include, nest deeper than " + std::to_string(MostDepth)
+                          + " levels");
         if (++source.included->elementsRead > MostElements)
-            throw LayoutError(LayoutName(source) + ": the fragments it includes expand it past "
-                              + std::to_string(MostElements) + " elements (at " + source.fileName + ", line "
-                              + std::to_string(LineOf(source.text, child.offset_debug()))
-                              + "); a fragment includes others too many times over");
+            Overgrown(source, child, "the fragments it includes expand it past " + std::to_string(MostElements) + " elements",
+                      "; a fragment includes others too many times over");
         if (std::string_view(child.name()) == "include") Include(source, child, visit);
         else visit(source, child);
     }

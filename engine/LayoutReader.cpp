@@ -5,7 +5,6 @@
 #include "engine/LayoutPictures.h"
 #include "engine/LayoutShorthands.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -137,10 +136,11 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         out.emplace_back(RectObject{Box(e), e.Number("width", 1)});
     } else if (kind == "picture") {
         const Element e(source, node, {"x", "y", "w", "h", "file"});
-        const QString path = QDir(source.folder).filePath(QString::fromStdString(e.RequiredText("file")));
-        if (!QFileInfo::exists(path)) e.Fail("the picture \"" + e.Text("file") + "\" is not in the layouts folder");
+        const std::string file = e.RequiredText("file");
+        const QString path = FileInFolder(e, file, "the picture");
+        if (!QFileInfo::exists(path)) e.Fail("the picture \"" + file + "\" is not in the layouts folder");
         if (const std::string fault = PictureFault(path); !fault.empty())
-            e.Fail("the picture \"" + e.Text("file") + "\" cannot be read: " + fault);
+            e.Fail("the picture \"" + file + "\" cannot be read: " + fault);
         out.emplace_back(PictureObject{Box(e), path});
     } else if (kind == "subreport") {
         const Element e(source, node, Names{"name", "x", "y"} + StyleAttributes());

@@ -106,7 +106,7 @@ QStringList WritePngs(const PreparedReport& report, const QString& folder, const
     const std::size_t sheets = report.sheets.size();
     QStringList paths;
     for (std::size_t i = 0; i < sheets; ++i)
-        paths << QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(baseName).arg(i + 1));
+        paths << QDir(folder).filePath(baseName + QLatin1Char('-') + QString::number(i + 1) + QStringLiteral(".png"));
 
     std::vector<std::unique_ptr<AtomicFile>> files(sheets);
     // The sheets coded while the next ones are drawn. A failure reaches the

@@ -12,7 +12,9 @@ namespace pelmora::reports {
 // acknowledgement the word "Acknowledgement" after them. formNumber is the
 // number of the form ("2"), assessmentYear as the data file holds it
 // ("2008-2009", "2008-9"). A part the data file lacks is left out, and so
-// are the characters that a file name cannot hold.
+// are the characters that a file name cannot hold, controls and the marks
+// that turn a text's direction; a value far longer than a PAN is cut, and
+// the name does not begin with a dot.
 QString ExportBaseName(const std::string& formNumber, const std::string& pan, const std::string& assessmentYear,
                        bool acknowledgement);
 

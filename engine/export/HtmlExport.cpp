@@ -111,8 +111,9 @@ QString TextBlock(const PreparedText& t)
 void WriteHtmlExport(const ExportJob& job)
 {
     const QFileInfo page(job.path);
-    PngPictures pictures([&](std::size_t n) { return QStringLiteral("%1-picture-%2.png").arg(page.completeBaseName()).arg(n); },
-                         job.path);
+    PngPictures pictures(
+        [&](std::size_t n) { return page.completeBaseName() + QStringLiteral("-picture-") + QString::number(n) + QStringLiteral(".png"); },
+        job.path);
     // Printed, each sheet fills a page of its paper.
     const QSizeF paper = job.report.sheets.empty() ? QSizeF(210, 297) : job.report.sheets.front().paper;
     QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"

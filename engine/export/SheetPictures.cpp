@@ -14,7 +14,7 @@ QString SheetPicturePath(const QString& path, std::size_t index, std::size_t cou
 {
     if (count == 1) return path;
     const QFileInfo info(path);
-    const QString numbered = QStringLiteral("%1-%2").arg(info.completeBaseName()).arg(index + 1);
+    const QString numbered = info.completeBaseName() + QLatin1Char('-') + QString::number(index + 1);
     return info.dir().filePath(info.suffix().isEmpty() ? numbered : numbered + QLatin1Char('.') + info.suffix());
 }
 

@@ -41,16 +41,24 @@ TEST(ExportName, LeavesOutWhatTheDataFileLacksAndWhatAFileNameCannotHold)
 {
     const struct {
         const char* form;
-        const char* pan;
+        std::string pan;
         const char* year;
         bool acknowledgement;
-        const char* name;
+        std::string name;
     } cases[] = {
         {"3", "", "2009-2010", false, "ITR3 2009-10"},
         {"", "", "", true, "Acknowledgement"},
         {"4", "AB/CD:E*F?", "2010-11", false, "ITR4 ABCDEF 2010-11"},
         {"5", " AAFFB4417D ", "2008-9", false, "ITR5 AAFFB4417D 2008-09"},
         {"8", "AACCC6619L", "2009", true, "ITR8 AACCC6619L 2009 Acknowledgement"},
+        // A percent sign may stand in a file name; the controls of the text's
+        // direction, which would show the name's end reversed, may not.
+        {"1", "ABC%1\x7f\u202e\u200bfdp.exe", "2009-10", false, "ITR1 ABC%1fdp.exe 2009-10"},
+        {"", "..AKXPN4821D\u2028\u0085X", "2010-11", true, "AKXPN4821D X 2010-11 Acknowledgement"},
+        // A value far longer than a PAN is cut, so that the name stays
+        // within what a file system holds, pictures' numbers added.
+        {"2", std::string(300, 'A'), "2009-10", false, "ITR2 " + std::string(50, 'A') + " 2009-10"},
+        {"2", std::string(49, 'A') + "\u00e9", "2009-10", false, "ITR2 " + std::string(49, 'A') + " 2009-10"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(reports::ExportBaseName(c.form, c.pan, c.year, c.acknowledgement).toStdString(), c.name) << c.pan;

@@ -3,11 +3,14 @@
 // fragment file fragments.xml).
 
 #include "engine/LayoutReader.h"
+#include "engine/Preparer.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutRefusal.h"
+#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
 
 #include <malloc.h>
 
@@ -97,7 +100,7 @@ TEST(LayoutIncludes, AFragmentReckonsItsItemNumbersFromAParameter)
 struct Refused {
     const char* what;
     std::string include;
-    const char* message;
+    std::string message;
 };
 
 TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFaultLies)
@@ -122,6 +125,11 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
          "fragments.xml, line 31: {shift-1} falls below 0 (included from test.xml, line 3)"},
         {"no number", R"(<include file="fragments.xml" fragment="Numbered" shift="a"/>)",
          "fragments.xml, line 30: {shift+09} needs a whole number, and the parameter \"shift\" is \"a\""},
+        {"absolute path", R"(<include file="/etc/passwd" fragment="Line"/>)",
+         "test.xml, line 3: the fragment file \"/etc/passwd\" lies outside the layouts folder"},
+        // The same file by way of the folder above: that way may lead anywhere.
+        {"a folder above", "<include file=\"" + ThroughTheFolderAbove("fragments.xml") + "\" fragment=\"Line\" key=\"k\" y=\"1\"/>",
+         "test.xml, line 3: the fragment file \"" + ThroughTheFolderAbove("fragments.xml") + "\" lies outside the layouts folder"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +174,76 @@ TEST(LayoutIncludes, FragmentsThatExpandManyTimesOverAreRefusedAtOnceNamingTheLa
             },
             c.message);
     }
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// Layouts that would exhaust the stack or the memory of the program: refused
+// before they do, naming the layout and where its limit was passed.
+TEST(LayoutIncludes, LayoutsNestedTooDeepOrSwollenPastTheirTextsAreRefusedNamingWhere)
+{
+    const std::string rect = "<rect x=\"0\" y=\"0\" w=\"1\" h=\"1\"/>";
+    std::string chain; // F9999 includes F9998 ... F0
+    for (int i = 0; i < 10000; ++i)
+        chain += "<fragment name=\"F" + std::to_string(i) + "\">"
+                 + (i == 0 ? rect : "<include fragment=\"F" + std::to_string(i - 1) + "\"/>") + "</fragment>\n";
+    const struct {
+        const char* what;
+        std::string bands;     // of the layout's one page
+        std::string fragments; // of big.xml
+        const char* message;
+    } cases[] = {
+        {"a chain of fragments", "<data rows=\"1\">\n<include file=\"big.xml\" fragment=\"F9999\"/></data>", chain,
+         "test.xml: its elements, with the fragments they include, nest deeper than 64 levels (at big.xml, line "},
+        {"nested subreports",
+         Repeated("<data rows=\"1\" height=\"1\"><subreport>\n", 4000) + Repeated("</subreport></data>", 4000), "",
+         "test.xml: its elements, with the fragments they include, nest deeper than 64 levels (at test.xml, line 34)"},
+        {"a parameter filled in a thousand times",
+         "<data rows=\"1\">\n<include file=\"big.xml\" fragment=\"Hundred\" v=\"" + std::string(9000, 'v') + "\"/></data>",
+         "<fragment name=\"Text\" params=\"v\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\">" + Repeated("{v}", 1000)
+             + "</text></fragment>\n<fragment name=\"Hundred\" params=\"v\">"
+             + Repeated("<include fragment=\"Text\" v=\"{v}\"/>", 100) + "</fragment>",
+         "test.xml: its texts, with the fragments it includes, come to more than 10000000 characters (at big.xml, line 2)"},
+        {"a long text included many times over", "<data rows=\"1\">\n<include file=\"big.xml\" fragment=\"D0\"/></data>",
+         [] {
+             std::string doubling;
+             for (int n = 0; n < 10; ++n)
+                 doubling += "<fragment name=\"D" + std::to_string(n) + "\">\n"
+                             + Repeated("<include fragment=\"D" + std::to_string(n + 1) + "\"/>", 2) + "</fragment>\n";
+             return doubling + "<fragment name=\"D10\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\">" + std::string(100000, 't')
+                    + "</text></fragment>";
+         }(),
+         "test.xml: its texts, with the fragments it includes, come to more than 10000000 characters (at big.xml, line 22)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        folder.Write("big.xml", "<fragments>\n" + c.fragments + "</fragments>\n");
+        ExpectLayoutRefused(
+            [&] {
+                ParseLayout("<report>\n<page>\n" + c.bands + "\n</page></report>",
+                            QString::fromStdString(folder.Path().string()), "test.xml", {});
+            },
+            c.message);
+    }
+}
+
+// As deep as a layout may nest, it is read and printed: subreports in data
+// bands 30 times over put the innermost text 64 levels deep.
+TEST(LayoutIncludes, ALayoutNestedAsDeepAsItMayBeIsReadAndPrinted)
+{
+    const Report report = Parse("<report><page>" + Repeated("<data rows=\"1\" height=\"1\"><subreport>", 30)
+                                + "<data rows=\"2\" height=\"5\"><text x=\"0\" y=\"0\" w=\"50\" h=\"5\">deep</text></data>"
+                                + Repeated("</subreport></data>", 30) + "</page></report>");
+    DataSetRegistry sets;
+    const PreparedReport prepared = engine::Prepare(report, sets, Hooks{});
+    ASSERT_EQ(prepared.sheets.size(), 1u);
+    EXPECT_EQ(test::Texts(prepared.sheets[0]), (std::vector<std::string>{"deep", "deep"}));
 }
 
 TEST(LayoutIncludes, ALayoutWithIncludesKeepsNoMemoryOnceRead)

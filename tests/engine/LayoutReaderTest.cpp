@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <QDir>
@@ -30,7 +32,7 @@ std::string OnePage(const std::string& bands) { return "<report>\n<page>\n" + ba
 struct Refused {
     const char* what;
     std::string xml;
-    const char* message;
+    std::string message;
 };
 
 void ExpectRefused(const std::vector<Refused>& cases)
@@ -55,6 +57,12 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
          "the field \"ti_1\" needs a data set"},
         {"missing picture", OnePage("<data rows=\"1\"><picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"none.png\"/></data>"),
          "the picture \"none.png\" is not in the layouts folder"},
+        {"picture by an absolute path", OnePage("<data rows=\"1\"><picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"/etc/passwd\"/></data>"),
+         "test.xml, line 3: the picture \"/etc/passwd\" lies outside the layouts folder"},
+        // The folder's own picture by way of the folder above: that way may lead anywhere.
+        {"picture by way of the folder above",
+         OnePage("<data rows=\"1\"><picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"" + ThroughTheFolderAbove("emblem.png") + "\"/></data>"),
+         "test.xml, line 3: the picture \"" + ThroughTheFolderAbove("emblem.png") + "\" lies outside the layouts folder"},
         {"unknown colour", OnePage("<data rows=\"1\" color=\"bluish\"/>"), "unknown colour \"bluish\""},
         {"text outside a text", OnePage("<data rows=\"1\">loose</data>"), "text belongs inside a <text> element"},
         {"element inside a text", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\"><b/></text></data>"),
@@ -141,6 +149,59 @@ TEST(LayoutReader, RefusesAPictureThatCannotBeDecodedWithoutThePngLibrarysCompla
             EXPECT_EQ(error, "");
         }
         EXPECT_EQ(complaint, "");
+    }
+}
+
+// The layouts folder may itself be a link, and its files links to each
+// other; a link that leads out of the folder is refused like a name that does.
+TEST(LayoutReader, ReadsTheFilesALayoutNamesFromItsFolderOnlyFollowingLinks)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path real = folder.Path() / "real";
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    fs::create_directories(real / "sub");
+    fs::create_directories(elsewhere);
+    const fs::path emblem = PELMORA_LAYOUTS_SOURCE_DIR "/emblem.png";
+    for (const fs::path& copy : {real / "emblem.png", real / "sub" / "emblem.png", elsewhere / "secret.png"})
+        fs::copy_file(emblem, copy);
+    const std::string fragments = "<fragments><fragment name=\"Box\"><rect x=\"0\" y=\"0\" w=\"1\" h=\"1\"/></fragment></fragments>";
+    for (const fs::path& file : {real / "frag.xml", elsewhere / "frag.xml"}) {
+        std::ofstream(file) << fragments;
+    }
+    fs::create_directory_symlink("real", folder.Path() / "layouts");
+    fs::create_symlink("emblem.png", real / "in.png");
+    fs::create_symlink("../elsewhere/secret.png", real / "out.png");
+    fs::create_symlink("frag.xml", real / "in.xml");
+    fs::create_symlink("../elsewhere/frag.xml", real / "out.xml");
+
+    const auto picture = [](const std::string& file) {
+        return "<picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"" + file + "\"/>";
+    };
+    const auto include = [](const std::string& file) { return "<include file=\"" + file + "\" fragment=\"Box\"/>"; };
+    const struct {
+        const char* what;
+        std::string object;
+        const char* message; // nullptr: read
+    } cases[] = {
+        {"a picture of the folder", picture("emblem.png"), nullptr},
+        {"a picture of a subfolder", picture("sub/emblem.png"), nullptr},
+        {"a link to a picture of the folder", picture("in.png"), nullptr},
+        {"a link to a picture elsewhere", picture("out.png"), "test.xml, line 3: the picture \"out.png\" lies outside the layouts folder"},
+        {"a picture of the folder by its absolute path", picture((real / "emblem.png").string()),
+         "lies outside the layouts folder"},
+        {"a link to a fragment file of the folder", include("in.xml"), nullptr},
+        {"a link to a fragment file elsewhere", include("out.xml"),
+         "test.xml, line 3: the fragment file \"out.xml\" lies outside the layouts folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = [&] {
+            return ParseLayout(OnePage("<data rows=\"1\">" + c.object + "</data>"),
+                               QString::fromStdString((folder.Path() / "layouts").string()), "test.xml", Defaults);
+        };
+        if (c.message) ExpectLayoutRefused(read, c.message);
+        else EXPECT_EQ(read().pages.at(0)->dataBands.at(0).objects.size(), 1u);
     }
 }
 

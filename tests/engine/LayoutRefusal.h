@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <string>
 
 namespace pelmora::test {
@@ -19,6 +21,13 @@ void ExpectLayoutRefused(const Read& read, const std::string& message)
     } catch (const engine::LayoutError& error) {
         EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
     }
+}
+
+// The name of a file of the test layouts' folder by way of the folder above,
+// which a layout may not name.
+inline std::string ThroughTheFolderAbove(const std::string& file)
+{
+    return "../" + QFileInfo(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).fileName().toStdString() + "/" + file;
 }
 
 } // namespace pelmora::test

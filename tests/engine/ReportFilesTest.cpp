@@ -51,10 +51,11 @@ TEST(ReportFiles, PngsAreTheSheetsInOrderWithThePixelsOfTheirDrawing)
 {
     TempFolder folder;
     const engine::PreparedReport report = TwoSheets();
-    const QStringList files = engine::WritePngs(report, QString::fromStdString(folder.Path().string()), "ITR", 100);
+    // The base name is taken as it stands, a "%1" in it too.
+    const QStringList files = engine::WritePngs(report, QString::fromStdString(folder.Path().string()), "ITR %1", 100);
     ASSERT_EQ(files.size(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(files[i].endsWith(QStringLiteral("/ITR-%1.png").arg(i + 1)));
+        EXPECT_TRUE(files[i].endsWith("/ITR %1-" + QString::number(i + 1) + ".png")) << files[i].toStdString();
         const QImage written(files[i]);
         EXPECT_EQ(written.size(), QSize(827, 1169)); // A4 at 100 dots per inch
         EXPECT_EQ(written.format(), QImage::Format_Grayscale8); // the sheets have no colour
