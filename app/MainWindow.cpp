@@ -96,7 +96,7 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-MainWindow::MainWindow(StoreSettings settings, WindowDialogs dialogs, QWidget* parent)
+MainWindow::MainWindow(SessionSettings settings, WindowDialogs dialogs, QWidget* parent)
     // The frame keeps its plain look, but the desktop's close (its button,
     // the window menu, Alt+F4) ends the program.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -34,7 +34,7 @@ QString ErrorBoxText(const QString& message);
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(StoreSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
+    MainWindow(SessionSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
 
     const ReturnSession& Session() const { return session_; }
     QLineEdit* PathEdit() const { return pathEdit_; }

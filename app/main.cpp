@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     if (skin.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(skin.readAll()));
 
     pelmora::MainWindow* shownFrom = nullptr;
-    pelmora::StoreSettings settings{
+    pelmora::SessionSettings settings{
         QDir(QApplication::applicationDirPath()).absolutePath().toStdString() + "/",
         pelmora::PreviewShower([&shownFrom] { return static_cast<QWidget*>(shownFrom); },
                                [&shownFrom] { return shownFrom->Session().PathField(); },
