@@ -23,8 +23,9 @@ namespace {
 constexpr int GlyphOpen = 11;
 constexpr int GlyphPrint = 5;
 
-const QString WindowCaption = QStringLiteral("Pelmora ( Release v.2.4)");
-const QString ApplicationTitle = QStringLiteral("Pelmora");
+const QString ApplicationTitle = QString::fromLatin1(ProgramName);
+// PELMORA_VERSION: the project's version, from CMakeLists.txt.
+const QString WindowCaption = ApplicationTitle + QStringLiteral(" ( Release v." PELMORA_VERSION ")");
 
 std::optional<QString> ChooseXmlFile(QWidget* parent, const QString& startFile)
 {

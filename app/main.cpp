@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/ReportPreview.h"
+#include "base/Branding.h"
 #include "engine/FontMap.h"
 #include "files/PendingFiles.h"
 #include "reports/ReportPreparation.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[])
     // An export ended by SIGTERM, SIGINT or SIGHUP leaves no temporary file.
     pelmora::RemoveTemporaryFilesOnTermination();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelmora"));
+    QApplication::setApplicationName(QString::fromLatin1(pelmora::ProgramName));
     pelmora::engine::InstallFontSubstitutions();
 
     QFile skin(QStringLiteral(":/iMetal.qss"));
