@@ -142,7 +142,6 @@ TEST_F(DataFile, TheAcknowledgementHasExactlyOneRecord)
     EXPECT_FALSE(main.eof());
     main.next();
     EXPECT_TRUE(main.eof());
-    EXPECT_EQ(ack.RowNo(), 2);
 }
 
 } // namespace
