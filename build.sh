@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Pelmora, builds it, then either starts the
-# program (./build.sh run) or runs every test (./build.sh test).
+# program (./build.sh run) or runs every test (./build.sh test). Options for
+# CMake may follow the mode; they come after the build's own, so they win
+# (.ci/run builds the Release build with every warning an error).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode="${1:-run}"
 case "$mode" in
   run | test) ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|test] [CMAKE-OPTION...]" >&2; exit 2 ;;
 esac
+shift $(( $# > 0 ? 1 : 0 ))
 
 # What building and running the program need.
 packages=(
@@ -45,7 +48,7 @@ fi
 
 testing=OFF
 [ "$mode" = test ] && testing=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing "$@"
 cmake --build build -j"$(nproc)"
 
 case "$mode" in

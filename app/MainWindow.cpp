@@ -21,11 +21,9 @@ namespace pelmora {
 
 namespace {
 
-constexpr int GlyphOpen = 11;
-constexpr int GlyphPrint = 5;
-
-const QString WindowCaption = QStringLiteral("Pelmora ( Release v.2.4)");
-const QString ApplicationTitle = QStringLiteral("Pelmora");
+const QString ApplicationTitle = QString::fromLatin1(ProgramName);
+// PELMORA_VERSION: the project's version, from CMakeLists.txt.
+const QString WindowCaption = ApplicationTitle + QStringLiteral(" ( Release v." PELMORA_VERSION ")");
 
 std::optional<QString> ChooseXmlFile(QWidget* parent, const QString& startFile)
 {
@@ -58,9 +56,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int glyph, QRect geometry)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon, QRect geometry)
 {
-    auto* button = new QPushButton(ImageListMain(glyph), text, parent);
+    auto* button = new QPushButton(icon, text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setIconSize(QSize(16, 16));
@@ -69,14 +67,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 } // namespace
 
-QIcon ImageListMain(int index)
-{
-    switch (index) {
-    case GlyphOpen: return QIcon(QStringLiteral(":/glyph-open.svg"));
-    case GlyphPrint: return engine::preview::PreviewIcon(QStringLiteral("print")); // as on the preview's Print
-    default: return {};
-    }
-}
+QIcon OpenIcon() { return QIcon(QStringLiteral(":/glyph-open.svg")); }
+
+QIcon PrintIcon() { return engine::preview::PreviewIcon(QStringLiteral("print")); }
 
 WindowDialogs StandardDialogs()
 {
@@ -97,7 +90,7 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-MainWindow::MainWindow(StoreSettings settings, WindowDialogs dialogs, QWidget* parent)
+MainWindow::MainWindow(SessionSettings settings, WindowDialogs dialogs, QWidget* parent)
     // The frame keeps its plain look, but the desktop's close (its button,
     // the window menu, Alt+F4) ends the program.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -119,9 +112,10 @@ MainWindow::MainWindow(StoreSettings settings, WindowDialogs dialogs, QWidget* p
     pathEdit_->setGeometry(78, 14, 348, 20);
     pathEdit_->setEnabled(false);
 
-    browseButton_ = MakeButton(panel, "btnOpen", QStringLiteral("&Browse"), GlyphOpen, {431, 10, 94, 26});
-    formButton_ = MakeButton(panel, "btnForm", QStringLiteral("&Form"), GlyphPrint, {78, 38, 94, 26});
-    acknowledgementButton_ = MakeButton(panel, "btnAck", QStringLiteral("&Acknowledgement"), GlyphPrint, {190, 38, 169, 26});
+    browseButton_ = MakeButton(panel, "btnOpen", QStringLiteral("&Browse"), OpenIcon(), {431, 10, 94, 26});
+    formButton_ = MakeButton(panel, "btnForm", QStringLiteral("&Form"), PrintIcon(), {78, 38, 94, 26});
+    acknowledgementButton_ =
+        MakeButton(panel, "btnAck", QStringLiteral("&Acknowledgement"), PrintIcon(), {190, 38, 169, 26});
     setTabOrder(browseButton_, formButton_);
     setTabOrder(formButton_, acknowledgementButton_);
 

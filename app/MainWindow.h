@@ -34,7 +34,7 @@ QString ErrorBoxText(const QString& message);
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    MainWindow(StoreSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
+    MainWindow(SessionSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
 
     const ReturnSession& Session() const { return session_; }
     QLineEdit* PathEdit() const { return pathEdit_; }
@@ -58,7 +58,9 @@ private:
     QPushButton* acknowledgementButton_ = nullptr;
 };
 
-// The window's button glyphs by their number in the image list.
-QIcon ImageListMain(int index);
+// The glyphs of the window's buttons: Browse's, and the Form and
+// Acknowledgement buttons' (the preview's Print glyph).
+QIcon OpenIcon();
+QIcon PrintIcon();
 
 } // namespace pelmora

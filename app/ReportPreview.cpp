@@ -1,7 +1,7 @@
 #include "app/ReportPreview.h"
 
-#include "engine/Expressions.h"
-#include "engine/LayoutReader.h"
+#include "base/Branding.h"
+#include "engine/Errors.h"
 #include "engine/preview/BusyCursor.h"
 #include "engine/preview/PreviewWindow.h"
 #include "reports/ReportPreparation.h"
@@ -15,7 +15,7 @@ namespace pelmora {
 
 void ShowPreparationError(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pelmora"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -31,10 +31,8 @@ ReportShower PreviewShower(std::function<QWidget*()> parent, std::function<std::
         try {
             chosen = std::make_shared<reports::ChosenReport>(choice, folder);
             prepared = chosen->Prepare();
-        } catch (const engine::PreparationError& error) {
-            failure = engine::PreparationErrorText(error.what());
-        } catch (const engine::LayoutError& error) {
-            failure = engine::PreparationErrorText(error.what());
+        } catch (const engine::ReportError& error) {
+            failure = engine::ReportErrorText(error);
         }
         // The error box and the preview wait for the user: the ordinary
         // cursor, even inside a busy request.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/DataFileStore.h"
+#include "session/ReturnSession.h"
 
 #include <QString>
 

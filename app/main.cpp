@@ -1,6 +1,7 @@
 #include "app/DesktopStart.h"
 #include "app/MainWindow.h"
 #include "app/ReportPreview.h"
+#include "base/Branding.h"
 #include "engine/FontMap.h"
 #include "files/PendingFiles.h"
 #include "reports/ReportPreparation.h"
@@ -17,14 +18,14 @@ int main(int argc, char* argv[])
     // An export ended by SIGTERM, SIGINT or SIGHUP leaves no temporary file.
     pelmora::RemoveTemporaryFilesOnTermination();
     const std::unique_ptr<QApplication> app = pelmora::StartOnDesktop(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelmora"));
+    QApplication::setApplicationName(QString::fromLatin1(pelmora::ProgramName));
     pelmora::engine::InstallFontSubstitutions();
 
     QFile skin(QStringLiteral(":/iMetal.qss"));
     if (skin.open(QIODevice::ReadOnly)) app->setStyleSheet(QString::fromUtf8(skin.readAll()));
 
     pelmora::MainWindow* shownFrom = nullptr;
-    pelmora::StoreSettings settings{
+    pelmora::SessionSettings settings{
         QDir(QApplication::applicationDirPath()).absolutePath().toStdString() + "/",
         pelmora::PreviewShower([&shownFrom] { return static_cast<QWidget*>(shownFrom); },
                                [&shownFrom] { return shownFrom->Session().PathField(); },

@@ -5,6 +5,11 @@
 
 namespace pelmora {
 
+// The program's name: the title of its window and of its error boxes, the
+// application name under which it keeps its settings and signs its PDFs, and
+// the name of the lock file beside its data files.
+inline constexpr char ProgramName[] = "Pelmora";
+
 // The program's web address: the main window's link to it, and the courtesy
 // line that every data file carries for the footers of the printed pages.
 inline constexpr std::string_view WebAddress = "pelmora.org";

@@ -6,11 +6,6 @@
 
 namespace pelmora::engine {
 
-QString PreparationErrorText(const std::string& error)
-{
-    return QString::fromUtf8(PreparationErrorHeading) + QLatin1Char('\n') + QString::fromStdString(error);
-}
-
 namespace {
 
 // [ds."Field"]

@@ -1,28 +1,16 @@
 #pragma once
 
+#include "engine/Errors.h"
 #include "engine/LayoutModel.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace pelmora::engine {
-
-// An error that stops the preparation of a report. The preview shows it
-// below PreparationErrorHeading.
-class PreparationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-inline constexpr const char* PreparationErrorHeading = "The following error(s) have occured:";
-
-// The text of the error box for an error that stopped a preparation.
-QString PreparationErrorText(const std::string& error);
 
 using ValueLookup = std::function<std::optional<std::string>(const FieldRef&)>;
 

@@ -1,6 +1,6 @@
 #include "engine/LayoutElement.h"
 
-#include "engine/LayoutReader.h"
+#include "engine/Errors.h"
 
 #include <QDir>
 #include <QFileInfo>

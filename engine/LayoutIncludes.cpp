@@ -1,6 +1,6 @@
 #include "engine/LayoutIncludes.h"
 
-#include "engine/LayoutReader.h"
+#include "engine/Errors.h"
 
 #include <QFile>
 

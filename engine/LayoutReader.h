@@ -1,22 +1,14 @@
 #pragma once
 
+#include "engine/Errors.h"
 #include "engine/LayoutModel.h"
 
 #include <QString>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace pelmora::engine {
-
-// A layout file that cannot be read: not well-formed, an element or
-// attribute the format does not know, a value of the wrong kind. The message
-// names the file and the line.
-class LayoutError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // What a layout leaves to the program that reads it: the text style of a
 // layout whose <report> sets none (the typeface above all), and the data
@@ -27,7 +19,7 @@ struct LayoutDefaults {
 };
 
 // Reads a layout file; pictures and fragment files are looked up in the
-// file's folder.
+// file's folder. Throws LayoutError for a layout that cannot be read.
 Report LoadLayout(const QString& path, const LayoutDefaults& defaults);
 
 // Reads a layout from text; fileName only names the layout in messages.

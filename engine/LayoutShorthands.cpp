@@ -3,6 +3,7 @@
 #include "engine/LayoutIncludes.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace pelmora::engine::reading {
@@ -189,6 +190,170 @@ void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject
     }
 }
 
+namespace {
+
+// A <column> of a list table: its data cell, its caption and number above
+// it, and the total below it.
+struct TableColumn {
+    double w = -1; // -1: a share of the width the other columns leave
+    std::string key, caption, no, total;
+    HAlign align = HAlign::Left;
+    TextStyle style;
+    bool grow = false;
+};
+
+// A <heading> line above a list table's captions.
+struct TableHeading {
+    std::string text;
+    TextStyle style;
+    HAlign align;
+    double h;
+};
+
+// What a <table> holds: its heading lines and its columns, in their order.
+struct TableParts {
+    std::vector<TableHeading> headings;
+    std::vector<TableColumn> columns;
+};
+
+TableParts ReadTableParts(const Element& e, const TextStyle& style, double rowHeight)
+{
+    TableParts parts;
+    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
+        const std::string_view kind = child.name();
+        if (kind == "heading") {
+            const Element h(source, child, Names{"h", "align"} + StyleAttributes());
+            TextStyle hs = style;
+            hs.bold = true;
+            parts.headings.push_back(
+                {h.Content(), ReadStyle(h, hs), ReadHAlign(h, HAlign::Left), h.Number("h", rowHeight)});
+        } else if (kind == "column") {
+            const Element c(source, child, Names{"key", "w", "align", "no", "total", "grow"} + StyleAttributes());
+            TableColumn column;
+            column.w = c.Number("w", -1);
+            column.key = c.RequiredText("key");
+            column.caption = c.Content();
+            column.no = c.Text("no");
+            column.total = c.Text("total");
+            column.align = ReadHAlign(c, HAlign::Left);
+            column.style = ReadStyle(c, style);
+            column.grow = c.Flag("grow", false);
+            parts.columns.push_back(std::move(column));
+        } else {
+            Fail(source, child, "a <table> holds <heading> and <column> elements only");
+        }
+    });
+    if (parts.columns.empty()) e.Fail("a <table> has at least one <column>");
+    return parts;
+}
+
+// Columns without a width share what the table's width leaves. Returns the
+// width of all the columns.
+double ShareColumnWidths(const Element& e, const Context& context, double x, std::vector<TableColumn>& columns)
+{
+    double fixed = 0;
+    int open = 0;
+    for (const TableColumn& c : columns) (c.w < 0 ? ++open : (fixed += c.w, 0));
+    if (open > 0) {
+        const double w = e.Number("w", context.width - x);
+        const double share = (w - fixed) / open;
+        if (share <= 0) e.Fail("the table's columns leave no width for those without \"w\"");
+        for (TableColumn& c : columns)
+            if (c.w < 0) c.w = share;
+    }
+    double width = 0;
+    for (const TableColumn& c : columns) width += c.w;
+    return width;
+}
+
+// The header band: the heading lines across the table, then each column's
+// caption and, where any column has one, the column numbers below them.
+// captionsTop is where the captions begin, below the headings.
+Band TableHeader(const Element& e, const TableParts& parts, double x, double width, const TextStyle& style,
+                 double rowHeight, double& captionsTop)
+{
+    Band header;
+    header.startNewSheet = e.Flag("newSheet", false);
+    double y = 0;
+    for (const TableHeading& h : parts.headings) {
+        TextObject t = Cell(QRectF(x, y, width, h.h), h.text, h.style, h.align, false);
+        t.wrap = true;
+        header.objects.emplace_back(std::move(t));
+        y += h.h;
+    }
+    const double captionHeight = e.Number("captionHeight", 2 * rowHeight);
+    TextStyle captionStyle = style;
+    captionStyle.pixelSize = e.Integer("captionSize", style.pixelSize);
+    const bool numbered =
+        std::any_of(parts.columns.begin(), parts.columns.end(), [](const TableColumn& c) { return !c.no.empty(); });
+    const double numbersHeight = numbered ? e.Number("numbersHeight", rowHeight) : 0;
+    double left = x;
+    for (const TableColumn& c : parts.columns) {
+        TextObject caption = Cell(QRectF(left, y, c.w, captionHeight), c.caption, captionStyle, HAlign::Center, true);
+        caption.wrap = true;
+        header.objects.emplace_back(std::move(caption));
+        if (numbered)
+            header.objects.emplace_back(
+                Cell(QRectF(left, y + captionHeight, c.w, numbersHeight), c.no, captionStyle, HAlign::Center, true));
+        left += c.w;
+    }
+    header.height = y + captionHeight + numbersHeight;
+    captionsTop = y;
+    return header;
+}
+
+// The framed cells of one record, a column's field in each.
+void AddRecordCells(const std::vector<TableColumn>& columns, double x, double rowHeight, DataBand& band)
+{
+    double left = x;
+    for (const TableColumn& c : columns) {
+        TextObject cell =
+            FieldCell(QRectF(left, 0, c.w, rowHeight), FieldRef{band.dataSet, c.key}, c.style, c.align, true);
+        cell.grow = c.grow;
+        cell.wrap = c.grow;
+        band.objects.emplace_back(std::move(cell));
+        left += c.w;
+    }
+}
+
+// The footer band, where a column has a total or the table a note or a
+// total's label: the note (or the label) fills the cells before the first
+// total, and each total stands under its column.
+std::optional<Band> TableFooter(const Element& e, const std::vector<TableColumn>& columns, double x,
+                                const TextStyle& style, double rowHeight, const std::string& totalsDataSet)
+{
+    const bool totals =
+        std::any_of(columns.begin(), columns.end(), [](const TableColumn& c) { return !c.total.empty(); });
+    if (totals && totalsDataSet.empty()) e.Fail("the totals of a <table> need a data set: set totalsDataSet");
+    if (!totals && !e.Has("note") && !e.Has("totalLabel")) return std::nullopt;
+    Band footer;
+    const double h = e.Number("footerHeight", rowHeight);
+    footer.height = h;
+    std::size_t firstTotal = 0;
+    while (firstTotal < columns.size() && columns[firstTotal].total.empty()) ++firstTotal;
+    double noteWidth = 0;
+    for (std::size_t i = 0; i < firstTotal; ++i) noteWidth += columns[i].w;
+    std::string note = e.Text("note", e.Text("totalLabel"));
+    if (noteWidth > 0) {
+        TextObject t = Cell(QRectF(x, 0, noteWidth, h), note, style, HAlign::Left, true);
+        t.wrap = true;
+        footer.objects.emplace_back(std::move(t));
+    }
+    double left = x + noteWidth;
+    for (std::size_t i = firstTotal; i < columns.size(); ++i) {
+        const TableColumn& c = columns[i];
+        if (c.total.empty())
+            footer.objects.emplace_back(RectObject{QRectF(left, 0, c.w, h), 1});
+        else
+            footer.objects.emplace_back(
+                FieldCell(QRectF(left, 0, c.w, h), FieldRef{totalsDataSet, c.total}, c.style, c.align, true));
+        left += c.w;
+    }
+    return footer;
+}
+
+} // namespace
+
 // A list table: a header band (heading lines, column captions, column
 // numbers), a data band of framed cells, and a footer band with the totals
 // of another data set under their columns.
@@ -199,60 +364,8 @@ DataBand ReadTable(const Element& e, const Context& context)
     const double x = e.Number("x", 0);
     const double rowHeight = e.Number("rowHeight", 5);
     const std::string totalsDataSet = e.Text("totalsDataSet", context.totalsDataSet);
-
-    struct Column {
-        double w = -1;
-        std::string key, caption, no, total;
-        HAlign align = HAlign::Left;
-        TextStyle style;
-        bool grow = false;
-    };
-    std::vector<Column> columns;
-    struct Heading {
-        std::string text;
-        TextStyle style;
-        HAlign align;
-        double h;
-    };
-    std::vector<Heading> headings;
-    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
-        const std::string_view kind = child.name();
-        if (kind == "heading") {
-            const Element h(source, child, Names{"h", "align"} + StyleAttributes());
-            TextStyle hs = style;
-            hs.bold = true;
-            headings.push_back({h.Content(), ReadStyle(h, hs), ReadHAlign(h, HAlign::Left), h.Number("h", rowHeight)});
-        } else if (kind == "column") {
-            const Element c(source, child, Names{"key", "w", "align", "no", "total", "grow"} + StyleAttributes());
-            Column col;
-            col.w = c.Number("w", -1);
-            col.key = c.RequiredText("key");
-            col.caption = c.Content();
-            col.no = c.Text("no");
-            col.total = c.Text("total");
-            col.align = ReadHAlign(c, HAlign::Left);
-            col.style = ReadStyle(c, style);
-            col.grow = c.Flag("grow", false);
-            columns.push_back(std::move(col));
-        } else {
-            Fail(source, child, "a <table> holds <heading> and <column> elements only");
-        }
-    });
-    if (columns.empty()) e.Fail("a <table> has at least one <column>");
-
-    // Columns without a width share what the table's width leaves.
-    double fixed = 0;
-    int open = 0;
-    for (const Column& c : columns) (c.w < 0 ? ++open : (fixed += c.w, 0));
-    if (open > 0) {
-        const double w = e.Number("w", context.width - x);
-        const double share = (w - fixed) / open;
-        if (share <= 0) e.Fail("the table's columns leave no width for those without \"w\"");
-        for (Column& c : columns)
-            if (c.w < 0) c.w = share;
-    }
-    double width = 0;
-    for (const Column& c : columns) width += c.w;
+    TableParts parts = ReadTableParts(e, style, rowHeight);
+    const double width = ShareColumnWidths(e, context, x, parts.columns);
 
     DataBand band;
     band.name = e.Text("name");
@@ -260,68 +373,12 @@ DataBand ReadTable(const Element& e, const Context& context)
     band.rowCount = e.Integer("rows", 0);
     band.keepHeader = e.Flag("keepHeader", false);
     band.height = rowHeight;
-
-    Band header;
-    header.startNewSheet = e.Flag("newSheet", false);
-    double y = 0;
-    for (const Heading& h : headings) {
-        TextObject t = Cell(QRectF(x, y, width, h.h), h.text, h.style, h.align, false);
-        t.wrap = true;
-        header.objects.emplace_back(std::move(t));
-        y += h.h;
-    }
-    const double captionHeight = e.Number("captionHeight", 2 * rowHeight);
-    TextStyle captionStyle = style;
-    captionStyle.pixelSize = e.Integer("captionSize", style.pixelSize);
-    const bool numbered = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.no.empty(); });
-    const double numbersHeight = numbered ? e.Number("numbersHeight", rowHeight) : 0;
-    double left = x;
-    for (const Column& c : columns) {
-        TextObject caption = Cell(QRectF(left, y, c.w, captionHeight), c.caption, captionStyle, HAlign::Center, true);
-        caption.wrap = true;
-        header.objects.emplace_back(std::move(caption));
-        if (numbered)
-            header.objects.emplace_back(
-                Cell(QRectF(left, y + captionHeight, c.w, numbersHeight), c.no, captionStyle, HAlign::Center, true));
-        TextObject cell = FieldCell(QRectF(left, 0, c.w, rowHeight), FieldRef{dataSet, c.key}, c.style, c.align, true);
-        cell.grow = c.grow;
-        cell.wrap = c.grow;
-        band.objects.emplace_back(std::move(cell));
-        left += c.w;
-    }
-    header.height = y + captionHeight + numbersHeight;
-    band.continuedHeader = LowerPart(header, y); // the captions and column numbers, without the headings
+    double captionsTop = 0;
+    Band header = TableHeader(e, parts, x, width, style, rowHeight, captionsTop);
+    AddRecordCells(parts.columns, x, rowHeight, band);
+    band.continuedHeader = LowerPart(header, captionsTop); // the captions and column numbers, without the headings
     band.header = std::move(header);
-
-    const bool totals = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.total.empty(); });
-    if (totals && totalsDataSet.empty()) e.Fail("the totals of a <table> need a data set: set totalsDataSet");
-    if (totals || e.Has("note") || e.Has("totalLabel")) {
-        Band footer;
-        const double h = e.Number("footerHeight", rowHeight);
-        footer.height = h;
-        // The note (or the total's label) fills the cells before the first total.
-        std::size_t firstTotal = 0;
-        while (firstTotal < columns.size() && columns[firstTotal].total.empty()) ++firstTotal;
-        double noteWidth = 0;
-        for (std::size_t i = 0; i < firstTotal; ++i) noteWidth += columns[i].w;
-        std::string note = e.Text("note", e.Text("totalLabel"));
-        if (noteWidth > 0) {
-            TextObject t = Cell(QRectF(x, 0, noteWidth, h), note, style, HAlign::Left, true);
-            t.wrap = true;
-            footer.objects.emplace_back(std::move(t));
-        }
-        left = x + noteWidth;
-        for (std::size_t i = firstTotal; i < columns.size(); ++i) {
-            const Column& c = columns[i];
-            if (c.total.empty())
-                footer.objects.emplace_back(RectObject{QRectF(left, 0, c.w, h), 1});
-            else
-                footer.objects.emplace_back(
-                    FieldCell(QRectF(left, 0, c.w, h), FieldRef{totalsDataSet, c.total}, c.style, c.align, true));
-            left += c.w;
-        }
-        band.footer = std::move(footer);
-    }
+    band.footer = TableFooter(e, parts.columns, x, style, rowHeight, totalsDataSet);
     return band;
 }
 

@@ -135,9 +135,9 @@ void WriteComputation(Extraction& x)
 
 } // namespace
 
-void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings)
+ClosedDataFile WriteAcknowledgement(const LoadedReturn& ret, const std::string& folder)
 {
-    DataFileStore store(ret.assessYear == 2010 ? "ACK2010" : "ACK", ret.assessYear, settings);
+    DataFileStore store(ret.assessYear == 2010 ? "ACK2010" : "ACK", ret.assessYear, folder);
     Totals unused{};
     Extraction x{store, ret, unused};
     const XmlNode general = ret.formNo == 1 ? FindChildNode(ret.returnNode, "ITR1FORM:ITR1")
@@ -150,7 +150,7 @@ void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings
         x.Write("Other", "Last1", "");
         x.Write("Other", "Last2", "");
     }
-    store.ShowReportForm();
+    return store.Close();
 }
 
 } // namespace pelmora

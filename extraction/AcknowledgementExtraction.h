@@ -1,13 +1,15 @@
 #pragma once
 
 #include "return/LoadedReturn.h"
-#include "store/DataFileStore.h"
+#include "store/ClosedDataFile.h"
+
+#include <string>
 
 namespace pelmora {
 
 // Writes the acknowledgement's data file of the loaded return, whatever its
-// form, and shows the acknowledgement; returns when the report has been
-// closed.
-void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings);
+// form, into folder (with its trailing separator) and hands it back closed,
+// the folder still held until its report has read it.
+ClosedDataFile WriteAcknowledgement(const LoadedReturn& ret, const std::string& folder);
 
 } // namespace pelmora

@@ -3,6 +3,8 @@
 #include "base/PelmoraError.h"
 #include "extraction/ValueOperations.h"
 
+#include <optional>
+
 namespace pelmora {
 
 namespace {

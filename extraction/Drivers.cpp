@@ -13,100 +13,102 @@ using Fills = std::initializer_list<FillProcedure>;
 // Every driver runs the same frame: create the store, call the procedures
 // before PART-B, write its own PART-B keys, call the procedures after it
 // (always ending with the general part, which writes out the running totals)
-// and show the report.
-void RunDriver(const char* storeName, Fills before, FillProcedure partB, Fills after, const LoadedReturn& ret,
-               Totals& totals, const StoreSettings& settings)
+// and close the data file.
+ClosedDataFile RunDriver(const char* storeName, Fills before, FillProcedure partB, Fills after,
+                         const LoadedReturn& ret, Totals& totals, const std::string& folder)
 {
-    DataFileStore store(storeName, ret.assessYear, settings);
+    DataFileStore store(storeName, ret.assessYear, folder);
     Extraction x{store, ret, totals};
     for (FillProcedure fill : before) fill(x);
     partB(x);
     for (FillProcedure fill : after) fill(x);
-    store.ShowReportForm();
+    return store.Close();
+}
+
+ClosedDataFile WriteITR1(const LoadedReturn& ret, Totals& totals, const std::string& folder)
+{
+    return RunDriver("ITR1", {}, WriteITR1PartB,
+                     {FillScheduleAIR, FillScheduleEI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT,
+                      FillPartAGeneral},
+                     ret, totals, folder);
+}
+
+ClosedDataFile WriteITR2(const LoadedReturn& ret, Totals& totals, const std::string& folder)
+{
+    return RunDriver("ITR2", {}, WriteITR2PartB,
+                     {FillScheduleS, FillScheduleHP, FillScheduleCG, FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA,
+                      FillScheduleCFL, FillScheduleVIA, FillScheduleSPI, FillScheduleSI, FillScheduleEI,
+                      FillScheduleAIR, FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2, FillPartAGeneral},
+                     ret, totals, folder);
+}
+
+ClosedDataFile WriteITR3(const LoadedReturn& ret, Totals& totals, const std::string& folder)
+{
+    return RunDriver("ITR3", {}, WriteITR3PartB,
+                     {FillScheduleS, FillScheduleHP, FillScheduleIF, FillScheduleCG, FillScheduleOS, FillScheduleCYLA,
+                      FillScheduleBFLA, FillScheduleCFL, FillScheduleVIA, FillScheduleEI, FillScheduleAIR,
+                      FillScheduleSPI, FillScheduleSI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT,
+                      FillPartAGeneral},
+                     ret, totals, folder);
+}
+
+ClosedDataFile WriteITR4(const LoadedReturn& ret, Totals& totals, const std::string& folder)
+{
+    return RunDriver("ITR4", {FillPartABalanceSheet, FillPartAProfitLoss, FillPartAOtherInfo, FillPartAQuantities},
+                     WriteITR4PartB,
+                     {FillScheduleS, FillScheduleHP, FillScheduleBP, FillDepreciation, FillScheduleESR, FillScheduleCG,
+                      FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A,
+                      FillSchedule80G, FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSPI,
+                      FillScheduleSI, FillScheduleIF, FillScheduleEI, FillScheduleAIR, FillScheduleIT, FillScheduleTDS1,
+                      FillScheduleTDS2, FillScheduleTCS, FillPartAGeneral},
+                     ret, totals, folder);
+}
+
+ClosedDataFile WriteITR5(const LoadedReturn& ret, Totals& totals, const std::string& folder)
+{
+    return RunDriver("ITR5", {FillPartABalanceSheet, FillPartAProfitLoss, FillPartAOtherInfo, FillPartAQuantities},
+                     WriteITR5PartB,
+                     {FillScheduleHP, FillScheduleBP, FillDepreciation, FillScheduleESR, FillScheduleCG, FillScheduleOS,
+                      FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
+                      FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleEI, FillScheduleSI,
+                      FillScheduleFBI, FillScheduleIT, FillScheduleTDS2, FillScheduleTCS, FillPartAPartners,
+                      FillScheduleFBT, FillPartAGeneral},
+                     ret, totals, folder);
+}
+
+ClosedDataFile WriteITR6(const LoadedReturn& ret, Totals& totals, const std::string& folder)
+{
+    return RunDriver("ITR6",
+                     {FillPartAKeyPersons, FillPartAShareholders, FillPartABalanceSheet, FillPartAProfitLoss,
+                      FillPartAOtherInfo, FillPartAQuantities},
+                     WriteITR6PartB,
+                     {FillScheduleHP, FillScheduleBP, FillDepreciation, FillScheduleESR, FillScheduleCG, FillScheduleOS,
+                      FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
+                      FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSI, FillScheduleEI,
+                      FillScheduleMAT, FillScheduleMATC, FillScheduleDDT, FillScheduleFBI, FillScheduleIT,
+                      FillScheduleTDS2, FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral},
+                     ret, totals, folder);
+}
+
+ClosedDataFile WriteITR8(const LoadedReturn& ret, Totals& totals, const std::string& folder)
+{
+    return RunDriver("ITR8", {}, WriteITR8PartB,
+                     {FillScheduleFBI, FillScheduleFBT, FillPartAGeneral},
+                     ret, totals, folder);
 }
 
 } // namespace
 
-void PrintITR1(const LoadedReturn& ret, Totals& totals, const StoreSettings& settings)
-{
-    RunDriver("ITR1", {}, WriteITR1PartB,
-              {FillScheduleAIR, FillScheduleEI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT,
-               FillPartAGeneral},
-              ret, totals, settings);
-}
-
-void PrintITR2(const LoadedReturn& ret, Totals& totals, const StoreSettings& settings)
-{
-    RunDriver("ITR2", {}, WriteITR2PartB,
-              {FillScheduleS, FillScheduleHP, FillScheduleCG, FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA,
-               FillScheduleCFL, FillScheduleVIA, FillScheduleSPI, FillScheduleSI, FillScheduleEI, FillScheduleAIR,
-               FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2, FillPartAGeneral},
-              ret, totals, settings);
-}
-
-void PrintITR3(const LoadedReturn& ret, Totals& totals, const StoreSettings& settings)
-{
-    RunDriver("ITR3", {}, WriteITR3PartB,
-              {FillScheduleS, FillScheduleHP, FillScheduleIF, FillScheduleCG, FillScheduleOS, FillScheduleCYLA,
-               FillScheduleBFLA, FillScheduleCFL, FillScheduleVIA, FillScheduleEI, FillScheduleAIR, FillScheduleSPI,
-               FillScheduleSI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT, FillPartAGeneral},
-              ret, totals, settings);
-}
-
-void PrintITR4(const LoadedReturn& ret, Totals& totals, const StoreSettings& settings)
-{
-    RunDriver("ITR4", {FillPartABalanceSheet, FillPartAProfitLoss, FillPartAOtherInfo, FillPartAQuantities},
-              WriteITR4PartB,
-              {FillScheduleS, FillScheduleHP, FillScheduleBP, FillDepreciation, FillScheduleESR, FillScheduleCG,
-               FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A,
-               FillSchedule80G, FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSPI, FillScheduleSI,
-               FillScheduleIF, FillScheduleEI, FillScheduleAIR, FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2,
-               FillScheduleTCS, FillPartAGeneral},
-              ret, totals, settings);
-}
-
-void PrintITR5(const LoadedReturn& ret, Totals& totals, const StoreSettings& settings)
-{
-    RunDriver("ITR5", {FillPartABalanceSheet, FillPartAProfitLoss, FillPartAOtherInfo, FillPartAQuantities},
-              WriteITR5PartB,
-              {FillScheduleHP, FillScheduleBP, FillDepreciation, FillScheduleESR, FillScheduleCG, FillScheduleOS,
-               FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
-               FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleEI, FillScheduleSI, FillScheduleFBI,
-               FillScheduleIT, FillScheduleTDS2, FillScheduleTCS, FillPartAPartners, FillScheduleFBT,
-               FillPartAGeneral},
-              ret, totals, settings);
-}
-
-void PrintITR6(const LoadedReturn& ret, Totals& totals, const StoreSettings& settings)
-{
-    RunDriver("ITR6",
-              {FillPartAKeyPersons, FillPartAShareholders, FillPartABalanceSheet, FillPartAProfitLoss,
-               FillPartAOtherInfo, FillPartAQuantities},
-              WriteITR6PartB,
-              {FillScheduleHP, FillScheduleBP, FillDepreciation, FillScheduleESR, FillScheduleCG, FillScheduleOS,
-               FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
-               FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSI, FillScheduleEI, FillScheduleMAT,
-               FillScheduleMATC, FillScheduleDDT, FillScheduleFBI, FillScheduleIT, FillScheduleTDS2,
-               FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral},
-              ret, totals, settings);
-}
-
-void PrintITR8(const LoadedReturn& ret, Totals& totals, const StoreSettings& settings)
-{
-    RunDriver("ITR8", {}, WriteITR8PartB, {FillScheduleFBI, FillScheduleFBT, FillPartAGeneral}, ret, totals,
-              settings);
-}
-
 FormDriver DriverOfForm(int formNo)
 {
     switch (formNo) {
-    case 1: return PrintITR1;
-    case 2: return PrintITR2;
-    case 3: return PrintITR3;
-    case 4: return PrintITR4;
-    case 5: return PrintITR5;
-    case 6: return PrintITR6;
-    case 8: return PrintITR8;
+    case 1: return WriteITR1;
+    case 2: return WriteITR2;
+    case 3: return WriteITR3;
+    case 4: return WriteITR4;
+    case 5: return WriteITR5;
+    case 6: return WriteITR6;
+    case 8: return WriteITR8;
     default: return nullptr;
     }
 }

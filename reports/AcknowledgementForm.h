@@ -30,8 +30,6 @@ public:
     // for a name the mapping does not know.
     std::optional<std::string> Value(const std::string& varName) const;
 
-    std::int32_t RowNo() const { return rowNo_; }
-
     // The field names dsMain declares for its layouts; the value handler does
     // not consult them.
     static const std::array<std::string_view, 42>& FieldNames();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/FormSet.h"
-#include "reports/ReportTable.h"
+#include "base/ReportTable.h"
 
 #include <span>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ReportTable.h"
 #include "engine/DataSets.h"
-#include "reports/ReportTable.h"
 #include "store/IniFile.h"
 
 #include <cstdint>

@@ -55,18 +55,6 @@ std::string ReadNodeText(XmlNode node, std::string_view name)
     return child ? NodeText(child) : std::string{};
 }
 
-std::string ReadPathValue(XmlNode node, std::string_view p1, std::string_view p2, std::string_view p3,
-                          std::string_view p4, std::string_view p5, std::string_view leaf)
-{
-    XmlNode current = node;
-    for (std::string_view step : {p1, p2, p3, p4, p5}) {
-        if (step.empty()) break;
-        current = FindChildNode(current, step);
-        if (!current) return {};
-    }
-    return ReadNodeText(current, leaf);
-}
-
 std::string FindGrandchildText(XmlNode node, std::string_view name)
 {
     std::string result;

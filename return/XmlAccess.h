@@ -27,11 +27,6 @@ XmlNode FindChildNode(XmlNode node, std::string_view name);
 // child of that name; empty when there is none.
 std::string ReadNodeText(XmlNode node, std::string_view name);
 
-// The text of the leaf reached from node through up to five element names;
-// the first empty name ends the path, a missing step gives empty text.
-std::string ReadPathValue(XmlNode node, std::string_view p1, std::string_view p2, std::string_view p3,
-                          std::string_view p4, std::string_view p5, std::string_view leaf);
-
 // In document order, each child's first child of that name, until one has a
 // non-empty text.
 std::string FindGrandchildText(XmlNode node, std::string_view name);

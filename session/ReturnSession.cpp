@@ -64,7 +64,7 @@ std::string ParseErrorMessage(const std::string& source, std::ptrdiff_t offset, 
            FirstCharacters(std::string_view(source).substr(lineStart, lineEnd - lineStart), 40);
 }
 
-ReturnSession::ReturnSession(StoreSettings settings) : settings_(std::move(settings)) {}
+ReturnSession::ReturnSession(SessionSettings settings) : settings_(std::move(settings)) {}
 
 void ReturnSession::LoadDocument(const std::string& path)
 {
@@ -147,11 +147,20 @@ bool ReturnSession::PathFieldNamesFile() const
     return !pathField_.empty() && std::filesystem::is_regular_file(pathField_, ec);
 }
 
+void ReturnSession::ShowReport(ClosedDataFile file) const
+{
+    // The report lets the folder go once it has read the file, and the
+    // request lets it go at the latest when the report is closed.
+    const ReportChoice choice = file.Choice();
+    if (choice.entry && settings_.showReport) settings_.showReport(choice);
+    file.Release();
+}
+
 std::string ReturnSession::PrintForm()
 {
     if (!PathFieldNamesFile()) return "File not found !";
     totals_ = {};
-    if (FormDriver driver = DriverOfForm(return_.formNo)) driver(return_, totals_, settings_);
+    if (FormDriver driver = DriverOfForm(return_.formNo)) ShowReport(driver(return_, totals_, settings_.exeFolder));
     documentOpen_ = false;
     return {};
 }
@@ -159,7 +168,7 @@ std::string ReturnSession::PrintForm()
 std::string ReturnSession::PrintAcknowledgement()
 {
     if (!PathFieldNamesFile()) return "File not found !";
-    pelmora::PrintAcknowledgement(return_, settings_);
+    ShowReport(WriteAcknowledgement(return_, settings_.exeFolder));
     documentOpen_ = false;
     return {};
 }

@@ -2,22 +2,36 @@
 
 #include "return/LoadedReturn.h"
 #include "return/RunningTotals.h"
-#include "store/DataFileStore.h"
+#include "store/ClosedDataFile.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace pelmora {
 
+// Shows a report modally and returns when the user has closed it. The window
+// opens the preview; the check program renders the pages to files.
+using ReportShower = std::function<void(const ReportChoice&)>;
+
+// Where the requests write their data files and who shows their reports.
+struct SessionSettings {
+    std::string exeFolder;   // with its trailing separator
+    ReportShower showReport; // may be empty: a request then ends with its closed file
+};
+
 // The state of the main window without the window: the loaded XML return,
 // what was recognised of it, the running totals, the path field and the
 // three commands. The window shows what the commands report; a request's
-// errors are thrown as PelmoraError and end that request only.
+// errors are thrown as PelmoraError and end that request only. A request
+// writes its data file and shows it in its report, and only once the report
+// has read the file (or the shower returns) may another request from the
+// same folder write its own.
 class ReturnSession {
 public:
-    explicit ReturnSession(StoreSettings settings);
+    explicit ReturnSession(SessionSettings settings);
 
     // Browse: chosenPath is the file accepted in the open dialog, or nullopt
     // when the dialog was cancelled. Returns the warning to show, empty for
@@ -43,8 +57,9 @@ private:
     void LoadDocument(const std::string& path);
     void Recognise();
     bool PathFieldNamesFile() const;
+    void ShowReport(ClosedDataFile file) const;
 
-    StoreSettings settings_;
+    SessionSettings settings_;
     std::shared_ptr<pugi::xml_document> document_;
     std::string documentFileName_;
     bool documentOpen_ = false;

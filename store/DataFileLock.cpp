@@ -1,5 +1,7 @@
 #include "store/DataFileLock.h"
 
+#include "base/Branding.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,13 +13,11 @@ namespace pelmora {
 
 namespace {
 
-constexpr const char* LockFileName = "Pelmora.lock";
-
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 } // namespace
 
-DataFileLock::DataFileLock(const std::string& folder) : path_(folder + LockFileName)
+DataFileLock::DataFileLock(const std::string& folder) : path_(folder + ProgramName + ".lock")
 {
     for (;;) {
         fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

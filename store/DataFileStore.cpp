@@ -22,21 +22,17 @@ bool FileOrLink(const std::string& path)
     return !ec && (fs::is_regular_file(status) || fs::is_symlink(status));
 }
 
-// Data files are readable and writable by their owner only.
-constexpr mode_t DataFileMode = 0600;
-
 } // namespace
 
 std::string DataFileName(std::string_view formName, int assessYear)
 {
-    const reports::ReportEntry* report = reports::FindReport(formName, assessYear);
+    const ReportEntry* report = FindReport(formName, assessYear);
     return report ? std::string(report->dataFile) : std::string{};
 }
 
-DataFileStore::DataFileStore(std::string_view formName, int assessYear, StoreSettings settings)
-    : lock_(std::make_shared<DataFileLock>(settings.exeFolder)),
-      path_(settings.exeFolder + DataFileName(formName, assessYear)), formName_(formName),
-      assessYear_(assessYear), settings_(std::move(settings))
+DataFileStore::DataFileStore(std::string_view formName, int assessYear, const std::string& folder)
+    : lock_(std::make_shared<DataFileLock>(folder)), path_(folder + DataFileName(formName, assessYear)),
+      formName_(formName), assessYear_(assessYear)
 {
     // Without the lock the older file stays: it may be another request's.
     std::error_code ec;
@@ -80,17 +76,12 @@ void DataFileStore::WriteValue(std::string_view section, std::string_view key, s
     values_.Write(section, key, value);
 }
 
-void DataFileStore::ShowReportForm()
+ClosedDataFile DataFileStore::Close()
 {
     closed_ = true;
     if (created_ && !Flush()) throw PelmoraError(WriteFailure());
-    ReportChoice choice{reports::FindReport(formName_, assessYear_), path_, {}};
-    if (!choice.entry) return;
-    choice.dataFileRead = [lock = std::weak_ptr<DataFileLock>(lock_)] {
-        if (const std::shared_ptr<DataFileLock> held = lock.lock()) held->Release();
-    };
-    if (settings_.showReport) settings_.showReport(choice);
-    lock_->Release();
+    values_ = IniFile{};
+    return {FindReport(formName_, assessYear_), path_, lock_};
 }
 
 } // namespace pelmora

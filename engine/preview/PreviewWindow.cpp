@@ -1,6 +1,6 @@
 #include "engine/preview/PreviewWindow.h"
 
-#include "engine/Expressions.h"
+#include "engine/Errors.h"
 #include "engine/TextSetting.h"
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
@@ -696,8 +696,8 @@ bool PreviewWindow::ApplyPageSetup(const PageSetup& setup)
         ShowReport();
         GoToPage(std::min(page, PageCount()));
         return true;
-    } catch (const PreparationError& error) {
-        dialogs_.showError(this, PageSetupFailed, PreparationErrorText(error.what()));
+    } catch (const ReportError& error) {
+        dialogs_.showError(this, PageSetupFailed, ReportErrorText(error));
     } catch (const std::exception& error) {
         dialogs_.showError(this, PageSetupFailed, QString::fromStdString(error.what()));
     }

@@ -20,7 +20,6 @@ struct LoadedSample {
     {
         if (!session.Browse(test::SamplePath(sample)).empty()) throw std::runtime_error("sample not recognised");
     }
-    StoreSettings Settings() const { return {folder.WithSeparator(), {}}; }
 };
 
 void FormRequest(benchmark::State& state, const char* sample)
@@ -29,14 +28,14 @@ void FormRequest(benchmark::State& state, const char* sample)
     const LoadedReturn& ret = loaded.session.Return();
     for (auto _ : state) {
         Totals totals{};
-        DriverOfForm(ret.formNo)(ret, totals, loaded.Settings());
+        DriverOfForm(ret.formNo)(ret, totals, loaded.folder.WithSeparator());
     }
 }
 
 void AcknowledgementRequest(benchmark::State& state, const char* sample)
 {
     LoadedSample loaded(sample);
-    for (auto _ : state) PrintAcknowledgement(loaded.session.Return(), loaded.Settings());
+    for (auto _ : state) WriteAcknowledgement(loaded.session.Return(), loaded.folder.WithSeparator());
 }
 
 BENCHMARK_CAPTURE(FormRequest, ITR1_2009, "ITR1-2009.xml")->Unit(benchmark::kMicrosecond);

@@ -106,42 +106,27 @@ TEST(DataFileName, ByFormNameAndYear)
     for (const auto& c : cases) EXPECT_EQ(DataFileName(c.form, c.year), c.file) << c.form << " " << c.year;
 }
 
-TEST(DataFileStore, ANewRequestDeletesTheOlderFileAndShowsTheClosedFile)
+TEST(DataFileStore, ANewRequestDeletesTheOlderFileAndHandsBackTheClosedFile)
 {
     TempFolder folder;
     folder.Write("ITR1.WIN", "[OLD]\r\nkey=left over\r\n");
-    test::ShownReports reports;
-    {
-        DataFileStore store("ITR1", 2009, {folder.WithSeparator(), reports.Shower()});
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ITR1.WIN"));
-        store.WriteValue("PART-B", "ti_1", "100");
-        store.WriteValue("PART-B", "TI_1", "200");
-        store.ShowReportForm();
-    }
-    ASSERT_EQ(reports.shown.size(), 1u);
-    EXPECT_EQ(reports.shown[0].entry->formClass, "TFormITR1");
-    EXPECT_EQ(reports.shown[0].dataFile, folder.WithSeparator() + "ITR1.WIN");
-    EXPECT_EQ(ReadText(reports.shown[0].dataFile), "[PART-B]\r\nti_1=200\r\n");
-}
-
-TEST(DataFileStore, TheReportSeesTheWholeFileOnDisk)
-{
-    TempFolder folder;
-    std::string seen;
-    DataFileStore store("ACK", 2009, {folder.WithSeparator(), [&](const ReportChoice& c) { seen = ReadText(c.dataFile); }});
-    store.WriteValue("Personal", "FileNo", "");
-    store.WriteValue("Other", "FileNo", "N");
-    store.ShowReportForm();
-    EXPECT_EQ(seen, "[Personal]\r\nFileNo=\r\n[Other]\r\nFileNo=N\r\n");
+    DataFileStore store("ITR1", 2009, folder.WithSeparator());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ITR1.WIN"));
+    store.WriteValue("PART-B", "ti_1", "100");
+    store.WriteValue("PART-B", "TI_1", "200");
+    const ReportChoice closed = store.Close().Choice();
+    EXPECT_EQ(closed.entry, FindReport("ITR1", 2009));
+    EXPECT_EQ(closed.dataFile, folder.WithSeparator() + "ITR1.WIN");
+    EXPECT_EQ(ReadText(closed.dataFile), "[PART-B]\r\nti_1=200\r\n");
 }
 
 TEST(DataFileStore, ARequestEndedByAnErrorLeavesWhatWasWritten)
 {
     TempFolder folder;
     {
-        DataFileStore store("ITR2", 2009, {folder.WithSeparator(), {}});
+        DataFileStore store("ITR2", 2009, folder.WithSeparator());
         store.WriteValue("PART-B", "tti_1", "Nil");
-        // the store goes away without ShowReportForm, as when a request fails
+        // the store goes away without Close, as when a request fails
     }
     EXPECT_EQ(ReadText((folder.Path() / "ITR2.WIN").string()), "[PART-B]\r\ntti_1=Nil\r\n");
 }
@@ -150,7 +135,7 @@ TEST(DataFileStore, AnUnwritableFolderEndsTheRequestAtTheFirstWrite)
 {
     TempFolder folder;
     const std::string missing = folder.WithSeparator() + "no-such-folder/";
-    DataFileStore store("ITR1", 2009, {missing, {}});
+    DataFileStore store("ITR1", 2009, missing);
     try {
         store.WriteValue("PART-B", "ti_1", "1");
         FAIL() << "the write succeeded";
@@ -163,7 +148,7 @@ TEST(DataFileStore, AFolderOfTheDataFileNameIsNotDeleted)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "ACK.WIN");
-    DataFileStore store("ACK", 2009, {folder.WithSeparator(), {}});
+    DataFileStore store("ACK", 2009, folder.WithSeparator());
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "ACK.WIN"));
     EXPECT_THROW(store.WriteValue("Personal", "FileNo", ""), PelmoraError);
 }
@@ -192,7 +177,7 @@ TEST(DataFileStore, ALockFileThatIsALinkOrAFolderEndsTheRequestWithTheReason)
         const std::filesystem::path lock = folder.Path() / "Pelmora.lock";
         c.make(lock);
         folder.Write("ITR1.WIN", "[OLDER]\r\n");
-        DataFileStore store("ITR1", 2009, {folder.WithSeparator(), {}});
+        DataFileStore store("ITR1", 2009, folder.WithSeparator());
         try {
             store.WriteValue("PART-B", "ti_1", "1");
             FAIL() << "the write succeeded";
@@ -238,10 +223,10 @@ TEST(DataFileStore, AFullDiskLeavesNoDataFileAndNamesIt)
     const std::string path = folder.WithSeparator() + "ITR4.WIN";
     try {
         SmallFileSizeLimit limit;
-        DataFileStore store("ITR4", 2009, {folder.WithSeparator(), {}});
+        DataFileStore store("ITR4", 2009, folder.WithSeparator());
         for (int row = 1; row <= 200; ++row)
             store.WriteValue("SCHEDULE-TDS2-" + std::to_string(row), "Name", "Deductor of row " + std::to_string(row));
-        store.ShowReportForm();
+        store.Close();
         FAIL() << "the data file was written in full";
     } catch (const PelmoraError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
@@ -265,9 +250,9 @@ TEST(DataFileStore, ALinkOfTheDataFileNameIsReplacedNotFollowed)
         if (c.targetExists) folder.Write("elsewhere.txt", "kept");
         std::filesystem::create_symlink(target, folder.Path() / "ITR1.WIN");
 
-        DataFileStore store("ITR1", 2009, {folder.WithSeparator(), {}});
+        DataFileStore store("ITR1", 2009, folder.WithSeparator());
         store.WriteValue("PART-B", "ti_1", "100");
-        store.ShowReportForm();
+        store.Close();
 
         const std::filesystem::path dataFile = folder.Path() / "ITR1.WIN";
         EXPECT_FALSE(std::filesystem::is_symlink(dataFile));
@@ -297,12 +282,12 @@ TEST(DataFileStore, TheDataFileIsReadableByItsOwnerOnly)
         }
         const mode_t saved = ::umask(c.umask);
         {
-            DataFileStore store("ITR2", 2009, {folder.WithSeparator(), {}});
+            DataFileStore store("ITR2", 2009, folder.WithSeparator());
             store.WriteValue("PART-B", "tti_1", "Nil");
             struct stat first{};
             ASSERT_EQ(::stat(dataFile.c_str(), &first), 0);
             EXPECT_EQ(first.st_mode & 07777, 0600u) << "after the first value";
-            store.ShowReportForm();
+            store.Close();
         }
         ::umask(saved);
         struct stat closed{};
@@ -312,9 +297,9 @@ TEST(DataFileStore, TheDataFileIsReadableByItsOwnerOnly)
 }
 
 // A second request from the same folder waits from its store's creation
-// until the first request's report has read the data file, and no longer:
-// the first one's preview may stay open.
-TEST(DataFileStore, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheFile)
+// until the first request's report has read the closed data file, and no
+// longer: the first one's preview may stay open.
+TEST(DataFileStore, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheClosedFile)
 {
     TempFolder folder;
     std::mutex mutex;
@@ -324,16 +309,18 @@ TEST(DataFileStore, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheFile)
         events.push_back(event);
     };
     auto request = [&](const std::string& name, const std::function<void(DataFileStore&)>& created) {
-        DataFileStore store("ITR1", 2009, {folder.WithSeparator(), [&](const ReportChoice& choice) {
-                                             note(name + " read " + ReadText(choice.dataFile));
-                                             choice.dataFileRead();
-                                             // the preview, open for a while
-                                             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                                             note(name + " closed its preview");
-                                         }});
+        DataFileStore store("ITR1", 2009, folder.WithSeparator());
         created(store);
         store.WriteValue("PART-B", "name", name);
-        store.ShowReportForm();
+        ClosedDataFile closed = store.Close();
+        // The report.
+        const ReportChoice choice = closed.Choice();
+        note(name + " read " + ReadText(choice.dataFile));
+        choice.dataFileRead();
+        // the preview, open for a while
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        note(name + " closed its preview");
+        closed.Release();
     };
     std::thread second;
     request("first", [&](DataFileStore&) {

@@ -37,7 +37,7 @@ protected:
 
     std::string ReadName() const
     {
-        return ReadPathValue(session.Return().FormNode(), "G", "", "", "", "", "ITRForm:Name");
+        return ReadNodeText(FindChildNode(session.Return().FormNode(), "G"), "ITRForm:Name");
     }
 
 private:

@@ -49,25 +49,24 @@ TEST(SampleReturns, DataFilesHoldEveryValueOfTheReturn)
 struct Sample {
     const char* name;
     const char* formClass;
-    const char* report;
     const char* dataFile;
 };
 
 void PrintTo(const Sample& sample, std::ostream* os) { *os << sample.name; }
 
 constexpr Sample Samples[] = {
-    {"ITR2-2009", "TFormITR2", "frxReport2", "ITR2.WIN"},
-    {"ITR2-2010", "TFormITR2_2010", "frxReport1", "ITR2.WIN"},
-    {"ITR3-2009", "TFormITR3", "frxReport3", "ITR3.WIN"},
-    {"ITR3-2010", "TFormITR3_2010", "frxReport1", "ITR3.WIN"},
-    {"ITR4-2008", "TFormITR4", "frxReport", "ITR4.WIN"},
-    {"ITR4-2009", "TFormITR4", "frxReport_2009_2010", "ITR4.WIN"},
-    {"ITR4-2010", "TFormITR4_2010", "frxReport1", "ITR4.WIN"},
-    {"ITR5-2009", "TFormITR5", "frxReport_2009_2010", "ITR5.WIN"},
-    {"ITR5-2010", "TFormITR5_2010", "frxReport1", "ITR5.WIN"},
-    {"ITR6-2009", "TFormITR6", "frxReport_2009_2010", "ITR6.WIN"},
-    {"ITR6-2010", "TFormITR6_2010", "frxReport1", "ITR6.WIN"},
-    {"ITR8-2009", "TFormITR8", "frxReport8", "ITR8.WIN"},
+    {"ITR2-2009", "TFormITR2", "ITR2.WIN"},
+    {"ITR2-2010", "TFormITR2_2010", "ITR2.WIN"},
+    {"ITR3-2009", "TFormITR3", "ITR3.WIN"},
+    {"ITR3-2010", "TFormITR3_2010", "ITR3.WIN"},
+    {"ITR4-2008", "TFormITR4", "ITR4.WIN"},
+    {"ITR4-2009", "TFormITR4", "ITR4.WIN"},
+    {"ITR4-2010", "TFormITR4_2010", "ITR4.WIN"},
+    {"ITR5-2009", "TFormITR5", "ITR5.WIN"},
+    {"ITR5-2010", "TFormITR5_2010", "ITR5.WIN"},
+    {"ITR6-2009", "TFormITR6", "ITR6.WIN"},
+    {"ITR6-2010", "TFormITR6_2010", "ITR6.WIN"},
+    {"ITR8-2009", "TFormITR8", "ITR8.WIN"},
 };
 
 class SampleDataFile : public ::testing::TestWithParam<Sample> {};
@@ -83,7 +82,6 @@ TEST_P(SampleDataFile, HoldsEveryKeyOfItsSectionsWithTheValueOfItsElement)
     const test::FillRun printed = test::PrintSample(std::string(sample.name) + ".xml");
     ASSERT_EQ(printed.shown.size(), 1u);
     EXPECT_EQ(printed.shown[0].entry->formClass, sample.formClass);
-    EXPECT_EQ(printed.shown[0].entry->report, sample.report);
     EXPECT_EQ(fs::path(printed.shown[0].dataFile).filename(), sample.dataFile);
 
     const test::DataFile expected = test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + ".ini"));

@@ -20,8 +20,6 @@ TEST_F(XmlAccess, EmptyNodesGiveEmptyResults)
 {
     EXPECT_FALSE(FindChildNode(XmlNode{}, "a:B"));
     EXPECT_EQ(ReadNodeText(XmlNode{}, "a:B"), "");
-    EXPECT_EQ(ReadPathValue(XmlNode{}, "a:A", "", "", "", "", "a:L"), "");
-    EXPECT_EQ(ReadPathValue(XmlNode{}, "", "", "", "", "", "a:L"), "");
 }
 
 TEST_F(XmlAccess, TheFirstOfTwoEqualNamesWinsAndNamesMatchExactly)
@@ -35,24 +33,6 @@ TEST_F(XmlAccess, TheFirstOfTwoEqualNamesWinsAndNamesMatchExactly)
     EXPECT_EQ(ReadNodeText(root, "B"), "");
     EXPECT_EQ(ReadNodeText(FindChildNode(root, "a:C"), "a:B"), "grandchild");
     EXPECT_THROW(ReadNodeText(root, "r"), PelmoraError) << "a node that bears the name is read itself";
-}
-
-TEST_F(XmlAccess, PathsEndAtTheFirstEmptyNameAndTheLeafMayBeTheReachedNode)
-{
-    const XmlNode root = Parse("<r><A><L>below A</L><B><L>below B</L></B></A><C><L>below C</L></C></r>");
-    EXPECT_EQ(ReadPathValue(root, "A", "", "C", "", "", "L"), "below A");
-    EXPECT_EQ(ReadPathValue(root, "A", "B", "", "", "", "L"), "below B");
-    EXPECT_EQ(ReadPathValue(root, "A", "X", "", "", "", "L"), "");
-    EXPECT_EQ(ReadPathValue(FindChildNode(root, "C"), "", "", "", "", "", "L"), "below C");
-    EXPECT_THROW(ReadPathValue(root, "C", "", "", "", "", "C"), PelmoraError) << "the reached C is read itself";
-    const XmlNode leafAsStep = Parse("<r><A>text of A</A></r>");
-    EXPECT_EQ(ReadPathValue(leafAsStep, "A", "", "", "", "", "A"), "text of A");
-}
-
-TEST_F(XmlAccess, FivePathStepsAreFollowed)
-{
-    const XmlNode root = Parse("<r><a><b><c><d><e><leaf>deep</leaf></e></d></c></b></a></r>");
-    EXPECT_EQ(ReadPathValue(root, "a", "b", "c", "d", "e", "leaf"), "deep");
 }
 
 TEST_F(XmlAccess, ElementTextRules)

@@ -41,7 +41,7 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
         std::string pdfText;
         std::vector<std::string> wordsOverNeighbours;
         std::vector<std::string> shownReports;
-        StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+        SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
                                    shownReports.emplace_back(choice.entry->report);
                                    const reports::PreparedChoice prepared =
                                        reports::PrepareReport(choice, reports::LayoutsFolder());

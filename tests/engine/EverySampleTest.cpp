@@ -33,7 +33,7 @@ TEST_P(EverySample, PrintsItsAcknowledgement)
 {
     TempFolder folder;
     std::size_t sheets = 0;
-    StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+    SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
                                sheets = reports::PrepareReport(choice, reports::LayoutsFolder()).report.sheets.size();
                            }};
     ReturnSession session(settings);

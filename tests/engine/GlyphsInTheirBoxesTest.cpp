@@ -126,7 +126,7 @@ TEST_P(GlyphsOfEveryText, StandInsideTheirBoxesAndOverNoOtherGlyph)
     const std::string returnText = ReadText(SamplePath(c.sample));
     TempFolder folder;
     int printed = 0;
-    StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+    SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
                                SCOPED_TRACE(std::string(choice.entry->formClass));
                                const engine::PreparedReport report =
                                    reports::PrepareReport(choice, reports::LayoutsFolder()).report;

@@ -17,14 +17,13 @@ namespace {
 
 struct YearCase {
     const char* sample;
-    const char* report;
     const char* layoutFile;
 };
 
 const YearCase Years[] = {
-    {"ITR6-2008.xml", "frxReport", "ITR6-2008.xml"},
-    {"ITR6-2009.xml", "frxReport_2009_2010", "ITR6-2009.xml"},
-    {"ITR6-2010.xml", "frxReport1", "ITR6-2010.xml"},
+    {"ITR6-2008.xml", "ITR6-2008.xml"},
+    {"ITR6-2009.xml", "ITR6-2009.xml"},
+    {"ITR6-2010.xml", "ITR6-2010.xml"},
 };
 
 bool HasPart(const std::vector<std::string>& texts, const std::string& part)
@@ -70,7 +69,6 @@ TEST(ITR6Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
     for (const YearCase& c : Years) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintSampleReturn(c.sample);
-        EXPECT_EQ(r.choice.entry->report, c.report);
         EXPECT_EQ(r.layoutFile, c.layoutFile);
         EXPECT_GT(BoundValues(r).size(), 1000u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});

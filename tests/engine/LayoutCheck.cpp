@@ -191,7 +191,7 @@ bool Holds(const std::vector<FieldRef>& refs, const std::string& dataSet, const 
 }
 
 // The keys a sample's extraction writes, by data set, in small letters.
-std::map<std::string, std::set<std::string>> WrittenKeys(const reports::ReportEntry& form,
+std::map<std::string, std::set<std::string>> WrittenKeys(const ReportEntry& form,
                                                          const std::string& dataText)
 {
     std::map<std::string, std::set<std::string>> keys;
@@ -260,7 +260,7 @@ PageBindings BindingsOf(const engine::Page& page)
 std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass)
 {
     std::vector<std::string> problems;
-    const reports::ReportEntry* form = FirstReportOf(formClass);
+    const ReportEntry* form = FirstReportOf(formClass);
     if (!form) return {"no report form " + formClass};
     engine::Report report;
     try {
@@ -311,7 +311,7 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     std::vector<IniFile> dataFiles;
     for (const char* sample : samples->samples) {
         TempFolder folder;
-        ReturnSession session(StoreSettings{folder.WithSeparator(), [](const ReportChoice&) {}});
+        ReturnSession session(SessionSettings{folder.WithSeparator(), [](const ReportChoice&) {}});
         if (!session.Browse(SamplePath(sample)).empty() || !session.PrintForm().empty())
             return {"the sample " + std::string(sample) + " did not print"};
         const std::string dataText = ReadText((folder.Path() / std::string(form->dataFile)).string());

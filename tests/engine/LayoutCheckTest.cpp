@@ -1,7 +1,7 @@
 // Every layout file is checked against the report form that uses it.
 
+#include "base/ReportTable.h"
 #include "reports/ReportPreparation.h"
-#include "reports/ReportTable.h"
 #include "tests/engine/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 TEST(LayoutCheck, EveryLayoutFileBelongsToAReportAndBindsOnlyWhatItsFormHas)
 {
     std::map<std::string, std::string> formOfLayout;
-    for (const reports::ReportEntry& report : reports::ReportTable())
+    for (const ReportEntry& report : ReportTable())
         formOfLayout[std::string(report.layoutFile)] = std::string(report.formClass);
     int checked = 0;
     for (const auto& file : std::filesystem::directory_iterator(PELMORA_LAYOUTS_SOURCE_DIR)) {

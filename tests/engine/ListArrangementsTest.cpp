@@ -261,7 +261,7 @@ TEST(CheckBoxes, ConvertNumbersAndWordsAndStopOnAnythingElse)
                 }
         } catch (const engine::PreparationError& error) {
             EXPECT_TRUE(c.error) << error.what();
-            const QString box = engine::PreparationErrorText(error.what());
+            const QString box = engine::ReportErrorText(error);
             EXPECT_TRUE(box.startsWith(QStringLiteral("The following error(s) have occured:\n")));
             EXPECT_TRUE(box.contains(QStringLiteral("dsPartA_Gen.\"pi_Sex1\""))) << box.toStdString();
         }

@@ -45,7 +45,7 @@ PrintedReturn PrintReturnText(const std::string& returnText, const std::string& 
 {
     TempFolder folder;
     PrintedReturn printed;
-    StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+    SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
                                printed.choice = choice;
                                if (!isVerification.empty()) {
                                    IniFile data = IniFile::Load(choice.dataFile);
@@ -73,7 +73,7 @@ PrintedReturn PrintSampleReturn(const std::string& sampleFile, const std::string
 
 std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed)
 {
-    const reports::ReportEntry* form = printed.choice.entry;
+    const ReportEntry* form = printed.choice.entry;
     if (!form) return {};
     const engine::Report layout =
         reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));

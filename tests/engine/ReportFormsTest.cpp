@@ -11,7 +11,6 @@
 namespace pelmora::test {
 namespace {
 
-using reports::FindReport;
 using reports::ReturnReportForm;
 
 struct PreviewCase {
@@ -36,7 +35,7 @@ TEST(ReportForms, OpenTheirPreviewInTheModeOfTheReport)
     };
     for (const PreviewCase& c : cases) {
         SCOPED_TRACE(std::string(c.formName) + " " + std::to_string(c.year));
-        const reports::ReportEntry* report = FindReport(c.formName, c.year);
+        const ReportEntry* report = FindReport(c.formName, c.year);
         ASSERT_NE(report, nullptr);
         const engine::PreviewOptions preview = reports::PreviewOptionsOf(*report);
         EXPECT_EQ(preview.zoom, c.zoom);
@@ -143,7 +142,6 @@ TEST_F(DataFile, TheAcknowledgementHasExactlyOneRecord)
     EXPECT_FALSE(main.eof());
     main.next();
     EXPECT_TRUE(main.eof());
-    EXPECT_EQ(ack.RowNo(), 2);
 }
 
 } // namespace

@@ -19,9 +19,9 @@
 
 namespace pelmora::test {
 
-const reports::ReportEntry* FirstReportOf(const std::string& formClass)
+const ReportEntry* FirstReportOf(const std::string& formClass)
 {
-    for (const reports::ReportEntry& report : reports::ReportTable())
+    for (const ReportEntry& report : ReportTable())
         if (report.formClass == formClass) return &report;
     return nullptr;
 }
@@ -31,7 +31,7 @@ engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const st
 {
     TempFolder folder;
     const std::string dataFile = folder.Write("TEST.WIN", iniText);
-    const reports::ReportEntry* report = FirstReportOf(formClass);
+    const ReportEntry* report = FirstReportOf(formClass);
     if (!report) throw std::invalid_argument("no form class " + formClass);
     reports::ReturnReportForm form(*report, dataFile);
     form.ReadDataFile();

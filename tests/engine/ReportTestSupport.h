@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/ReportTable.h"
 #include "engine/PreparedReport.h"
 #include "engine/Preparer.h"
-#include "reports/ReportTable.h"
 #include "tests/support/TestSupport.h"
 
 #include <QRectF>
@@ -15,7 +15,7 @@ namespace pelmora::test {
 
 // The first report of a report form in the report table, nullptr for a form
 // class it does not have; every report of a form reads the same data sets.
-const reports::ReportEntry* FirstReportOf(const std::string& formClass);
+const ReportEntry* FirstReportOf(const std::string& formClass);
 
 // Prepares a test layout (tests/engine/layouts) with the data sets and hooks
 // of a report form, its data file holding iniText.

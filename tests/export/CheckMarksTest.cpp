@@ -68,7 +68,7 @@ engine::PreparedReport ITR1Return()
 {
     TempFolder folder;
     engine::PreparedReport report;
-    StoreSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+    SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
                                report = reports::PrepareReport(choice, reports::LayoutsFolder()).report;
                            }};
     ReturnSession session(settings);

@@ -17,7 +17,7 @@
 #include "engine/LayoutReader.h"
 #include "engine/ReportFiles.h"
 #include "reports/ReportPreparation.h"
-#include "reports/ReportTable.h"
+#include "base/ReportTable.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -44,11 +44,11 @@ void WriteFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-const pelmora::reports::ReportEntry& ReportOf(const std::string& layoutFile)
+const pelmora::ReportEntry& ReportOf(const std::string& layoutFile)
 {
-    for (const pelmora::reports::ReportEntry& report : pelmora::reports::ReportTable())
+    for (const pelmora::ReportEntry& report : pelmora::ReportTable())
         if (report.layoutFile == layoutFile) return report;
-    return pelmora::reports::ReportTable().front();
+    return pelmora::ReportTable().front();
 }
 
 } // namespace
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(layouts);
     fs::create_directory(layouts);
     WriteFile(layouts / "emblem.png", emblem);
-    const pelmora::reports::ReportEntry& report = ReportOf(files.front().name);
+    const pelmora::ReportEntry& report = ReportOf(files.front().name);
     const fs::path dataFile = pelmora::fuzz::RunFolder() / std::string(report.dataFile);
     WriteFile(dataFile, "");
     for (const pelmora::fuzz::BundledFile& file : files) {

@@ -92,7 +92,7 @@ struct WindowUnderTest {
 TEST(MainWindow, LooksAsDesigned)
 {
     WindowUnderTest w;
-    EXPECT_EQ(w.window.windowTitle(), "Pelmora ( Release v.2.4)");
+    EXPECT_EQ(w.window.windowTitle(), "Pelmora ( Release v." PELMORA_VERSION ")");
     // No minimise or maximise button; only the desktop's close.
     EXPECT_TRUE(w.window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -37,7 +37,7 @@ struct WindowWithPreview {
              {"Acknowledgement.xml", "Acknowledgement-2010.xml", "AcknowledgementParts.xml", "Courtesy.xml", "emblem.png"})
             QFile::copy(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file)),
                         QDir(QString::fromStdString(layouts.Path().string())).filePath(QString::fromLatin1(file)));
-        StoreSettings settings{dataFolder.WithSeparator(),
+        SessionSettings settings{dataFolder.WithSeparator(),
                                PreviewShower([this] { return static_cast<QWidget*>(window.get()); },
                                              [this] { return window->Session().PathField(); },
                                              QString::fromStdString(layouts.Path().string()),

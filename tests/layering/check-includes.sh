@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The includes run one way (README, "Source folders"): app -> session ->
-# extraction -> return and store -> base; store -> files and the report
-# table; reports -> engine and store; engine/preview -> engine/export ->
-# engine -> files; tools/ beside app/. Lists every include that runs the other way and fails on
-# any.
+# extraction -> return and store -> base; store -> files; reports -> engine
+# and store; engine/preview -> engine/export -> engine -> files; tools/
+# beside app/. Lists every include that runs the other way and fails on any.
 set -uo pipefail
 cd "$1"
 bad=0
@@ -16,7 +15,7 @@ check() { # a folder, then the folders it must not include
 check base app session extraction return store reports engine files
 check files app session extraction return store reports engine base
 check return app session extraction store reports engine
-check store app session extraction return engine
+check store app session extraction return reports engine
 check extraction app session reports engine
 check session app reports engine
 check reports app session extraction return
@@ -26,8 +25,4 @@ check engine/export engine/preview
 for folder in app session extraction return store reports engine base files; do check "$folder" tools; done
 # The engine's own files include neither its exports nor its preview.
 if grep -nE '#include "engine/(export|preview)/' engine/*.h engine/*.cpp; then bad=1; fi
-# The store includes of reports/ the report table alone, and the table
-# includes nothing of the program but its own header.
-if grep -rn '#include "reports/' store | grep -v '"reports/ReportTable.h"'; then bad=1; fi
-if grep -n '#include "' reports/ReportTable.h reports/ReportTable.cpp | grep -v '"reports/ReportTable.h"'; then bad=1; fi
 exit $bad

@@ -116,7 +116,7 @@ std::string StoreName(int formNo, int assessYear)
 
 // A request run in a folder of its own; it names its data file (a name in
 // that folder) before it writes.
-using Request = std::function<void(const StoreSettings&, Totals&, std::string& dataFile)>;
+using Request = std::function<void(const SessionSettings&, Totals&, std::string& dataFile)>;
 
 enum class Ending { Normally, WithError };
 
@@ -142,16 +142,23 @@ FillRun RunRequest(const Request& request, Ending ending)
     return run;
 }
 
+// Shows a request's closed data file as the session does.
+void Show(ClosedDataFile file, const SessionSettings& settings)
+{
+    settings.showReport(file.Choice());
+    file.Release();
+}
+
 FillRun RunFillsEnding(const std::string& xml, int formNo, int assessYear, Fills fills, Ending ending)
 {
     const ParsedReturn parsed(xml, formNo, assessYear);
     return RunRequest(
-        [&](const StoreSettings& settings, Totals& totals, std::string& dataFile) {
-            DataFileStore store(StoreName(formNo, assessYear), assessYear, settings);
+        [&](const SessionSettings& settings, Totals& totals, std::string& dataFile) {
+            DataFileStore store(StoreName(formNo, assessYear), assessYear, settings.exeFolder);
             dataFile = DataFileName(StoreName(formNo, assessYear), assessYear);
             Extraction x{store, parsed.ret, totals};
             for (FillProcedure fill : fills) fill(x);
-            store.ShowReportForm();
+            Show(store.Close(), settings);
         },
         ending);
 }
@@ -177,9 +184,9 @@ FillRun RunDriver(const std::string& xml, int formNo, int assessYear)
     }
     const ParsedReturn parsed(xml, formNo, assessYear);
     return RunRequest(
-        [&](const StoreSettings& settings, Totals& totals, std::string& dataFile) {
+        [&](const SessionSettings& settings, Totals& totals, std::string& dataFile) {
             dataFile = DataFileName(StoreName(formNo, assessYear), assessYear);
-            driver(parsed.ret, totals, settings);
+            Show(driver(parsed.ret, totals, settings.exeFolder), settings);
         },
         Ending::Normally);
 }
@@ -188,9 +195,9 @@ FillRun RunAcknowledgement(const std::string& xml, int formNo, int assessYear)
 {
     const ParsedReturn parsed(xml, formNo, assessYear);
     return RunRequest(
-        [&](const StoreSettings& settings, Totals&, std::string& dataFile) {
+        [&](const SessionSettings& settings, Totals&, std::string& dataFile) {
             dataFile = DataFileName("ACK", assessYear);
-            PrintAcknowledgement(parsed.ret, settings);
+            Show(WriteAcknowledgement(parsed.ret, settings.exeFolder), settings);
         },
         Ending::Normally);
 }
@@ -198,7 +205,7 @@ FillRun RunAcknowledgement(const std::string& xml, int formNo, int assessYear)
 FillRun PrintSample(const std::string& file)
 {
     return RunRequest(
-        [&](const StoreSettings& settings, Totals& totals, std::string& dataFile) {
+        [&](const SessionSettings& settings, Totals& totals, std::string& dataFile) {
             ReturnSession session(settings);
             EXPECT_EQ(session.Browse(SamplePath(file)), "") << file;
             const LoadedReturn& ret = session.Return();

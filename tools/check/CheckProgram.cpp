@@ -17,15 +17,16 @@
 // request holds the data files beside the executable until its data file is
 // copied and read, so that runs side by side each print their own return.
 
+#include "base/Branding.h"
 #include "base/ShownText.h"
-#include "engine/Expressions.h"
-#include "engine/LayoutReader.h"
+#include "engine/Errors.h"
 #include "engine/ReportFiles.h"
 #include "engine/export/ExportFormats.h"
 #include "files/AtomicFile.h"
 #include "files/PendingFiles.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
+#include "store/DataFileStore.h"
 
 #include <QGuiApplication>
 
@@ -40,8 +41,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int PngDotsPerInch = 150;
-// The copies of the data files are as private as the data files.
-constexpr mode_t DataFileMode = 0600;
 
 std::string ExecutableFolder(const char* argv0)
 {
@@ -58,7 +57,7 @@ void CopyDataFile(const pelmora::ReportChoice& choice, const fs::path& output)
     std::ostringstream content;
     if (!(in && content << in.rdbuf())) throw std::runtime_error("Unable to read " + choice.dataFile);
     const fs::path copy = output / fs::path(choice.dataFile).filename();
-    pelmora::ReplaceFile(copy.string(), content.str(), DataFileMode);
+    pelmora::ReplaceFile(copy.string(), content.str(), pelmora::DataFileMode);
     std::cout << copy.string() << "\t" << choice.entry->formClass << "\t" << choice.entry->report << "\n";
 }
 
@@ -84,9 +83,8 @@ void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output, bo
 // The text of an error that ends a request.
 std::string ErrorText(const std::exception& error)
 {
-    if (dynamic_cast<const pelmora::engine::PreparationError*>(&error) ||
-        dynamic_cast<const pelmora::engine::LayoutError*>(&error))
-        return pelmora::engine::PreparationErrorText(error.what()).toStdString();
+    if (const auto* stopped = dynamic_cast<const pelmora::engine::ReportError*>(&error))
+        return pelmora::engine::ReportErrorText(*stopped).toStdString();
     return error.what();
 }
 
@@ -146,7 +144,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     // The program's name, which the PDFs it writes give as their creator.
-    QGuiApplication::setApplicationName(QStringLiteral("Pelmora"));
+    QGuiApplication::setApplicationName(QString::fromLatin1(pelmora::ProgramName));
     try {
         return Run(argv[argc - 2], fs::absolute(argv[argc - 1]), pngs, ExecutableFolder(argv[0]));
     } catch (const std::exception& error) {

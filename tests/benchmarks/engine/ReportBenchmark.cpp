@@ -98,7 +98,7 @@ struct LongList {
     }
     engine::PreparedReport Prepare() const
     {
-        reports::ReturnReportForm form(*reports::FindReport("ITR1", 2009), dataFile);
+        reports::ReturnReportForm form(*FindReport("ITR1", 2009), dataFile);
         form.ReadDataFile();
         engine::DataSetRegistry sets = form.DataSets();
         return engine::Prepare(layout, sets, reports::ReportHooks());

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace pelmora::reports {
+namespace pelmora {
 
 // How the preview first shows a report: fitted to the page width or without
 // a zoom mode, and whether the user may change the texts of its pages.
@@ -38,4 +38,4 @@ std::span<const ReportEntry> ReportTable();
 // that has none. The name is matched exactly, letter case included.
 const ReportEntry* FindReport(std::string_view formName, int assessYear);
 
-} // namespace pelmora::reports
+} // namespace pelmora

@@ -1,6 +1,6 @@
-#include "reports/ReportTable.h"
+#include "base/ReportTable.h"
 
-namespace pelmora::reports {
+namespace pelmora {
 
 namespace {
 
@@ -51,4 +51,4 @@ const ReportEntry* FindReport(std::string_view formName, int assessYear)
     return nullptr;
 }
 
-} // namespace pelmora::reports
+} // namespace pelmora
