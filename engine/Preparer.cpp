@@ -100,7 +100,6 @@ public:
         }
         FinishSheet();
         NumberSheets();
-        for (Sheet& sheet : result_.sheets) MergeSharedRules(sheet);
         result_.name = report_.name;
         result_.style = report_.style;
         const Page& first = *report_.pages.front();
@@ -140,7 +139,7 @@ private:
     struct Pending {
         const Band* band;
         const std::vector<LayoutObject>* objects;
-        RenderedBand rendered;
+        RenderedBand rendered; // taken when it is placed
     };
 
     // A place on the sheets: the sheet, how many items it held and how far
@@ -229,17 +228,22 @@ private:
 
     bool Fits(double height) const { return bodyEmpty_ || y_ + height <= limit_ + Epsilon; }
 
-    // The page footer of the design page that started the sheet stands at its foot.
+    // The page footer of the design page that started the sheet stands at
+    // its foot. Nothing is placed on a finished sheet: its shared rules are
+    // merged and it takes no more room than its items need.
     void FinishSheet()
     {
         if (result_.sheets.empty() || sheetFinished_ == result_.sheets.size()) return;
         sheetFinished_ = result_.sheets.size();
         const Page* owner = sheetOwners_.back();
-        if (!owner->pageFooter || hiddenFooters_.count(owner)) return;
-        const Band& footer = *owner->pageFooter;
-        const QMarginsF m = Margins(*owner);
-        RenderedBand rendered = Render(footer.objects, footer.height);
-        Put(rendered, m.left(), Paper(*owner).height() - m.bottom() - footer.height);
+        if (owner->pageFooter && !hiddenFooters_.count(owner)) {
+            const Band& footer = *owner->pageFooter;
+            const QMarginsF m = Margins(*owner);
+            Put(Render(footer.objects, footer.height), m.left(), Paper(*owner).height() - m.bottom() - footer.height);
+        }
+        Sheet& sheet = result_.sheets.back();
+        MergeSharedRules(sheet);
+        sheet.items.shrink_to_fit();
     }
 
     void NumberSheets()
@@ -256,10 +260,10 @@ private:
 
     RenderedBand Render(const std::vector<LayoutObject>& objects, double height)
     {
-        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, pictures_);
+        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, cache_);
     }
 
-    void Put(const RenderedBand& rendered, double x, double y)
+    void Put(RenderedBand&& rendered, double x, double y)
     {
         Sheet& sheet = result_.sheets.back();
         const QPointF offset(x, y);
@@ -267,8 +271,8 @@ private:
             if (std::find(rendered.pageNumberItems.begin(), rendered.pageNumberItems.end(), i)
                 != rendered.pageNumberItems.end())
                 pageNumberItems_.emplace_back(result_.sheets.size() - 1, sheet.items.size());
-            sheet.items.push_back(std::visit(
-                [&](auto item) -> PreparedItem {
+            std::visit(
+                [&](auto& item) {
                     using T = std::decay_t<decltype(item)>;
                     if constexpr (std::is_same_v<T, PreparedLine>) {
                         item.from += offset;
@@ -276,15 +280,15 @@ private:
                     } else {
                         item.box.translate(offset);
                     }
-                    return item;
                 },
-                rendered.items[i]));
+                rendered.items[i]);
+            sheet.items.push_back(std::move(rendered.items[i]));
         }
     }
 
     // Places a rendered band below what the sheet holds, on a new sheet when
     // it asks for one or does not fit.
-    void Place(const Pending& p)
+    void Place(Pending&& p)
     {
         if (p.band->startNewSheet && !bodyEmpty_) NewSheet();
         if (!Fits(p.rendered.height)) NewSheet();
@@ -292,13 +296,14 @@ private:
     }
 
     // Places a rendered band below what the sheet holds; then prints its subreports.
-    void PlaceHere(const Pending& p)
+    void PlaceHere(Pending& p)
     {
         const double top = y_;
         const std::size_t sheet = result_.sheets.size();
-        Put(p.rendered, xBase_, top);
-        y_ += p.rendered.height;
-        if (p.rendered.height > 0 || !p.rendered.items.empty()) bodyEmpty_ = false;
+        const double height = p.rendered.height;
+        if (height > 0 || !p.rendered.items.empty()) bodyEmpty_ = false;
+        Put(std::move(p.rendered), xBase_, top);
+        y_ += height;
 
         std::vector<const SubreportObject*> subreports;
         for (const LayoutObject& o : *p.objects)
@@ -315,7 +320,7 @@ private:
             for (const DataBand& band : s->page->dataBands) PrintDataBand(band);
             xBase_ = x;
         }
-        if (result_.sheets.size() == sheet) y_ = std::max(y_, top + p.rendered.height);
+        if (result_.sheets.size() == sheet) y_ = std::max(y_, top + height);
     }
 
     void Print(const Band& band, const std::vector<LayoutObject>& objects)
@@ -369,17 +374,19 @@ private:
         carried.height = y_ - mark.y;
         NewSheet();
         if (!mark.withHeader) PutContinuedHeader(list);
-        Put(carried, 0, y_ - mark.y);
-        y_ += carried.height;
+        const double height = carried.height;
+        Put(std::move(carried), 0, y_ - mark.y);
+        y_ += height;
         bodyEmpty_ = false;
     }
 
     void PutContinuedHeader(const DataBand& list)
     {
         if (!list.continuedHeader) return;
-        const RenderedBand rendered = Render(list.continuedHeader->objects, list.continuedHeader->height);
-        Put(rendered, xBase_, y_);
-        y_ += rendered.height;
+        RenderedBand rendered = Render(list.continuedHeader->objects, list.continuedHeader->height);
+        const double height = rendered.height;
+        Put(std::move(rendered), xBase_, y_);
+        y_ += height;
         bodyEmpty_ = false;
         contentTop_ = y_;
     }
@@ -387,7 +394,7 @@ private:
     // Prints a band of a list: its header, a group band or its footer.
     void PrintInList(const DataBand& list, const Band& band, bool begun, const Mark* keepWith)
     {
-        const Pending p{&band, &band.objects, Render(band.objects, band.height)};
+        Pending p{&band, &band.objects, Render(band.objects, band.height)};
         MakeRoomInList(list, p, begun, keepWith);
         PlaceHere(p);
     }
@@ -486,7 +493,7 @@ private:
     std::map<std::string, const DataBand*> bandsByName_;
     std::map<std::string, const Page*> pagesByName_;
     std::set<const Page*> hiddenFooters_;
-    PictureCache pictures_;
+    BandCache cache_;
 
     PreparedReport result_;
     std::vector<const Page*> sheetOwners_;

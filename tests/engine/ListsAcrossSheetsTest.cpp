@@ -127,8 +127,8 @@ TEST(ListsAcrossSheets, NoSheetBeginsWithAFooterOrAContinuationRowAndEveryFurthe
                 for (const engine::PreparedText* caption : captions) {
                     EXPECT_EQ(caption->box.size(), captions.front()->box.size());
                     EXPECT_EQ(caption->box.left(), captions.front()->box.left());
-                    EXPECT_EQ(caption->style.pixelSize, captions.front()->style.pixelSize);
-                    EXPECT_EQ(caption->frame.Any(), captions.front()->frame.Any());
+                    EXPECT_EQ(caption->look->style.pixelSize, captions.front()->look->style.pixelSize);
+                    EXPECT_EQ(caption->look->frame.Any(), captions.front()->look->frame.Any());
                 }
             }
         EXPECT_EQ(mostSheets, 2); // the lengths tried run over the first sheet's foot

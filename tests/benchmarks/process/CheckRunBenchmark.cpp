@@ -48,10 +48,10 @@ void WriteDrawList(const engine::PreparedReport& report, const fs::path& path)
                 const QStringList texts = engine::LineTexts(*t);
                 for (qsizetype i = 0; i < texts.size(); ++i) {
                     const engine::TextLine& l = t->setting.lines[i];
-                    out << "T\t" << box.left() << '\t' << box.top() << '\t' << box.height() << '\t' << t->rotation << '\t'
+                    out << "T\t" << box.left() << '\t' << box.top() << '\t' << box.height() << '\t' << t->look->rotation << '\t'
                         << l.origin.x() << '\t' << l.origin.y() << '\t'
-                        << t->setting.drawing->familyName().toStdString() << '\t' << t->setting.pixelSize << '\t'
-                        << t->style.bold << '\t' << t->style.italic << '\t' << texts[i].toStdString() << '\n';
+                        << t->setting.font->drawing->familyName().toStdString() << '\t' << t->setting.font->pixelSize << '\t'
+                        << t->look->style.bold << '\t' << t->look->style.italic << '\t' << texts[i].toStdString() << '\n';
                 }
             } else if (const auto* l = std::get_if<engine::PreparedLine>(&item)) {
                 line(*l);
