@@ -55,8 +55,9 @@ public:
     static TextFonts& Kept();
     // The style's face at the style's size.
     Face& Of(const TextStyle& style);
-    // The style's font set at pixelSize.
-    const SetFont* SetAt(const TextStyle& style, double pixelSize);
+    // The style's font set at pixelSize; its fonts are made only when asked
+    // for (a text without a character to see needs its size alone).
+    const SetFont* SetAt(const TextStyle& style, double pixelSize, bool withFonts);
 
 private:
     // The typeface, weight, slant and size (in steps) of a font.
@@ -249,7 +250,7 @@ SetLines Finish(Broken&& broken, const Advances& a, const TextStyle& style, doub
 {
     SetLines set;
     set.overflows = overflows;
-    set.setting.font = TextFonts::Kept().SetAt(style, style.pixelSize * scale);
+    set.setting.font = TextFonts::Kept().SetAt(style, style.pixelSize * scale, true);
     set.setting.shaped = a.Shaped();
     set.ascent = a.ascent * scale;
     set.descent = a.descent * scale;
@@ -326,24 +327,26 @@ TextFonts::Face& TextFonts::Of(const TextStyle& style)
     return it->second;
 }
 
-const SetFont* TextFonts::SetAt(const TextStyle& style, double pixelSize)
+const SetFont* TextFonts::SetAt(const TextStyle& style, double pixelSize, bool withFonts)
 {
     const quint64 sized = KeyOf(style, pixelSize);
     // The style's own size too: it chooses the font that measures.
     const quint64 key = sized | quint64(style.pixelSize) << 16;
-    if (const auto it = set_.find(key); it != set_.end()) return &it->second;
-    const QRawFont* measuring = &Of(style).font;
-    const QRawFont* drawing = measuring;
+    auto it = set_.find(key);
+    if (it == set_.end()) it = set_.emplace(key, SetFont{pixelSize, nullptr, nullptr}).first;
+    SetFont& set = it->second;
+    if (!withFonts || set.measuring) return &set;
+    set.measuring = set.drawing = &Of(style).font;
     if (pixelSize != style.pixelSize) {
-        auto it = sized_.find(sized);
-        if (it == sized_.end()) {
-            QRawFont font = *measuring;
-            font.setPixelSize(pixelSize);
-            it = sized_.emplace(sized, std::move(font)).first;
+        auto font = sized_.find(sized);
+        if (font == sized_.end()) {
+            QRawFont scaled = *set.measuring;
+            scaled.setPixelSize(pixelSize);
+            font = sized_.emplace(sized, std::move(scaled)).first;
         }
-        drawing = &it->second;
+        set.drawing = &font->second;
     }
-    return &set_.emplace(key, SetFont{pixelSize, measuring, drawing}).first->second;
+    return &set;
 }
 
 } // namespace
@@ -353,7 +356,7 @@ SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool 
     const double size = style.pixelSize;
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) {
         SetLines none; // a text without a character to see has no line
-        none.setting.font = TextFonts::Kept().SetAt(style, size);
+        none.setting.font = TextFonts::Kept().SetAt(style, size, false);
         return none;
     }
     const double smallest = std::min(size, SmallestPixelSize);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/DataSets.h"
+#include "reports/DataFileIndex.h"
 #include "reports/ReportTable.h"
-#include "store/IniFile.h"
 
 #include <cstdint>
 #include <map>
@@ -39,7 +39,7 @@ private:
 
     const ReportEntry& report_;
     std::string dataFilePath_;
-    IniFile dataFile_;
+    DataFileIndex dataFile_;
     std::map<std::string, std::int32_t> rowNo_;
 };
 

@@ -2,6 +2,7 @@
 // the data file, and the acknowledgement's field mapping.
 
 #include "reports/AcknowledgementForm.h"
+#include "reports/DataFileIndex.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 #include "tests/support/TestSupport.h"
@@ -144,6 +145,35 @@ TEST_F(DataFile, TheAcknowledgementHasExactlyOneRecord)
     main.next();
     EXPECT_TRUE(main.eof());
     EXPECT_EQ(ack.RowNo(), 2);
+}
+
+
+// The report keeps the data file as its text and parses a section when it
+// reads it: every value reads as from the file parsed whole, in any order of
+// reading, however many sections are read in between.
+TEST(DataFileIndex, ReadsEveryValueAsTheFileParsedWhole)
+{
+    std::string text = "stray=1\r\n[A]\r\nk=1\r\n[Empty]\r\n; note\r\n[b]\nx= \"quoted\" \n[a]\r\nK=3\r\nm=4\r\n"
+                       "[]\r\nnameless=5\r\n  [ padded ]  \r\np=6\r\n[Long]\r\nv=" + std::string(3000, 'x') + "\r\n";
+    std::vector<std::pair<std::string, std::string>> asked = {
+        {"A", "k"}, {"a", "K"}, {"A", "m"}, {"B", "X"}, {"Empty", "k"}, {"", "nameless"}, {" padded ", "p"},
+        {"padded", "p"}, {"Long", "v"}, {"Missing", "k"}, {"A", "missing"}, {"stray", "stray"}};
+    for (int row = 1; row <= 20; ++row) {
+        const std::string section = "SCHEDULE-IT-" + std::to_string(row);
+        text += "[" + section + "]\r\nSrNo=" + std::to_string(row) + "\r\nAmount=" + std::to_string(row * 100) + "\r\n";
+        asked.push_back({section, "SrNo"});
+        asked.push_back({section, "amount"});
+    }
+    text += "[schedule-it-3]\r\nSrNo=late\r\nBank=SBI"; // the first SrNo wins; no line break at the end
+
+    const IniFile whole = IniFile::Parse(text);
+    const reports::DataFileIndex index = reports::DataFileIndex::Of(text);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [section, key] : asked)
+            EXPECT_EQ(index.Read(section, key), whole.Read(section, key)) << "[" << section << "] " << key;
+        std::reverse(asked.begin(), asked.end());
+    }
+    EXPECT_EQ(index.Read("SCHEDULE-IT-3", "Bank"), "SBI");
 }
 
 } // namespace
