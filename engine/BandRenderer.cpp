@@ -120,7 +120,10 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                     const bool stretches = grows[i] || o.frame.Any() || std::abs(o.box.bottom() - height) < Epsilon;
                     const TextLook* look = KeptLook({o.style, o.hAlign, o.vAlign, o.frame, o.wrap, o.rotation,
                                                      QString::fromStdString(o.href)});
-                    PreparedText p{stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box), std::move(texts[i]), look};
+                    PreparedText p;
+                    p.box = stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box);
+                    p.text = std::move(texts[i]);
+                    p.look = look;
                     PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), look->hAlign, look->vAlign);
                     p.setting = std::move(lines[i].setting);
                     if (!o.field && HasBrackets(o) && HasPageNumbers(p.text)) band.pageNumberItems.push_back(band.items.size());

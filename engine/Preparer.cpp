@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 
 namespace pelmora::engine {
 
@@ -81,8 +82,9 @@ struct BandSource {
 
 class Preparation final : public PageHookContext {
 public:
-    Preparation(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks, const std::optional<PageSetup>& setup)
-        : report_(report), dataSets_(dataSets), hooks_(hooks), setup_(setup)
+    Preparation(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks, const std::optional<PageSetup>& setup,
+                const SheetSink& sink)
+        : report_(report), dataSets_(dataSets), hooks_(hooks), setup_(setup), sink_(sink)
     {
         InstallFontSubstitutions();
         for (const auto& page : report.pages) ForEachPage(*page, [&](const Page& p) { Attach(p); });
@@ -99,7 +101,12 @@ public:
             if (!page->afterPrintHook.empty()) hooks_.page.at(page->afterPrintHook)(*this);
         }
         FinishSheet();
-        NumberSheets();
+        // The sheets not handed on yet, numbered now that their number is known.
+        for (std::size_t sheet = handedOn_; sheet < result_.sheets.size(); ++sheet) {
+            NumberSheet(sheet);
+            MergeSharedRules(result_.sheets[sheet]);
+            if (sink_) HandOn(sheet);
+        }
         result_.name = report_.name;
         result_.style = report_.style;
         const Page& first = *report_.pages.front();
@@ -229,8 +236,9 @@ private:
     bool Fits(double height) const { return bodyEmpty_ || y_ + height <= limit_ + Epsilon; }
 
     // The page footer of the design page that started the sheet stands at
-    // its foot. Nothing is placed on a finished sheet: its shared rules are
-    // merged and it takes no more room than its items need.
+    // its foot. Nothing more is placed on a finished sheet: it takes no more
+    // room than its items need, and goes to the sink at once unless it shows
+    // the number of sheets, which is known only at the end.
     void FinishSheet()
     {
         if (result_.sheets.empty() || sheetFinished_ == result_.sheets.size()) return;
@@ -241,19 +249,51 @@ private:
             const QMarginsF m = Margins(*owner);
             Put(Render(footer.objects, footer.height), m.left(), Paper(*owner).height() - m.bottom() - footer.height);
         }
-        Sheet& sheet = result_.sheets.back();
-        MergeSharedRules(sheet);
-        sheet.items.shrink_to_fit();
+        const std::size_t sheet = result_.sheets.size() - 1;
+        result_.sheets[sheet].items.shrink_to_fit();
+        if (!sink_ || handedOn_ != sheet || ShowsSheetCount(sheet)) return;
+        NumberSheet(sheet);
+        MergeSharedRules(result_.sheets[sheet]);
+        HandOn(sheet);
     }
 
-    void NumberSheets()
+    // The texts of a sheet that show page numbers, in pageNumberItems_,
+    // which lists them sheet by sheet.
+    std::span<const std::pair<std::size_t, std::size_t>> PageNumberItems(std::size_t sheet) const
+    {
+        const auto of = [](const std::pair<std::size_t, std::size_t>& a, std::size_t s) { return a.first < s; };
+        const auto first = std::lower_bound(pageNumberItems_.begin(), pageNumberItems_.end(), sheet, of);
+        const auto last = std::lower_bound(first, pageNumberItems_.end(), sheet + 1, of);
+        return {first, last};
+    }
+
+    bool ShowsSheetCount(std::size_t sheet) const
+    {
+        for (const auto& [s, item] : PageNumberItems(sheet))
+            if (HasSheetCount(std::get<PreparedText>(result_.sheets[s].items[item]).text)) return true;
+        return false;
+    }
+
+    // Fills in the page numbers of a sheet; before its shared rules are
+    // merged, which may take items out.
+    void NumberSheet(std::size_t sheet)
     {
         const int total = static_cast<int>(result_.sheets.size());
-        for (const auto& [sheet, item] : pageNumberItems_) {
-            auto& text = std::get<PreparedText>(result_.sheets[sheet].items[item]);
-            text.text = FillPageNumbers(text.text, static_cast<int>(sheet) + 1, total);
+        for (const auto& [s, item] : PageNumberItems(sheet)) {
+            auto& text = std::get<PreparedText>(result_.sheets[s].items[item]);
+            text.text = FillPageNumbers(text.text, static_cast<int>(s) + 1, total);
             SetInBox(text);
         }
+    }
+
+    // Hands a finished sheet to the sink; the report keeps its paper.
+    void HandOn(std::size_t sheet)
+    {
+        Sheet& handed = result_.sheets[sheet];
+        sink_(std::move(handed));
+        handed.items.clear();
+        handed.items.shrink_to_fit();
+        handedOn_ = sheet + 1;
     }
 
     // Bands -------------------------------------------------------------
@@ -487,6 +527,8 @@ private:
     DataSetRegistry& dataSets_;
     const Hooks& hooks_;
     const std::optional<PageSetup>& setup_;
+    const SheetSink& sink_;
+    std::size_t handedOn_ = 0; // the sheets before it went to the sink
 
     std::map<const DataBand*, BandSource> sources_;
     std::map<const UserDataSet*, Walk> walks_;
@@ -510,9 +552,9 @@ private:
 } // namespace
 
 PreparedReport Prepare(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks,
-                       const std::optional<PageSetup>& setup)
+                       const std::optional<PageSetup>& setup, const SheetSink& sink)
 {
-    return Preparation(report, dataSets, hooks, setup).Run();
+    return Preparation(report, dataSets, hooks, setup, sink).Run();
 }
 
 } // namespace pelmora::engine

@@ -2,7 +2,6 @@
 
 #include "engine/SheetPainter.h"
 #include "engine/Units.h"
-#include "files/AtomicFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,11 +11,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <deque>
-#include <future>
-#include <memory>
-#include <utility>
-#include <vector>
 
 namespace pelmora::engine {
 
@@ -48,26 +42,35 @@ std::unique_ptr<AtomicFile> WritePng(const QImage& image, const QString& path)
 
 } // namespace
 
-PdfFile::PdfFile(QIODevice* device, const PreparedReport& report) : writer_(device)
+PdfFile::PdfFile(QIODevice* device, const QString& title) : writer_(device)
 {
-    writer_.setTitle(QString::fromStdString(report.name));
+    writer_.setTitle(title);
     writer_.setCreator(QCoreApplication::applicationName());
     writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!report.sheets.empty()) writer_.setPageSize(PageSizeOf(report.sheets.front()));
-    open_ = painter_.begin(&writer_);
 }
 
-void PdfFile::AddSheet(const Sheet& sheet)
+bool PdfFile::Begin()
 {
-    if (!first_) {
-        writer_.setPageSize(PageSizeOf(sheet));
+    open_ = painter_.begin(&writer_);
+    return *open_;
+}
+
+bool PdfFile::AddSheet(const Sheet& sheet)
+{
+    // The first page takes its size before the file is begun, the others
+    // before they are.
+    writer_.setPageSize(PageSizeOf(sheet));
+    if (!open_) {
+        if (!Begin()) return false;
+    } else {
+        if (!*open_) return false;
         writer_.newPage();
     }
-    first_ = false;
     PaintSheet(painter_, sheet, writer_.resolution() / MmPerInch);
+    return true;
 }
 
-bool PdfFile::Finish() { return open_ && painter_.end(); }
+bool PdfFile::Finish() { return (open_ || Begin()) && *open_ && painter_.end(); }
 
 QImage SheetImage(const Sheet& sheet, int dpi)
 {
@@ -101,34 +104,48 @@ QImage GreyPicture(const QImage& picture)
     return grey;
 }
 
+PngFiles::PngFiles(QString folder, QString baseName, int dpi)
+    : folder_(std::move(folder)), baseName_(std::move(baseName)), dpi_(dpi)
+{
+}
+
+// The sheets still being coded are waited for, and their files removed with
+// those already written.
+PngFiles::~PngFiles() = default;
+
+void PngFiles::Collect()
+{
+    auto [sheet, file] = std::move(coding_.front());
+    coding_.pop_front();
+    files_[sheet] = file.get();
+}
+
+void PngFiles::Add(const Sheet& sheet)
+{
+    const std::size_t coders = std::size_t(std::clamp(QThread::idealThreadCount(), 1, MostPngCoders));
+    if (coding_.size() == coders) Collect();
+    const std::size_t index = files_.size();
+    paths_ << QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(baseName_).arg(index + 1));
+    files_.emplace_back();
+    // Drawn on this thread: the fonts that set the texts serve one thread.
+    QImage image = SheetImage(sheet, dpi_);
+    coding_.emplace_back(index, std::async(std::launch::async, [image = std::move(image), path = paths_.back()] {
+                             return WritePng(image, path);
+                         }));
+}
+
+QStringList PngFiles::Commit()
+{
+    while (!coding_.empty()) Collect();
+    for (const std::unique_ptr<AtomicFile>& file : files_) file->Commit();
+    return paths_;
+}
+
 QStringList WritePngs(const PreparedReport& report, const QString& folder, const QString& baseName, int dpi)
 {
-    const std::size_t sheets = report.sheets.size();
-    QStringList paths;
-    for (std::size_t i = 0; i < sheets; ++i)
-        paths << QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(baseName).arg(i + 1));
-
-    std::vector<std::unique_ptr<AtomicFile>> files(sheets);
-    // The sheets coded while the next ones are drawn. A failure reaches the
-    // caller from the sheet's get(); the sheets still being coded are waited
-    // for and their files removed, as are those already written.
-    std::deque<std::pair<std::size_t, std::future<std::unique_ptr<AtomicFile>>>> coding;
-    const auto collect = [&] {
-        files[coding.front().first] = coding.front().second.get();
-        coding.pop_front();
-    };
-    const std::size_t coders = std::size_t(std::clamp(QThread::idealThreadCount(), 1, MostPngCoders));
-    for (std::size_t i = 0; i < sheets; ++i) {
-        if (coding.size() == coders) collect();
-        // Drawn on this thread: the fonts that set the texts serve one thread.
-        QImage image = SheetImage(report.sheets[i], dpi);
-        coding.emplace_back(i, std::async(std::launch::async, [image = std::move(image), path = paths[qsizetype(i)]] {
-                                return WritePng(image, path);
-                            }));
-    }
-    while (!coding.empty()) collect();
-    for (const std::unique_ptr<AtomicFile>& file : files) file->Commit();
-    return paths;
+    PngFiles files(folder, baseName, dpi);
+    for (const Sheet& sheet : report.sheets) files.Add(sheet);
+    return files.Commit();
 }
 
 } // namespace pelmora::engine

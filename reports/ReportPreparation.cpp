@@ -41,10 +41,10 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
     if (choice.dataFileRead) choice.dataFileRead();
 }
 
-PreparedChoice ChosenReport::Prepare(const std::optional<engine::PageSetup>& setup)
+PreparedChoice ChosenReport::Prepare(const std::optional<engine::PageSetup>& setup, const engine::SheetSink& sink)
 {
     engine::DataSetRegistry sets = acknowledgement_ ? acknowledgement_->DataSets() : returnForm_->DataSets();
-    return {engine::Prepare(layout_, sets, ReportHooks(), setup), preview_};
+    return {engine::Prepare(layout_, sets, ReportHooks(), setup, sink), preview_};
 }
 
 PreparedChoice PrepareReport(const ReportChoice& choice, const QString& layoutsFolder)

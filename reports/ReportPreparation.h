@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace pelmora::reports {
 
@@ -44,8 +45,13 @@ public:
     // is missing or cannot be read.
     ChosenReport(const ReportChoice& choice, const QString& layoutsFolder);
 
-    // Throws engine::PreparationError for an error of the preparation.
-    PreparedChoice Prepare(const std::optional<engine::PageSetup>& setup = std::nullopt);
+    // Throws engine::PreparationError for an error of the preparation. A
+    // sink takes the sheets as they are finished (engine::Prepare).
+    PreparedChoice Prepare(const std::optional<engine::PageSetup>& setup = std::nullopt,
+                           const engine::SheetSink& sink = {});
+
+    // The report's name, the title of its files.
+    const std::string& Name() const { return layout_.name; }
 
     // The name under which the report's exports are first offered, without
     // an extension (ExportName.h).
