@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "base/Branding.h"
+#include "engine/FontMap.h"
 #include "engine/preview/BusyCursor.h"
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/PreviewIcons.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QKeySequence>
@@ -75,6 +77,13 @@ QIcon ImageListMain(int index)
     case GlyphPrint: return engine::preview::PreviewIcon(QStringLiteral("print")); // as on the preview's Print
     default: return {};
     }
+}
+
+QString SkinStyleSheet()
+{
+    QFile skin(QStringLiteral(":/iMetal.qss"));
+    if (!skin.open(QIODevice::ReadOnly)) return {};
+    return engine::WithDrawingFaces(QString::fromUtf8(skin.readAll()));
 }
 
 WindowDialogs StandardDialogs()

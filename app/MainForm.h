@@ -61,4 +61,8 @@ private:
 // The window's button glyphs by their number in the image list.
 QIcon ImageListMain(int index);
 
+// The program's stored skin, a style sheet for the whole application, its
+// typefaces named by the faces that draw them here.
+QString SkinStyleSheet();
+
 } // namespace pelmora

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QScreen>
 
 int main(int argc, char* argv[])
@@ -17,8 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     pelmora::engine::InstallFontSubstitutions();
 
-    QFile skin(QStringLiteral(":/iMetal.qss"));
-    if (skin.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(skin.readAll()));
+    app.setStyleSheet(pelmora::SkinStyleSheet());
 
     pelmora::TFormPelmora* shownFrom = nullptr;
     pelmora::StoreSettings settings{

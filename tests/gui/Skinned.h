@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/MainForm.h"
+
 #include <QApplication>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@ namespace pelmora {
 struct Skinned {
     Skinned()
     {
-        QFile skin(QStringLiteral(":/iMetal.qss"));
-        EXPECT_TRUE(skin.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+        const QString skin = SkinStyleSheet();
+        EXPECT_FALSE(skin.isEmpty());
+        qApp->setStyleSheet(skin);
     }
     ~Skinned() { qApp->setStyleSheet(QString()); }
     Skinned(const Skinned&) = delete;
