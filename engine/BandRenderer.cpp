@@ -1,7 +1,10 @@
 #include "engine/BandRenderer.h"
 
+#include "engine/LayoutPictures.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -10,7 +13,10 @@ namespace pelmora::engine {
 const QImage& BandCache::Picture(const QString& path)
 {
     auto it = pictures_.find(path);
-    if (it == pictures_.end()) it = pictures_.insert(path, QImage(path));
+    if (it == pictures_.end()) {
+        QFile file(path);
+        it = pictures_.insert(path, file.open(QIODevice::ReadOnly) ? ReadPicture(file.readAll()) : QImage());
+    }
     return *it;
 }
 

@@ -41,7 +41,8 @@ class ChosenReport {
 public:
     // Creates the report form of the chosen report, reads its data file (and
     // then tells the store so, through choice.dataFileRead) and the report's
-    // layout from layoutsFolder. Throws engine::LayoutError for a layout that
+    // layout from layoutsFolder, once in a run: the layout read first is
+    // kept for later requests. Throws engine::LayoutError for a layout that
     // is missing or cannot be read.
     ChosenReport(const ReportChoice& choice, const QString& layoutsFolder);
 

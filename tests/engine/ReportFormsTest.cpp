@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace pelmora::test {
 namespace {
 
@@ -174,6 +176,22 @@ TEST(DataFileIndex, ReadsEveryValueAsTheFileParsedWhole)
         std::reverse(asked.begin(), asked.end());
     }
     EXPECT_EQ(index.Read("SCHEDULE-IT-3", "Bank"), "SBI");
+}
+
+
+// A layout is read and checked once in a run: a later request prints from
+// what was read first, even when the file has gone meanwhile.
+TEST_F(DataFile, ALayoutIsReadOnceInARun)
+{
+    TempFolder layouts;
+    const std::string layout = "Acknowledgement-2010.xml";
+    for (const char* file : {"Acknowledgement-2010.xml", "AcknowledgementParts.xml", "Courtesy.xml", "emblem.png"})
+        std::filesystem::copy_file(std::filesystem::path(reports::LayoutsFolder().toStdString()) / file, layouts.Path() / file);
+    const ReportChoice choice{FindReport("ACK2010", 2010), Write("[Personal]\r\nName=A\r\n"), {}};
+    const QString folder = QString::fromStdString(layouts.Path().string());
+    const std::size_t sheets = reports::PrepareReport(choice, folder).report.sheets.size();
+    std::filesystem::remove(layouts.Path() / layout);
+    EXPECT_EQ(reports::PrepareReport(choice, folder).report.sheets.size(), sheets);
 }
 
 } // namespace
