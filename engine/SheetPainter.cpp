@@ -61,7 +61,10 @@ void DrawText(QPainter& p, const PreparedText& t)
     if (t.setting.lines.empty()) return;
     const QRectF box = ToPx(t.box);
     const TextLook& look = *t.look;
-    p.save();
+    // A text changes the painter's transformation and pen alone: those are
+    // kept and put back, not the painter's whole state.
+    const QTransform transform = p.transform();
+    const QPen pen = p.pen();
     p.setPen(look.style.color);
     p.translate(box.left(), box.top());
     if (look.rotation == 90) {
@@ -74,7 +77,8 @@ void DrawText(QPainter& p, const PreparedText& t)
         if (t.setting.shaped || !look.href.isEmpty()) DrawShapedLine(p, t, line);
         else p.drawGlyphRun(line.origin, GlyphsOf(t, line));
     }
-    p.restore();
+    p.setTransform(transform);
+    p.setPen(pen);
 }
 
 void DrawCheck(QPainter& p, const PreparedCheck& c)
