@@ -3,7 +3,6 @@
 #include "engine/SheetPainter.h"
 #include "engine/Units.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +10,8 @@
 #include <QThread>
 
 #include <algorithm>
+
+#include <png.h>
 
 namespace pelmora::engine {
 
@@ -25,14 +26,45 @@ QPageSize PageSizeOf(const Sheet& sheet)
     return QPageSize(sheet.paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch);
 }
 
+void AppendPng(png_structp png, png_bytep data, png_size_t size)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// A picture in 8-bit grey or 8-bit red, green and blue coded as a PNG with
+// its resolution. Each row goes as it stands, without libpng trying its
+// filters on it, and is deflated quickly: a file a little larger than the
+// smallest libpng makes, in a third of the time. False when it cannot be.
+bool CodePng(const QImage& picture, QByteArray& png)
+{
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    if (!info || setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        return false;
+    }
+    png_set_write_fn(writer, &png, AppendPng, nullptr);
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    png_set_IHDR(writer, info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8,
+                 grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_set_pHYs(writer, info, png_uint_32(picture.dotsPerMeterX()), png_uint_32(picture.dotsPerMeterY()),
+                 PNG_RESOLUTION_METER);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(writer, 1);
+    png_write_info(writer, info);
+    for (int y = 0; y < picture.height(); ++y) png_write_row(writer, picture.constScanLine(y));
+    png_write_end(writer, info);
+    png_destroy_write_struct(&writer, &info);
+    return true;
+}
+
 // The PNG of a sheet's picture, written to its temporary file.
 std::unique_ptr<AtomicFile> WritePng(const QImage& image, const QString& path)
 {
     const QImage grey = GreyPicture(image);
     QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!(grey.isNull() ? image : grey).save(&buffer, "PNG"))
+    if (!CodePng(grey.isNull() ? image.convertToFormat(QImage::Format_RGB888) : grey, png))
         throw FileError(path.toStdString(), "the picture cannot be coded");
     auto file = std::make_unique<AtomicFile>(QFile::encodeName(path).toStdString(), NewFileMode);
     file->Write(std::string_view(png.constData(), std::size_t(png.size())));
