@@ -7,6 +7,7 @@
 #include "engine/preview/PreviewIcons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,14 @@ QString SkinStyleSheet()
     QFile skin(QStringLiteral(":/iMetal.qss"));
     if (!skin.open(QIODevice::ReadOnly)) return {};
     return engine::WithDrawingFaces(QString::fromUtf8(skin.readAll()));
+}
+
+void ApplySkin(QApplication& application)
+{
+    application.setStyleSheet(SkinStyleSheet());
+    QWidget plain;
+    plain.ensurePolished();
+    QApplication::setFont(plain.font());
 }
 
 WindowDialogs StandardDialogs()

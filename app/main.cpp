@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pelmora"));
     pelmora::engine::InstallFontSubstitutions();
 
-    app.setStyleSheet(pelmora::SkinStyleSheet());
+    pelmora::ApplySkin(app);
 
     pelmora::TFormPelmora* shownFrom = nullptr;
     pelmora::StoreSettings settings{

@@ -78,6 +78,10 @@ TEST(Skin, TheSkinsTypefaceIsDrawnWithTheFaceThatStandsInForIt)
     EXPECT_EQ(label.font().families(), QStringList{QStringLiteral("DejaVu Sans")});
     EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 13);
+    // The application's font is the skin's, for what is laid out before
+    // the skin reaches it.
+    EXPECT_EQ(QApplication::font().families(), QStringList{QStringLiteral("DejaVu Sans")});
+    EXPECT_EQ(QApplication::font().pixelSize(), 13);
 }
 
 } // namespace

@@ -12,13 +12,18 @@ namespace pelmora {
 struct Skinned {
     Skinned()
     {
-        const QString skin = SkinStyleSheet();
-        EXPECT_FALSE(skin.isEmpty());
-        qApp->setStyleSheet(skin);
+        EXPECT_FALSE(SkinStyleSheet().isEmpty());
+        ApplySkin(*qApp);
     }
-    ~Skinned() { qApp->setStyleSheet(QString()); }
+    ~Skinned()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(font);
+    }
     Skinned(const Skinned&) = delete;
     Skinned& operator=(const Skinned&) = delete;
+
+    const QFont font = QApplication::font(); // the application's before
 };
 
 } // namespace pelmora
