@@ -2,7 +2,7 @@
 // switched off, and the skin's typeface is drawn with the face that stands in
 // for it here.
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "tests/gui/Skinned.h"
 
 #include <QCheckBox>
