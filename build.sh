@@ -19,7 +19,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   libpugixml-dev
   fonts-urw-base35 fonts-dejavu-core fonts-noto-core
-  zlib1g-dev libjpeg-dev libtiff-dev libgif-dev libminizip-dev libxlsxwriter-dev
+  zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libgif-dev libminizip-dev libxlsxwriter-dev
   libcurl4-openssl-dev libcups2-dev
 )
 # What the tests add: their frameworks, the readers they check the

@@ -2,13 +2,16 @@
 
 #include "base/Branding.h"
 #include "base/ShownText.h"
+#include "engine/FontMap.h"
 #include "engine/preview/BusyCursor.h"
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/PreviewIcons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QKeySequence>
@@ -70,6 +73,21 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 QIcon OpenIcon() { return QIcon(QStringLiteral(":/glyph-open.svg")); }
 
 QIcon PrintIcon() { return engine::preview::PreviewIcon(QStringLiteral("print")); }
+
+QString SkinStyleSheet()
+{
+    QFile skin(QStringLiteral(":/iMetal.qss"));
+    if (!skin.open(QIODevice::ReadOnly)) return {};
+    return engine::WithDrawingFaces(QString::fromUtf8(skin.readAll()));
+}
+
+void ApplySkin(QApplication& application)
+{
+    application.setStyleSheet(SkinStyleSheet());
+    QWidget plain;
+    plain.ensurePolished();
+    QApplication::setFont(plain.font());
+}
 
 WindowDialogs StandardDialogs()
 {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QApplication;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,5 +63,14 @@ private:
 // Acknowledgement buttons' (the preview's Print glyph).
 QIcon OpenIcon();
 QIcon PrintIcon();
+
+// The program's stored skin, a style sheet for the whole application, its
+// typefaces named by the faces that draw them here.
+QString SkinStyleSheet();
+
+// Puts the skin on the whole application, its font as the application's
+// font too: a control laid out before the skin reaches it (the path field)
+// then needs no other font.
+void ApplySkin(QApplication& application);
 
 } // namespace pelmora

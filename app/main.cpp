@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QScreen>
 
 #include <memory>
@@ -21,8 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(pelmora::ProgramName));
     pelmora::engine::InstallFontSubstitutions();
 
-    QFile skin(QStringLiteral(":/iMetal.qss"));
-    if (skin.open(QIODevice::ReadOnly)) app->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    pelmora::ApplySkin(*app);
 
     pelmora::MainWindow* shownFrom = nullptr;
     pelmora::SessionSettings settings{

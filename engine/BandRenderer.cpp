@@ -1,17 +1,29 @@
 #include "engine/BandRenderer.h"
 
+#include "engine/LayoutPictures.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
+
+#include <QFile>
 
 #include <algorithm>
 
 namespace pelmora::engine {
 
-const QImage& PictureCache::Get(const QString& path)
+const QImage& BandCache::Picture(const QString& path)
 {
-    auto it = images_.find(path);
-    if (it == images_.end()) it = images_.insert(path, QImage(path));
+    auto it = pictures_.find(path);
+    if (it == pictures_.end()) {
+        QFile file(path);
+        it = pictures_.insert(path, file.open(QIODevice::ReadOnly) ? ReadPicture(file.readAll()) : QImage());
+    }
     return *it;
+}
+
+QString BandCache::Shared(const QString& text)
+{
+    if (text.isEmpty()) return text;
+    return *texts_.insert(text);
 }
 
 namespace {
@@ -76,7 +88,7 @@ QString TextOf(const TextObject& t, const ValueLookup& lookup)
 } // namespace
 
 RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
-                        PictureCache& pictures)
+                        BandCache& cache)
 {
     RenderedBand band;
 
@@ -90,7 +102,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto* t = std::get_if<TextObject>(&objects[i]);
         if (!t) continue;
-        texts[i] = TextOf(*t, lookup);
+        texts[i] = cache.Shared(TextOf(*t, lookup));
         const bool upright = t->rotation == 0;
         lines[i] = SetText(texts[i], t->style, LinesArea(t->box, t->frame, t->rotation).size(), t->wrap,
                            t->grow && upright);
@@ -112,9 +124,13 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                     // the band's foot; another keeps its height and place
                     // beside the text that grows.
                     const bool stretches = grows[i] || o.frame.Any() || std::abs(o.box.bottom() - height) < Epsilon;
-                    PreparedText p{stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box), std::move(texts[i]), o.style, o.hAlign, o.vAlign, o.frame, o.wrap,
-                                   o.rotation, QString::fromStdString(o.href), {}, {}};
-                    PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), p.hAlign, p.vAlign);
+                    const TextLook* look = KeptLook({o.style, o.hAlign, o.vAlign, o.frame, o.wrap, o.rotation,
+                                                     QString::fromStdString(o.href)});
+                    PreparedText p;
+                    p.box = stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box);
+                    p.text = std::move(texts[i]);
+                    p.look = look;
+                    PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), look->hAlign, look->vAlign);
                     p.setting = std::move(lines[i].setting);
                     if (!o.field && HasBrackets(o) && HasPageNumbers(p.text)) band.pageNumberItems.push_back(band.items.size());
                     band.items.emplace_back(std::move(p));
@@ -131,7 +147,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                 } else if constexpr (std::is_same_v<T, RectObject>) {
                     band.items.emplace_back(PreparedRect{rows.Moved(o.box), o.width});
                 } else if constexpr (std::is_same_v<T, PictureObject>) {
-                    band.items.emplace_back(PreparedPicture{rows.MovedWhole(o.box), pictures.Get(o.path)});
+                    band.items.emplace_back(PreparedPicture{rows.MovedWhole(o.box), cache.Picture(o.path)});
                 }
                 // Subreports are printed by the preparation, after the band.
             },

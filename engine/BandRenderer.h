@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 
 #include <vector>
 
@@ -19,12 +20,18 @@ struct RenderedBand {
     double height = 0;
 };
 
-class PictureCache {
+// What the bands of one preparation share: each picture, read once, and
+// one copy of each text they print.
+class BandCache {
 public:
-    const QImage& Get(const QString& path);
+    const QImage& Picture(const QString& path);
+    // The copy kept of a text equal to this one: a text met again (a label
+    // on every row, a value repeated) shares its characters.
+    QString Shared(const QString& text);
 
 private:
-    QHash<QString, QImage> images_;
+    QHash<QString, QImage> pictures_;
+    QSet<QString> texts_;
 };
 
 // Fetches the band's values and lays its objects out, each text set in its
@@ -33,6 +40,6 @@ private:
 // down by as much, and the framed texts, rectangles and rules beside it that
 // reach down to its foot, or to the band's, stretch with it.
 RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height, const ValueLookup& lookup,
-                        PictureCache& pictures);
+                        BandCache& cache);
 
 } // namespace pelmora::engine

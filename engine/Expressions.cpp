@@ -39,10 +39,9 @@ std::string ExpandFields(const std::string& text, const ValueLookup& lookup)
     return result;
 }
 
-bool HasPageNumbers(const QString& text)
-{
-    return text.contains(QLatin1String("[PAGE#]")) || text.contains(QLatin1String("[TOTALPAGES#]"));
-}
+bool HasPageNumbers(const QString& text) { return text.contains(QLatin1String("[PAGE#]")) || HasSheetCount(text); }
+
+bool HasSheetCount(const QString& text) { return text.contains(QLatin1String("[TOTALPAGES#]")); }
 
 QString FillPageNumbers(QString text, int page, int totalPages)
 {

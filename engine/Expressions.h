@@ -23,6 +23,8 @@ std::string ExpandFields(const std::string& text, const ValueLookup& lookup);
 std::vector<FieldRef> FieldReferences(const std::string& text);
 
 bool HasPageNumbers(const QString& text);
+// Whether a text shows the number of sheets ([TOTALPAGES#]).
+bool HasSheetCount(const QString& text);
 QString FillPageNumbers(QString text, int page, int totalPages);
 
 // Whether a check box bound to a value is ticked: a number is true unless it

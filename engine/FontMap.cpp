@@ -1,5 +1,6 @@
 #include "engine/FontMap.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <mutex>
@@ -51,6 +52,15 @@ const QStringList& ScriptFacesOf(GenericFamily generic)
     return generic == GenericFamily::Roman ? serif : sans;
 }
 
+// The face to ask for a typeface: the one that draws it here. Asked for a
+// typeface it lacks, Qt would search every font for one like it.
+QString DrawingFace(const QString& family)
+{
+    for (const Typeface& face : Typefaces)
+        if (family == QLatin1String(face.named)) return QLatin1String(face.drawn);
+    return family;
+}
+
 QtMessageHandler earlierHandler = nullptr;
 
 // Qt warns once for every face it tries on a complex script and finds
@@ -81,6 +91,7 @@ QStringList FontFamilies(const TextStyle& style)
     return {style.family};
 }
 
+
 GenericFamily GenericFamilyOf(const TextStyle& style)
 {
     for (const Typeface& face : Typefaces)
@@ -90,10 +101,10 @@ GenericFamily GenericFamilyOf(const TextStyle& style)
 
 QFont FontOf(const TextStyle& style)
 {
-    // The face that stands in for the named one must lead the list: Qt
-    // takes the first face it has, and an Indian script's face holds the
-    // digits and punctuation too.
-    QStringList families = FontFamilies(style);
+    // The face that draws the typeface leads the list, and the faces of the
+    // Indian scripts follow: an Indian script's face holds the digits and
+    // punctuation too.
+    QStringList families = {DrawingFace(style.family)};
     families << ScriptFacesOf(GenericFamilyOf(style));
     QFont font;
     font.setFamilies(families);
@@ -108,6 +119,19 @@ QFont FontOf(const TextStyle& style)
     // PDF stays two letters that copy, search and extract as written.
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     return font;
+}
+
+QString WithDrawingFaces(const QString& styleSheet)
+{
+    static const QRegularExpression family(QStringLiteral("font-family:\\s*\"([^\"]*)\""));
+    QString result;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& m : family.globalMatch(styleSheet)) {
+        result += styleSheet.mid(at, m.capturedStart() - at)
+                  + QStringLiteral("font-family: \"%1\"").arg(DrawingFace(m.captured(1)));
+        at = m.capturedEnd();
+    }
+    return result + styleSheet.mid(at);
 }
 
 } // namespace pelmora::engine

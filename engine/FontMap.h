@@ -33,4 +33,9 @@ GenericFamily GenericFamilyOf(const TextStyle& style);
 // Indian script it belongs to.
 QFont FontOf(const TextStyle& style);
 
+// A style sheet whose font-family names a typeface drawn here with another
+// face (font-family: "Verdana") naming that face instead (font-family:
+// "DejaVu Sans").
+QString WithDrawingFaces(const QString& styleSheet);
+
 } // namespace pelmora::engine

@@ -29,6 +29,7 @@ struct TextStyle {
     bool italic = false;
     bool underline = false;
     QColor color = Qt::black;
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct Frame {
@@ -38,6 +39,7 @@ struct Frame {
     bool bottom = false;
     double width = 1; // pixels
     bool Any() const { return left || top || right || bottom; }
+    bool operator==(const Frame&) const = default;
 };
 
 // A value of a data set: the data set's name and the field name as the

@@ -54,13 +54,25 @@ std::string PictureFault(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return file.errorString().toStdString();
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (bytes.startsWith(QByteArray(PngSignature, SignatureSize)))
         if (std::string fault = PngChunkFault(bytes); !fault.empty()) return fault;
+    QString why;
+    if (ReadPicture(bytes, &why).isNull()) return why.toStdString();
+    return {};
+}
+
+QImage ReadPicture(QByteArray bytes, QString* why)
+{
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
-    if (reader.read().isNull()) return reader.errorString().toStdString();
-    return {};
+    if (bytes.startsWith(QByteArray(PngSignature, SignatureSize))) {
+        reader.setFormat(QByteArrayLiteral("png"));
+        reader.setAutoDetectImageFormat(false);
+    }
+    QImage picture = reader.read();
+    if (picture.isNull() && why) *why = reader.errorString();
+    return picture;
 }
 
 } // namespace pelmora::engine

@@ -25,31 +25,40 @@ namespace pelmora::engine {
 // baseline starts, in pixels (at 96 dots per inch) from the top left corner
 // of the text's box (of the box turned upright for a text that runs upwards).
 struct TextLine {
-    qsizetype from = 0;
-    qsizetype length = 0; // spaces at its end left out
+    int from = 0;
+    int length = 0; // spaces at its end left out
     QPointF origin;
     double width = 0;        // pixels
     double spaceStretch = 0; // pixels added after each space of a justified line
 };
 
+// The font a text is set in at the size it is set at: the style's font at
+// the style's size, which gives the glyphs and their advances (times
+// pixelSize over the style's size), and the same font at pixelSize, which
+// draws them. One is kept for each style and size while the application
+// runs; the texts point to it.
+struct SetFont {
+    double pixelSize = 0; // its style's size, or smaller where the text would not fit
+    const QRawFont* measuring = nullptr;
+    const QRawFont* drawing = nullptr;
+};
+
 // A text set in its box, once, when the report is prepared: every device
 // draws these lines where they stand and breaks none of them again.
 struct TextSetting {
-    double pixelSize = 0; // its style's size, or smaller where the text would not fit
-    // The style's font at the style's size, which gives the glyphs and their
-    // advances (times pixelSize over the style's size), and the same font
-    // at pixelSize, which draws them; both kept while the application runs.
-    const QRawFont* measuring = nullptr;
-    const QRawFont* drawing = nullptr;
+    const SetFont* font = &Unset;
+    std::vector<TextLine> lines;
     // The glyphs and their advances come from the platform's text shaper
     // instead: the font lacks some of them.
     bool shaped = false;
-    QList<TextLine> lines; // shared by the copies of a prepared text
+
+    static const SetFont Unset; // of a text not set yet
 };
 
-struct PreparedText {
-    QRectF box;
-    QString text;
+// How the layout sets out a text: its style, alignment, frame, wrapping,
+// direction and link. The texts printed from one layout object share one
+// kept copy (KeptLook).
+struct TextLook {
     TextStyle style;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Center;
@@ -57,10 +66,31 @@ struct PreparedText {
     bool wrap = false;
     int rotation = 0;
     QString href;
+    bool operator==(const TextLook&) const = default;
+};
+
+// The kept copy of a look, made the first time the look is met and kept
+// while the application runs, like the fonts.
+const TextLook* KeptLook(const TextLook& look);
+// That of a text that names nothing: the default style, left, centred.
+const TextLook* DefaultLook();
+
+// Sides of a text's frame.
+struct Sides {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+};
+
+struct PreparedText {
+    QRectF box;
+    QString text;
+    const TextLook* look = DefaultLook();
+    TextSetting setting;
     // Sides of the frame that another rule of the sheet draws: the text
     // keeps their margin, but its own line is not drawn again.
-    Frame ruledElsewhere = {};
-    TextSetting setting;
+    Sides ruledElsewhere;
 };
 
 struct PreparedLine {

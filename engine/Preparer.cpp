@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 
 namespace pelmora::engine {
 
@@ -81,8 +82,9 @@ struct BandSource {
 
 class Preparation final : public PageHookContext {
 public:
-    Preparation(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks, const std::optional<PageSetup>& setup)
-        : report_(report), dataSets_(dataSets), hooks_(hooks), setup_(setup)
+    Preparation(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks, const std::optional<PageSetup>& setup,
+                const SheetSink& sink)
+        : report_(report), dataSets_(dataSets), hooks_(hooks), setup_(setup), sink_(sink)
     {
         InstallFontSubstitutions();
         for (const auto& page : report.pages) ForEachPage(*page, [&](const Page& p) { Attach(p); });
@@ -99,8 +101,12 @@ public:
             if (!page->afterPrintHook.empty()) hooks_.page.at(page->afterPrintHook)(*this);
         }
         FinishSheet();
-        NumberSheets();
-        for (Sheet& sheet : result_.sheets) MergeSharedRules(sheet);
+        // The sheets not handed on yet, numbered now that their number is known.
+        for (std::size_t sheet = handedOn_; sheet < result_.sheets.size(); ++sheet) {
+            NumberSheet(sheet);
+            MergeSharedRules(result_.sheets[sheet]);
+            if (sink_) HandOn(sheet);
+        }
         result_.name = report_.name;
         result_.style = report_.style;
         const Page& first = *report_.pages.front();
@@ -140,7 +146,7 @@ private:
     struct Pending {
         const Band* band;
         const std::vector<LayoutObject>* objects;
-        RenderedBand rendered;
+        RenderedBand rendered; // taken when it is placed
     };
 
     // A place on the sheets: the sheet, how many items it held and how far
@@ -229,37 +235,75 @@ private:
 
     bool Fits(double height) const { return bodyEmpty_ || y_ + height <= limit_ + Epsilon; }
 
-    // The page footer of the design page that started the sheet stands at its foot.
+    // The page footer of the design page that started the sheet stands at
+    // its foot. Nothing more is placed on a finished sheet: it takes no more
+    // room than its items need, and goes to the sink at once unless it shows
+    // the number of sheets, which is known only at the end.
     void FinishSheet()
     {
         if (result_.sheets.empty() || sheetFinished_ == result_.sheets.size()) return;
         sheetFinished_ = result_.sheets.size();
         const Page* owner = sheetOwners_.back();
-        if (!owner->pageFooter || hiddenFooters_.count(owner)) return;
-        const Band& footer = *owner->pageFooter;
-        const QMarginsF m = Margins(*owner);
-        RenderedBand rendered = Render(footer.objects, footer.height);
-        Put(rendered, m.left(), Paper(*owner).height() - m.bottom() - footer.height);
+        if (owner->pageFooter && !hiddenFooters_.count(owner)) {
+            const Band& footer = *owner->pageFooter;
+            const QMarginsF m = Margins(*owner);
+            Put(Render(footer.objects, footer.height), m.left(), Paper(*owner).height() - m.bottom() - footer.height);
+        }
+        const std::size_t sheet = result_.sheets.size() - 1;
+        result_.sheets[sheet].items.shrink_to_fit();
+        if (!sink_ || handedOn_ != sheet || ShowsSheetCount(sheet)) return;
+        NumberSheet(sheet);
+        MergeSharedRules(result_.sheets[sheet]);
+        HandOn(sheet);
     }
 
-    void NumberSheets()
+    // The texts of a sheet that show page numbers, in pageNumberItems_,
+    // which lists them sheet by sheet.
+    std::span<const std::pair<std::size_t, std::size_t>> PageNumberItems(std::size_t sheet) const
+    {
+        const auto of = [](const std::pair<std::size_t, std::size_t>& a, std::size_t s) { return a.first < s; };
+        const auto first = std::lower_bound(pageNumberItems_.begin(), pageNumberItems_.end(), sheet, of);
+        const auto last = std::lower_bound(first, pageNumberItems_.end(), sheet + 1, of);
+        return {first, last};
+    }
+
+    bool ShowsSheetCount(std::size_t sheet) const
+    {
+        for (const auto& [s, item] : PageNumberItems(sheet))
+            if (HasSheetCount(std::get<PreparedText>(result_.sheets[s].items[item]).text)) return true;
+        return false;
+    }
+
+    // Fills in the page numbers of a sheet; before its shared rules are
+    // merged, which may take items out.
+    void NumberSheet(std::size_t sheet)
     {
         const int total = static_cast<int>(result_.sheets.size());
-        for (const auto& [sheet, item] : pageNumberItems_) {
-            auto& text = std::get<PreparedText>(result_.sheets[sheet].items[item]);
-            text.text = FillPageNumbers(text.text, static_cast<int>(sheet) + 1, total);
+        for (const auto& [s, item] : PageNumberItems(sheet)) {
+            auto& text = std::get<PreparedText>(result_.sheets[s].items[item]);
+            text.text = FillPageNumbers(text.text, static_cast<int>(s) + 1, total);
             SetInBox(text);
         }
+    }
+
+    // Hands a finished sheet to the sink; the report keeps its paper.
+    void HandOn(std::size_t sheet)
+    {
+        Sheet& handed = result_.sheets[sheet];
+        sink_(std::move(handed));
+        handed.items.clear();
+        handed.items.shrink_to_fit();
+        handedOn_ = sheet + 1;
     }
 
     // Bands -------------------------------------------------------------
 
     RenderedBand Render(const std::vector<LayoutObject>& objects, double height)
     {
-        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, pictures_);
+        return RenderBand(objects, height, [this](const FieldRef& f) { return Lookup(f); }, cache_);
     }
 
-    void Put(const RenderedBand& rendered, double x, double y)
+    void Put(RenderedBand&& rendered, double x, double y)
     {
         Sheet& sheet = result_.sheets.back();
         const QPointF offset(x, y);
@@ -267,8 +311,8 @@ private:
             if (std::find(rendered.pageNumberItems.begin(), rendered.pageNumberItems.end(), i)
                 != rendered.pageNumberItems.end())
                 pageNumberItems_.emplace_back(result_.sheets.size() - 1, sheet.items.size());
-            sheet.items.push_back(std::visit(
-                [&](auto item) -> PreparedItem {
+            std::visit(
+                [&](auto& item) {
                     using T = std::decay_t<decltype(item)>;
                     if constexpr (std::is_same_v<T, PreparedLine>) {
                         item.from += offset;
@@ -276,15 +320,15 @@ private:
                     } else {
                         item.box.translate(offset);
                     }
-                    return item;
                 },
-                rendered.items[i]));
+                rendered.items[i]);
+            sheet.items.push_back(std::move(rendered.items[i]));
         }
     }
 
     // Places a rendered band below what the sheet holds, on a new sheet when
     // it asks for one or does not fit.
-    void Place(const Pending& p)
+    void Place(Pending&& p)
     {
         if (p.band->startNewSheet && !bodyEmpty_) NewSheet();
         if (!Fits(p.rendered.height)) NewSheet();
@@ -292,13 +336,14 @@ private:
     }
 
     // Places a rendered band below what the sheet holds; then prints its subreports.
-    void PlaceHere(const Pending& p)
+    void PlaceHere(Pending& p)
     {
         const double top = y_;
         const std::size_t sheet = result_.sheets.size();
-        Put(p.rendered, xBase_, top);
-        y_ += p.rendered.height;
-        if (p.rendered.height > 0 || !p.rendered.items.empty()) bodyEmpty_ = false;
+        const double height = p.rendered.height;
+        if (height > 0 || !p.rendered.items.empty()) bodyEmpty_ = false;
+        Put(std::move(p.rendered), xBase_, top);
+        y_ += height;
 
         std::vector<const SubreportObject*> subreports;
         for (const LayoutObject& o : *p.objects)
@@ -315,7 +360,7 @@ private:
             for (const DataBand& band : s->page->dataBands) PrintDataBand(band);
             xBase_ = x;
         }
-        if (result_.sheets.size() == sheet) y_ = std::max(y_, top + p.rendered.height);
+        if (result_.sheets.size() == sheet) y_ = std::max(y_, top + height);
     }
 
     void Print(const Band& band, const std::vector<LayoutObject>& objects)
@@ -369,17 +414,19 @@ private:
         carried.height = y_ - mark.y;
         NewSheet();
         if (!mark.withHeader) PutContinuedHeader(list);
-        Put(carried, 0, y_ - mark.y);
-        y_ += carried.height;
+        const double height = carried.height;
+        Put(std::move(carried), 0, y_ - mark.y);
+        y_ += height;
         bodyEmpty_ = false;
     }
 
     void PutContinuedHeader(const DataBand& list)
     {
         if (!list.continuedHeader) return;
-        const RenderedBand rendered = Render(list.continuedHeader->objects, list.continuedHeader->height);
-        Put(rendered, xBase_, y_);
-        y_ += rendered.height;
+        RenderedBand rendered = Render(list.continuedHeader->objects, list.continuedHeader->height);
+        const double height = rendered.height;
+        Put(std::move(rendered), xBase_, y_);
+        y_ += height;
         bodyEmpty_ = false;
         contentTop_ = y_;
     }
@@ -387,7 +434,7 @@ private:
     // Prints a band of a list: its header, a group band or its footer.
     void PrintInList(const DataBand& list, const Band& band, bool begun, const Mark* keepWith)
     {
-        const Pending p{&band, &band.objects, Render(band.objects, band.height)};
+        Pending p{&band, &band.objects, Render(band.objects, band.height)};
         MakeRoomInList(list, p, begun, keepWith);
         PlaceHere(p);
     }
@@ -480,13 +527,15 @@ private:
     DataSetRegistry& dataSets_;
     const Hooks& hooks_;
     const std::optional<PageSetup>& setup_;
+    const SheetSink& sink_;
+    std::size_t handedOn_ = 0; // the sheets before it went to the sink
 
     std::map<const DataBand*, BandSource> sources_;
     std::map<const UserDataSet*, Walk> walks_;
     std::map<std::string, const DataBand*> bandsByName_;
     std::map<std::string, const Page*> pagesByName_;
     std::set<const Page*> hiddenFooters_;
-    PictureCache pictures_;
+    BandCache cache_;
 
     PreparedReport result_;
     std::vector<const Page*> sheetOwners_;
@@ -503,9 +552,9 @@ private:
 } // namespace
 
 PreparedReport Prepare(const Report& report, DataSetRegistry& dataSets, const Hooks& hooks,
-                       const std::optional<PageSetup>& setup)
+                       const std::optional<PageSetup>& setup, const SheetSink& sink)
 {
-    return Preparation(report, dataSets, hooks, setup).Run();
+    return Preparation(report, dataSets, hooks, setup, sink).Run();
 }
 
 } // namespace pelmora::engine

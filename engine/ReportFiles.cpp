@@ -2,9 +2,7 @@
 
 #include "engine/SheetPainter.h"
 #include "engine/Units.h"
-#include "files/AtomicFile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,11 +10,8 @@
 #include <QThread>
 
 #include <algorithm>
-#include <deque>
-#include <future>
-#include <memory>
-#include <utility>
-#include <vector>
+
+#include <png.h>
 
 namespace pelmora::engine {
 
@@ -31,14 +26,45 @@ QPageSize PageSizeOf(const Sheet& sheet)
     return QPageSize(sheet.paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch);
 }
 
+void AppendPng(png_structp png, png_bytep data, png_size_t size)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// A picture in 8-bit grey or 8-bit red, green and blue coded as a PNG with
+// its resolution. Each row goes as it stands, without libpng trying its
+// filters on it, and is deflated quickly: a file a little larger than the
+// smallest libpng makes, in a third of the time. False when it cannot be.
+bool CodePng(const QImage& picture, QByteArray& png)
+{
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    if (!info || setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        return false;
+    }
+    png_set_write_fn(writer, &png, AppendPng, nullptr);
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    png_set_IHDR(writer, info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8,
+                 grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_set_pHYs(writer, info, png_uint_32(picture.dotsPerMeterX()), png_uint_32(picture.dotsPerMeterY()),
+                 PNG_RESOLUTION_METER);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(writer, 1);
+    png_write_info(writer, info);
+    for (int y = 0; y < picture.height(); ++y) png_write_row(writer, picture.constScanLine(y));
+    png_write_end(writer, info);
+    png_destroy_write_struct(&writer, &info);
+    return true;
+}
+
 // The PNG of a sheet's picture, written to its temporary file.
 std::unique_ptr<AtomicFile> WritePng(const QImage& image, const QString& path)
 {
     const QImage grey = GreyPicture(image);
     QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!(grey.isNull() ? image : grey).save(&buffer, "PNG"))
+    if (!CodePng(grey.isNull() ? image.convertToFormat(QImage::Format_RGB888) : grey, png))
         throw FileError(path.toStdString(), "the picture cannot be coded");
     auto file = std::make_unique<AtomicFile>(QFile::encodeName(path).toStdString(), NewFileMode);
     file->Write(std::string_view(png.constData(), std::size_t(png.size())));
@@ -48,26 +74,35 @@ std::unique_ptr<AtomicFile> WritePng(const QImage& image, const QString& path)
 
 } // namespace
 
-PdfFile::PdfFile(QIODevice* device, const PreparedReport& report) : writer_(device)
+PdfFile::PdfFile(QIODevice* device, const QString& title) : writer_(device)
 {
-    writer_.setTitle(QString::fromStdString(report.name));
+    writer_.setTitle(title);
     writer_.setCreator(QCoreApplication::applicationName());
     writer_.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!report.sheets.empty()) writer_.setPageSize(PageSizeOf(report.sheets.front()));
-    open_ = painter_.begin(&writer_);
 }
 
-void PdfFile::AddSheet(const Sheet& sheet)
+bool PdfFile::Begin()
 {
-    if (!first_) {
-        writer_.setPageSize(PageSizeOf(sheet));
+    open_ = painter_.begin(&writer_);
+    return *open_;
+}
+
+bool PdfFile::AddSheet(const Sheet& sheet)
+{
+    // The first page takes its size before the file is begun, the others
+    // before they are.
+    writer_.setPageSize(PageSizeOf(sheet));
+    if (!open_) {
+        if (!Begin()) return false;
+    } else {
+        if (!*open_) return false;
         writer_.newPage();
     }
-    first_ = false;
     PaintSheet(painter_, sheet, writer_.resolution() / MmPerInch);
+    return true;
 }
 
-bool PdfFile::Finish() { return open_ && painter_.end(); }
+bool PdfFile::Finish() { return (open_ || Begin()) && *open_ && painter_.end(); }
 
 QImage SheetImage(const Sheet& sheet, int dpi)
 {
@@ -101,34 +136,48 @@ QImage GreyPicture(const QImage& picture)
     return grey;
 }
 
+PngFiles::PngFiles(QString folder, QString baseName, int dpi)
+    : folder_(std::move(folder)), baseName_(std::move(baseName)), dpi_(dpi)
+{
+}
+
+// The sheets still being coded are waited for, and their files removed with
+// those already written.
+PngFiles::~PngFiles() = default;
+
+void PngFiles::Collect()
+{
+    auto [sheet, file] = std::move(coding_.front());
+    coding_.pop_front();
+    files_[sheet] = file.get();
+}
+
+void PngFiles::Add(const Sheet& sheet)
+{
+    const std::size_t coders = std::size_t(std::clamp(QThread::idealThreadCount(), 1, MostPngCoders));
+    if (coding_.size() == coders) Collect();
+    const std::size_t index = files_.size();
+    paths_ << QDir(folder_).filePath(baseName_ + QLatin1Char('-') + QString::number(index + 1) + QStringLiteral(".png"));
+    files_.emplace_back();
+    // Drawn on this thread: the fonts that set the texts serve one thread.
+    QImage image = SheetImage(sheet, dpi_);
+    coding_.emplace_back(index, std::async(std::launch::async, [image = std::move(image), path = paths_.back()] {
+                             return WritePng(image, path);
+                         }));
+}
+
+QStringList PngFiles::Commit()
+{
+    while (!coding_.empty()) Collect();
+    for (const std::unique_ptr<AtomicFile>& file : files_) file->Commit();
+    return paths_;
+}
+
 QStringList WritePngs(const PreparedReport& report, const QString& folder, const QString& baseName, int dpi)
 {
-    const std::size_t sheets = report.sheets.size();
-    QStringList paths;
-    for (std::size_t i = 0; i < sheets; ++i)
-        paths << QDir(folder).filePath(baseName + QLatin1Char('-') + QString::number(i + 1) + QStringLiteral(".png"));
-
-    std::vector<std::unique_ptr<AtomicFile>> files(sheets);
-    // The sheets coded while the next ones are drawn. A failure reaches the
-    // caller from the sheet's get(); the sheets still being coded are waited
-    // for and their files removed, as are those already written.
-    std::deque<std::pair<std::size_t, std::future<std::unique_ptr<AtomicFile>>>> coding;
-    const auto collect = [&] {
-        files[coding.front().first] = coding.front().second.get();
-        coding.pop_front();
-    };
-    const std::size_t coders = std::size_t(std::clamp(QThread::idealThreadCount(), 1, MostPngCoders));
-    for (std::size_t i = 0; i < sheets; ++i) {
-        if (coding.size() == coders) collect();
-        // Drawn on this thread: the fonts that set the texts serve one thread.
-        QImage image = SheetImage(report.sheets[i], dpi);
-        coding.emplace_back(i, std::async(std::launch::async, [image = std::move(image), path = paths[qsizetype(i)]] {
-                                return WritePng(image, path);
-                            }));
-    }
-    while (!coding.empty()) collect();
-    for (const std::unique_ptr<AtomicFile>& file : files) file->Commit();
-    return paths;
+    PngFiles files(folder, baseName, dpi);
+    for (const Sheet& sheet : report.sheets) files.Add(sheet);
+    return files.Commit();
 }
 
 } // namespace pelmora::engine

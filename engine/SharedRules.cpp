@@ -47,11 +47,12 @@ std::vector<Rule> RulesOf(const Sheet& sheet)
         const PreparedItem& item = sheet.items[i];
         if (const auto* t = std::get_if<PreparedText>(&item)) {
             const QRectF& b = t->box;
-            const double w = t->frame.width;
-            if (t->frame.left) Add(rules, b.topLeft(), b.bottomLeft(), w, i, 0, true);
-            if (t->frame.top) Add(rules, b.topLeft(), b.topRight(), w, i, 1, true);
-            if (t->frame.right) Add(rules, b.topRight(), b.bottomRight(), w, i, 2, true);
-            if (t->frame.bottom) Add(rules, b.bottomLeft(), b.bottomRight(), w, i, 3, true);
+            const Frame& frame = t->look->frame;
+            const double w = frame.width;
+            if (frame.left) Add(rules, b.topLeft(), b.bottomLeft(), w, i, 0, true);
+            if (frame.top) Add(rules, b.topLeft(), b.topRight(), w, i, 1, true);
+            if (frame.right) Add(rules, b.topRight(), b.bottomRight(), w, i, 2, true);
+            if (frame.bottom) Add(rules, b.bottomLeft(), b.bottomRight(), w, i, 3, true);
         } else if (const auto* l = std::get_if<PreparedLine>(&item)) {
             Add(rules, l->from, l->to, l->width, i, -1, true);
         } else if (const auto* r = std::get_if<PreparedRect>(&item)) {
@@ -113,7 +114,7 @@ void MergeSharedRules(Sheet& sheet)
             removeItem[rules[i].item] = true;
             continue;
         }
-        Frame& f = std::get<PreparedText>(sheet.items[rules[i].item]).ruledElsewhere;
+        Sides& f = std::get<PreparedText>(sheet.items[rules[i].item]).ruledElsewhere;
         (rules[i].side == 0 ? f.left : rules[i].side == 1 ? f.top : rules[i].side == 2 ? f.right : f.bottom) = true;
     }
     std::size_t at = 0;

@@ -34,18 +34,19 @@ void DrawFrame(QPainter& p, const PreparedText& t)
 // a text layout drawn into a PDF.
 void DrawShapedLine(QPainter& p, const PreparedText& t, const TextLine& line)
 {
-    QTextLayout layout(t.text.mid(line.from, line.length), FontOf(t.style));
-    if (!t.href.isEmpty()) {
+    const TextLook& look = *t.look;
+    QTextLayout layout(t.text.mid(line.from, line.length), FontOf(look.style));
+    if (!look.href.isEmpty()) {
         QTextCharFormat link;
         link.setAnchor(true);
-        link.setAnchorHref(t.href);
+        link.setAnchorHref(look.href);
         layout.setFormats({QTextLayout::FormatRange{0, int(line.length), link}});
     }
     layout.beginLayout();
     QTextLine shaped = layout.createLine();
     shaped.setLineWidth(1e6);
     layout.endLayout();
-    const double scale = t.setting.pixelSize / t.style.pixelSize;
+    const double scale = t.setting.font->pixelSize / look.style.pixelSize;
     p.save();
     p.translate(line.origin);
     p.scale(scale, scale);
@@ -59,20 +60,25 @@ void DrawText(QPainter& p, const PreparedText& t)
     DrawFrame(p, t);
     if (t.setting.lines.empty()) return;
     const QRectF box = ToPx(t.box);
-    p.save();
-    p.setPen(t.style.color);
+    const TextLook& look = *t.look;
+    // A text changes the painter's transformation and pen alone: those are
+    // kept and put back, not the painter's whole state.
+    const QTransform transform = p.transform();
+    const QPen pen = p.pen();
+    p.setPen(look.style.color);
     p.translate(box.left(), box.top());
-    if (t.rotation == 90) {
+    if (look.rotation == 90) {
         // Runs upwards: the box's foot becomes the left edge of the line.
         p.translate(0, box.height());
         p.rotate(-90);
     }
     for (const TextLine& line : t.setting.lines) {
         if (line.length == 0) continue;
-        if (t.setting.shaped || !t.href.isEmpty()) DrawShapedLine(p, t, line);
+        if (t.setting.shaped || !look.href.isEmpty()) DrawShapedLine(p, t, line);
         else p.drawGlyphRun(line.origin, GlyphsOf(t, line));
     }
-    p.restore();
+    p.setTransform(transform);
+    p.setPen(pen);
 }
 
 void DrawCheck(QPainter& p, const PreparedCheck& c)
@@ -99,10 +105,10 @@ void DrawCheck(QPainter& p, const PreparedCheck& c)
 std::vector<PreparedLine> FrameLines(const PreparedText& text)
 {
     const QRectF& b = text.box;
-    const double width = text.frame.width;
+    const double width = text.look->frame.width;
     std::vector<PreparedLine> lines;
-    const Frame& f = text.frame;
-    const Frame& elsewhere = text.ruledElsewhere;
+    const Frame& f = text.look->frame;
+    const Sides& elsewhere = text.ruledElsewhere;
     if (f.left && !elsewhere.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});
     if (f.top && !elsewhere.top) lines.push_back({b.topLeft(), b.topRight(), width});
     if (f.right && !elsewhere.right) lines.push_back({b.topRight(), b.bottomRight(), width});

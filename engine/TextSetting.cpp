@@ -55,8 +55,9 @@ public:
     static TextFonts& Kept();
     // The style's face at the style's size.
     Face& Of(const TextStyle& style);
-    // The style's font at pixelSize.
-    const QRawFont* At(const TextStyle& style, double pixelSize);
+    // The style's font set at pixelSize; its fonts are made only when asked
+    // for (a text without a character to see needs its size alone).
+    const SetFont* SetAt(const TextStyle& style, double pixelSize, bool withFonts);
 
 private:
     // The typeface, weight, slant and size (in steps) of a font.
@@ -65,6 +66,7 @@ private:
     std::vector<QString> families_;
     std::unordered_map<quint64, Face> faces_;
     std::unordered_map<quint64, QRawFont> sized_;
+    std::unordered_map<quint64, SetFont> set_;
     // The face asked for last: texts come in runs of one style, whose
     // styles share their family's characters (which the copy kept here
     // keeps where they are).
@@ -98,7 +100,7 @@ public:
             const TextFonts::Glyph& glyph = face.Of(c.unicode());
             if (glyph.index == 0) face_ = nullptr;
             width += glyph.advance;
-            if (c != QLatin1Char(' ')) whole_ = {0, i + 1, {}, width, 0};
+            if (c != QLatin1Char(' ')) whole_ = {0, int(i + 1), {}, width, 0};
         }
         if (!face_) Shape(text, style);
     }
@@ -155,7 +157,7 @@ bool EndsParagraph(const QString& text, qsizetype at) { return text[at] == QLati
 enum class Breaking { AtLineBreaksOnly, AtSpaces, Anywhere };
 
 struct Broken {
-    QList<TextLine> lines; // widths at the style's size
+    std::vector<TextLine> lines; // widths at the style's size
     bool fits = true;      // no word wider than the line
 };
 
@@ -209,7 +211,7 @@ void BreakParagraph(const QString& text, const Advances& advances, qsizetype fro
         }
         qsizetype length = lineEnd - at;
         while (length > 0 && IsSpace(text, at + length - 1)) --length;
-        broken.lines.push_back({at, length, {}, lineWidth, 0});
+        broken.lines.push_back({int(at), int(length), {}, lineWidth, 0});
         at = lineEnd;
     } while (at < end);
 }
@@ -248,16 +250,14 @@ SetLines Finish(Broken&& broken, const Advances& a, const TextStyle& style, doub
 {
     SetLines set;
     set.overflows = overflows;
-    set.setting.pixelSize = style.pixelSize * scale;
-    set.setting.measuring = a.measuring;
-    set.setting.drawing = scale == 1 ? a.measuring : TextFonts::Kept().At(style, set.setting.pixelSize);
+    set.setting.font = TextFonts::Kept().SetAt(style, style.pixelSize * scale, true);
     set.setting.shaped = a.Shaped();
     set.ascent = a.ascent * scale;
     set.descent = a.descent * scale;
     set.glyphsAscent = (style.pixelSize - a.descent) * scale;
     set.setting.lines = std::move(broken.lines);
     double top = 0;
-    for (qsizetype i = 0; i < set.setting.lines.size(); ++i) {
+    for (std::size_t i = 0; i < set.setting.lines.size(); ++i) {
         TextLine& line = set.setting.lines[i];
         if (i > 0) top = NextLineTop(top, a, scale);
         line.width *= scale;
@@ -327,17 +327,26 @@ TextFonts::Face& TextFonts::Of(const TextStyle& style)
     return it->second;
 }
 
-const QRawFont* TextFonts::At(const TextStyle& style, double pixelSize)
+const SetFont* TextFonts::SetAt(const TextStyle& style, double pixelSize, bool withFonts)
 {
-    if (pixelSize == style.pixelSize) return &Of(style).font;
-    const quint64 key = KeyOf(style, pixelSize);
-    auto it = sized_.find(key);
-    if (it == sized_.end()) {
-        QRawFont font = Of(style).font;
-        font.setPixelSize(pixelSize);
-        it = sized_.emplace(key, std::move(font)).first;
+    const quint64 sized = KeyOf(style, pixelSize);
+    // The style's own size too: it chooses the font that measures.
+    const quint64 key = sized | quint64(style.pixelSize) << 16;
+    auto it = set_.find(key);
+    if (it == set_.end()) it = set_.emplace(key, SetFont{pixelSize, nullptr, nullptr}).first;
+    SetFont& set = it->second;
+    if (!withFonts || set.measuring) return &set;
+    set.measuring = set.drawing = &Of(style).font;
+    if (pixelSize != style.pixelSize) {
+        auto font = sized_.find(sized);
+        if (font == sized_.end()) {
+            QRawFont scaled = *set.measuring;
+            scaled.setPixelSize(pixelSize);
+            font = sized_.emplace(sized, std::move(scaled)).first;
+        }
+        set.drawing = &font->second;
     }
-    return &it->second;
+    return &set;
 }
 
 } // namespace
@@ -347,7 +356,7 @@ SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool 
     const double size = style.pixelSize;
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) {
         SetLines none; // a text without a character to see has no line
-        none.setting.pixelSize = size;
+        none.setting.font = TextFonts::Kept().SetAt(style, size, false);
         return none;
     }
     const double smallest = std::min(size, SmallestPixelSize);
@@ -386,7 +395,7 @@ SetLines SetText(const QString& text, const TextStyle& style, QSizeF area, bool 
 
 void PlaceLines(SetLines& set, const QString& text, QSizeF box, const QRectF& area, HAlign hAlign, VAlign vAlign)
 {
-    QList<TextLine>& lines = set.setting.lines;
+    std::vector<TextLine>& lines = set.setting.lines;
     if (lines.empty()) return;
     double top = area.top();
     if (vAlign == VAlign::Center) top = area.center().y() - set.height / 2;
@@ -425,9 +434,10 @@ QRectF LinesArea(const QRectF& box, const Frame& frame, int rotation)
 
 void SetInBox(PreparedText& text)
 {
+    const TextLook& look = *text.look;
     const QRectF area = LinesArea(text);
-    SetLines set = SetText(text.text, text.style, area.size(), text.wrap, false);
-    PlaceLines(set, text.text, LinesBox(text), area, text.hAlign, text.vAlign);
+    SetLines set = SetText(text.text, look.style, area.size(), look.wrap, false);
+    PlaceLines(set, text.text, LinesBox(text), area, look.hAlign, look.vAlign);
     text.setting = std::move(set.setting);
 }
 
@@ -440,11 +450,11 @@ QStringList LineTexts(const PreparedText& text)
 
 QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line)
 {
-    const TextSetting& setting = text.setting;
+    const SetFont& font = *text.setting.font;
     const QString chars = text.text.mid(line.from, line.length);
-    const QList<quint32> glyphs = setting.measuring->glyphIndexesForString(chars);
-    const QList<QPointF> advances = setting.measuring->advancesForGlyphIndexes(glyphs);
-    const double scale = setting.pixelSize / text.style.pixelSize;
+    const QList<quint32> glyphs = font.measuring->glyphIndexesForString(chars);
+    const QList<QPointF> advances = font.measuring->advancesForGlyphIndexes(glyphs);
+    const double scale = font.pixelSize / text.look->style.pixelSize;
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     double x = 0;
@@ -453,10 +463,10 @@ QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line)
         x += advances[i].x() * scale + (chars[i] == QLatin1Char(' ') ? line.spaceStretch : 0);
     }
     QGlyphRun run;
-    run.setRawFont(*setting.drawing);
+    run.setRawFont(*font.drawing);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(text.style.underline);
+    run.setUnderline(text.look->style.underline);
     return run;
 }
 

@@ -47,8 +47,11 @@ void SetInBox(PreparedText& text);
 // text that runs upwards), and the area inside it, in pixels.
 QSizeF LinesBox(const QRectF& box, int rotation);
 QRectF LinesArea(const QRectF& box, const Frame& frame, int rotation);
-inline QSizeF LinesBox(const PreparedText& text) { return LinesBox(text.box, text.rotation); }
-inline QRectF LinesArea(const PreparedText& text) { return LinesArea(text.box, text.frame, text.rotation); }
+inline QSizeF LinesBox(const PreparedText& text) { return LinesBox(text.box, text.look->rotation); }
+inline QRectF LinesArea(const PreparedText& text)
+{
+    return LinesArea(text.box, text.look->frame, text.look->rotation);
+}
 
 // The characters of each line of a set text.
 QStringList LineTexts(const PreparedText& text);

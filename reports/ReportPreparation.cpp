@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <map>
+#include <mutex>
+
 namespace pelmora::reports {
 
 QString LayoutsFolder() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("layouts")); }
@@ -21,11 +24,28 @@ engine::Report LoadFormLayout(const QString& path)
     return engine::LoadLayout(path, {{.family = QStringLiteral("Book Antiqua")}, "dsPartA_Gen"});
 }
 
+namespace {
+
+// A layout as it was first read in this run: layouts change between runs,
+// never within one, so each is read and checked once however many requests
+// print it.
+engine::Report KeptFormLayout(const QString& path)
+{
+    static std::mutex guard;
+    static std::map<QString, engine::Report> kept;
+    const std::lock_guard lock(guard);
+    auto it = kept.find(path);
+    if (it == kept.end()) it = kept.emplace(path, LoadFormLayout(path)).first;
+    return it->second;
+}
+
+} // namespace
+
 ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFolder)
 {
     const ReportEntry& report = *choice.entry;
     layout_ =
-        LoadFormLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report.layoutFile.data(), report.layoutFile.size())));
+        KeptFormLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report.layoutFile.data(), report.layoutFile.size())));
     preview_ = PreviewOptionsOf(report);
     if (report.FormNo() == 0) {
         acknowledgement_ = std::make_unique<AcknowledgementForm>(choice.dataFile);
@@ -41,10 +61,10 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
     if (choice.dataFileRead) choice.dataFileRead();
 }
 
-PreparedChoice ChosenReport::Prepare(const std::optional<engine::PageSetup>& setup)
+PreparedChoice ChosenReport::Prepare(const std::optional<engine::PageSetup>& setup, const engine::SheetSink& sink)
 {
     engine::DataSetRegistry sets = acknowledgement_ ? acknowledgement_->DataSets() : returnForm_->DataSets();
-    return {engine::Prepare(layout_, sets, ReportHooks(), setup), preview_};
+    return {engine::Prepare(layout_, sets, ReportHooks(), setup, sink), preview_};
 }
 
 PreparedChoice PrepareReport(const ReportChoice& choice, const QString& layoutsFolder)

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace pelmora::reports {
 
@@ -40,12 +41,18 @@ class ChosenReport {
 public:
     // Creates the report form of the chosen report, reads its data file (and
     // then tells the store so, through choice.dataFileRead) and the report's
-    // layout from layoutsFolder. Throws engine::LayoutError for a layout that
+    // layout from layoutsFolder, once in a run: the layout read first is
+    // kept for later requests. Throws engine::LayoutError for a layout that
     // is missing or cannot be read.
     ChosenReport(const ReportChoice& choice, const QString& layoutsFolder);
 
-    // Throws engine::PreparationError for an error of the preparation.
-    PreparedChoice Prepare(const std::optional<engine::PageSetup>& setup = std::nullopt);
+    // Throws engine::PreparationError for an error of the preparation. A
+    // sink takes the sheets as they are finished (engine::Prepare).
+    PreparedChoice Prepare(const std::optional<engine::PageSetup>& setup = std::nullopt,
+                           const engine::SheetSink& sink = {});
+
+    // The report's name, the title of its files.
+    const std::string& Name() const { return layout_.name; }
 
     // The name under which the report's exports are first offered, without
     // an extension (ExportName.h).

@@ -24,7 +24,7 @@ ReturnReportForm::ReturnReportForm(const ReportEntry& report, std::string dataFi
 {
 }
 
-void ReturnReportForm::ReadDataFile() { dataFile_ = IniFile::Load(dataFilePath_); }
+void ReturnReportForm::ReadDataFile() { dataFile_ = DataFileIndex::Load(dataFilePath_); }
 
 std::string ReturnReportForm::ReadIniValue(const std::string& section, const std::string& key) const
 {

@@ -2,7 +2,8 @@
 
 #include "base/ReportTable.h"
 #include "engine/DataSets.h"
-#include "store/IniFile.h"
+#include "reports/DataFileIndex.h"
+#include "base/ReportTable.h"
 
 #include <cstdint>
 #include <map>
@@ -39,7 +40,7 @@ private:
 
     const ReportEntry& report_;
     std::string dataFilePath_;
-    IniFile dataFile_;
+    DataFileIndex dataFile_;
     std::map<std::string, std::int32_t> rowNo_;
 };
 

@@ -139,9 +139,8 @@ IniFile IniFile::Parse(std::string_view text)
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty() || trimmed.front() == ';') continue;
-        if (trimmed.front() == '[') {
-            std::size_t close = trimmed.find(']');
-            sectionName = trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+        if (const std::optional<std::string_view> header = SectionHeader(line)) {
+            sectionName = header;
             current = nullptr;
             continue;
         }
@@ -153,6 +152,14 @@ IniFile IniFile::Parse(std::string_view text)
         if (added) entry.value = OnOneLine(line.substr(eq + 1)); // the first of two equal keys wins
     }
     return ini;
+}
+
+std::optional<std::string_view> IniFile::SectionHeader(std::string_view line)
+{
+    const std::string_view trimmed = TrimBlanks(line);
+    if (trimmed.empty() || trimmed.front() != '[') return std::nullopt;
+    const std::size_t close = trimmed.find(']');
+    return trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
 }
 
 IniFile IniFile::Load(const std::string& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,7 +39,10 @@ public:
     // Reads a file; a missing or unreadable file gives an empty INI.
     static IniFile Load(const std::string& path);
 
-private:
+    // The section name a line of an INI text opens ("[Section]"), or nullopt
+    // for any other line.
+    static std::optional<std::string_view> SectionHeader(std::string_view line);
+
     // Hash and equality of names without regard to letter case; both take a
     // std::string_view, so a lookup builds no string.
     struct FoldedHash {
@@ -49,6 +53,8 @@ private:
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const;
     };
+
+private:
     // Name -> place in the vector of sections or of a section's entries.
     using Places = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
 

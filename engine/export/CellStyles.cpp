@@ -20,15 +20,15 @@ bool CellStyle::operator<(const CellStyle& other) const { return Tied(*this) < T
 
 CellStyle CellStyleOf(const GridText& cell)
 {
-    const PreparedText& t = *cell.source;
+    const TextLook& look = *cell.source->look;
     CellStyle style;
-    style.family = t.style.family;
-    style.points = t.style.pixelSize * PtPerPx;
-    style.bold = t.style.bold;
-    style.italic = t.style.italic;
-    style.underline = t.style.underline;
-    style.align = t.rotation == 0 ? t.hAlign : HAlign::Left;
-    style.frame = t.frame;
+    style.family = look.style.family;
+    style.points = look.style.pixelSize * PtPerPx;
+    style.bold = look.style.bold;
+    style.italic = look.style.italic;
+    style.underline = look.style.underline;
+    style.align = look.rotation == 0 ? look.hAlign : HAlign::Left;
+    style.frame = look.frame;
     style.number = PrintedWholeNumber(cell.text).has_value();
     return style;
 }

@@ -14,7 +14,8 @@ namespace pelmora::engine::exports {
 // control codes.
 QByteArray DotMatrixJob(const PreparedReport& report, const Progress& progress = {});
 
-// The printers that CUPS knows.
+// The printers that CUPS knows. CUPS is reached through its plugin: both
+// functions throw ExportError when it cannot be loaded.
 QStringList CupsPrinters();
 
 // Sends a job unchanged ("raw") to a CUPS printer. Throws ExportError with

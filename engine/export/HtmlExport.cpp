@@ -97,13 +97,14 @@ const char* TextAlign(HAlign align)
 // The lines of a text as the report set them, at the size it set them.
 QString TextBlock(const PreparedText& t)
 {
+    const TextLook& look = *t.look;
     QString classes = QStringLiteral("t");
-    if (t.rotation != 0) classes += QStringLiteral(" up");
+    if (look.rotation != 0) classes += QStringLiteral(" up");
     QString text = LineTexts(t).join(QLatin1Char('\n')).toHtmlEscaped();
-    if (!t.href.isEmpty())
-        text = QStringLiteral("<a href=\"%1\" style=\"color:inherit\">%2</a>").arg(t.href.toHtmlEscaped(), text);
+    if (!look.href.isEmpty())
+        text = QStringLiteral("<a href=\"%1\" style=\"color:inherit\">%2</a>").arg(look.href.toHtmlEscaped(), text);
     return QStringLiteral("<div class=\"%1\" style=\"%2;justify-content:%3;text-align:%4;%5\"><span>%6</span></div>\n")
-        .arg(classes, Place(t.box), QLatin1String(Justify(t.vAlign)), QLatin1String(TextAlign(t.hAlign)), Font(t.style, t.setting.pixelSize), text);
+        .arg(classes, Place(t.box), QLatin1String(Justify(look.vAlign)), QLatin1String(TextAlign(look.hAlign)), Font(look.style, t.setting.font->pixelSize), text);
 }
 
 } // namespace

@@ -39,8 +39,9 @@ constexpr auto PictureFrame = "frPicture";
 
 const FrameStyle& TextFrameOf(const PreparedText& t)
 {
-    if (t.rotation != 0) return TextFrames[3];
-    return TextFrames[t.vAlign == VAlign::Top ? 0 : t.vAlign == VAlign::Bottom ? 2 : 1];
+    const TextLook& look = *t.look;
+    if (look.rotation != 0) return TextFrames[3];
+    return TextFrames[look.vAlign == VAlign::Top ? 0 : look.vAlign == VAlign::Bottom ? 2 : 1];
 }
 
 // A paragraph style: the text style and alignment of a text.
@@ -59,8 +60,9 @@ struct ParagraphKey {
 
 ParagraphKey KeyOf(const PreparedText& t)
 {
-    return {t.style.family, t.setting.pixelSize, t.style.bold, t.style.italic, t.style.underline, t.style.color.rgb(),
-            t.rotation == 0 ? t.hAlign : HAlign::Center};
+    const TextLook& look = *t.look;
+    return {look.style.family, t.setting.font->pixelSize, look.style.bold, look.style.italic, look.style.underline,
+            look.style.color.rgb(), look.rotation == 0 ? look.hAlign : HAlign::Center};
 }
 
 // Style names: a prefix and the number of the style from 1 ("P1", "gr1").
@@ -92,22 +94,22 @@ public:
         for (const PreparedLine& line : FrameLines(t)) Line(line);
         if (t.text.isEmpty()) return;
         StartShape(QStringLiteral("draw:frame"), QLatin1String(TextFrameOf(t).name));
-        Box(InsideFramedSidesMm(t.box, t.frame));
+        Box(InsideFramedSidesMm(t.box, t.look->frame));
         xml_.writeStartElement(QStringLiteral("draw:text-box"));
         // The lines break where the report set them: a line widens its
         // frame rather than break again where the reader's font runs a
         // little wider.
-        if (t.rotation == 0) xml_.writeAttribute(QStringLiteral("fo:min-width"), OdfMm(t.box.width()));
+        if (t.look->rotation == 0) xml_.writeAttribute(QStringLiteral("fo:min-width"), OdfMm(t.box.width()));
         xml_.writeStartElement(QStringLiteral("text:p"));
         xml_.writeAttribute(QStringLiteral("text:style-name"), paragraphs.Of(KeyOf(t)));
-        families.insert(t.style.family);
-        if (!t.href.isEmpty()) {
+        families.insert(t.look->style.family);
+        if (!t.look->href.isEmpty()) {
             xml_.writeStartElement(QStringLiteral("text:a"));
             xml_.writeAttribute(QStringLiteral("xlink:type"), QStringLiteral("simple"));
-            xml_.writeAttribute(QStringLiteral("xlink:href"), t.href);
+            xml_.writeAttribute(QStringLiteral("xlink:href"), t.look->href);
         }
         WriteOdfText(xml_, LineTexts(t).join(QLatin1Char('\n')));
-        if (!t.href.isEmpty()) xml_.writeEndElement();
+        if (!t.look->href.isEmpty()) xml_.writeEndElement();
         xml_.writeEndElement();
         xml_.writeEndElement();
         xml_.writeEndElement();

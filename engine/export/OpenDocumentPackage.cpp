@@ -3,34 +3,16 @@
 #include "engine/FontMap.h"
 #include "engine/export/ExportError.h"
 #include "engine/export/OutputFiles.h"
+#include "engine/export/Plugin.h"
 
 #include <QDateTime>
 #include <QXmlStreamWriter>
 
-#include <minizip/zip.h>
-
 namespace pelmora::engine::exports {
-
-namespace {
-
-zip_fileinfo Stamp()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    zip_fileinfo info{};
-    info.tmz_date.tm_year = uInt(now.date().year());
-    info.tmz_date.tm_mon = uInt(now.date().month() - 1);
-    info.tmz_date.tm_mday = uInt(now.date().day());
-    info.tmz_date.tm_hour = uInt(now.time().hour());
-    info.tmz_date.tm_min = uInt(now.time().minute());
-    info.tmz_date.tm_sec = uInt(now.time().second());
-    return info;
-}
-
-} // namespace
 
 OpenDocumentPackage::OpenDocumentPackage(const AtomicFile& file, const QString& finalName, const QString& mediaType)
     // minizip writes the file by its name.
-    : zip_(zipOpen(file.TemporaryPath().c_str(), APPEND_STATUS_CREATE)), finalName_(finalName),
+    : zipper_(Plugin<ZipPlugin>("zip")), zip_(zipper_.open(file.TemporaryPath().c_str())), finalName_(finalName),
       mediaType_(mediaType)
 {
     if (!zip_) throw ExportError(WriteFailure(finalName, QStringLiteral("the file cannot be opened")));
@@ -39,17 +21,12 @@ OpenDocumentPackage::OpenDocumentPackage(const AtomicFile& file, const QString& 
 
 OpenDocumentPackage::~OpenDocumentPackage()
 {
-    if (zip_) zipClose(static_cast<zipFile>(zip_), nullptr);
+    if (zip_) zipper_.close(zip_);
 }
 
 void OpenDocumentPackage::Write(const QString& name, const QByteArray& data, bool compress)
 {
-    const zip_fileinfo info = Stamp();
-    auto* zip = static_cast<zipFile>(zip_);
-    if (zipOpenNewFileInZip(zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                            compress ? Z_DEFLATED : 0, compress ? Z_DEFAULT_COMPRESSION : 0) != ZIP_OK
-        || zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) != ZIP_OK
-        || zipCloseFileInZip(zip) != ZIP_OK)
+    if (!zipper_.add(zip_, name.toUtf8(), data, compress, QDateTime::currentDateTime()))
         throw ExportError(
             WriteFailure(finalName_, LibraryWriteReason(QStringLiteral("the part %1 cannot be written").arg(name))));
 }
@@ -78,9 +55,9 @@ void OpenDocumentPackage::Finish()
     for (const auto& [name, type] : parts_) entry(name, type);
     xml.writeEndDocument();
     Write(QStringLiteral("META-INF/manifest.xml"), manifest, true);
-    const int closed = zipClose(static_cast<zipFile>(zip_), nullptr);
+    const bool closed = zipper_.close(zip_);
     zip_ = nullptr;
-    if (closed != ZIP_OK)
+    if (!closed)
         throw ExportError(WriteFailure(finalName_, LibraryWriteReason(QStringLiteral("the file cannot be written"))));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LayoutModel.h"
+#include "engine/export/plugins/ZipPlugin.h"
 #include "files/AtomicFile.h"
 
 #include <set>
@@ -14,9 +15,9 @@ class QXmlStreamWriter;
 
 namespace pelmora::engine::exports {
 
-// An OpenDocument package: a zip whose first entry is the stored,
-// uncompressed "mimetype", then the deflated parts and the manifest that
-// lists them.
+// An OpenDocument package: a zip (minizip, through its plugin) whose first
+// entry is the stored, uncompressed "mimetype", then the deflated parts and
+// the manifest that lists them.
 class OpenDocumentPackage {
 public:
     // Opens file (which will be renamed to finalName) for a package of that
@@ -34,6 +35,7 @@ public:
 private:
     void Write(const QString& name, const QByteArray& data, bool compress);
 
+    const ZipPlugin& zipper_;
     void* zip_ = nullptr;
     QString finalName_;
     QString mediaType_;

@@ -5,23 +5,7 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <system_error>
-
 namespace pelmora::engine::exports {
-
-QString LibraryWriteReason(const QString& libraryReason)
-{
-    const int error = errno;
-    if (error == ENOSPC || error == EFBIG || error == EDQUOT || error == EIO)
-        return QString::fromStdString(std::generic_category().message(error));
-    return libraryReason;
-}
-
-QString WriteFailure(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Unable to write to %1: %2").arg(path, reason);
-}
 
 void WriteStep(const QString& path, const std::function<void()>& step)
 {

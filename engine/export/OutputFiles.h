@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/export/ExportError.h"
 #include "files/AtomicFile.h"
 
 #include <QString>
@@ -47,16 +48,6 @@ void OpenDevice(QFile& device, const AtomicFile& file, const QString& path);
 // Throws ExportError naming path with the device's reason when a write to
 // it failed or its buffer cannot be flushed.
 void CheckWritten(QFile& device, const QString& path);
-
-// The reason of a failed write made by a library (Qt's too) through its own
-// calls: the
-// system's reason when the disk was full or failed (the failed call left it
-// in errno: "No space left on device", "File too large" ...), else the
-// library's own text.
-QString LibraryWriteReason(const QString& libraryReason);
-
-// "Unable to write to PATH: REASON", the text of every failed export.
-QString WriteFailure(const QString& path, const QString& reason);
 
 // Runs one step of writing the file path; a FileError it throws becomes the
 // export's ExportError naming path.

@@ -3,30 +3,46 @@
 // pictures are compressed. The file has no outline and no restrictions:
 // printing, changing, copying and annotating are all permitted.
 
-#include "engine/ReportFiles.h"
-#include "engine/export/ExportError.h"
-#include "engine/export/OutputFiles.h"
-#include "engine/export/Writers.h"
+#include "engine/export/PdfExport.h"
 
-#include <QFile>
+#include "engine/export/ExportError.h"
+#include "engine/export/Writers.h"
 
 namespace pelmora::engine::exports {
 
+namespace {
+
+// The device is opened on the file before the PDF writer is made on it.
+QFile& Opened(QFile& device, const AtomicFile& file, const QString& path)
+{
+    OpenDevice(device, file, path);
+    return device;
+}
+
+} // namespace
+
+PdfSheets::PdfSheets(OutputFiles& files, const QString& path, const QString& title)
+    : path_(path), pdf_(&Opened(device_, files.Add(path), path), title)
+{
+}
+
+void PdfSheets::Add(const Sheet& sheet)
+{
+    if (!pdf_.AddSheet(sheet)) throw ExportError(WriteFailure(path_, QStringLiteral("the file cannot be opened")));
+    CheckWritten(device_, path_); // a full disk ends the export at once
+}
+
+void PdfSheets::Finish()
+{
+    if (!pdf_.Finish()) throw ExportError(WriteFailure(path_, QStringLiteral("the file cannot be written")));
+    CheckWritten(device_, path_);
+}
+
 void WritePdfExport(const ExportJob& job)
 {
-    QFile device;
-    OpenDevice(device, job.files.Add(job.path), job.path);
-    PdfFile pdf(&device, job.report);
-    if (!pdf.IsOpen()) throw ExportError(WriteFailure(job.path, QStringLiteral("the file cannot be opened")));
-    WalkReport(job.report,
-               {.beginSheet =
-                    [&](std::size_t, const Sheet& sheet) {
-                        pdf.AddSheet(sheet);
-                        CheckWritten(device, job.path); // a full disk ends the export at once
-                    }},
-               job.progress);
-    if (!pdf.Finish()) throw ExportError(WriteFailure(job.path, QStringLiteral("the file cannot be written")));
-    CheckWritten(device, job.path);
+    PdfSheets pdf(job.files, job.path, QString::fromStdString(job.report.name));
+    WalkReport(job.report, {.beginSheet = [&](std::size_t, const Sheet& sheet) { pdf.Add(sheet); }}, job.progress);
+    pdf.Finish();
 }
 
 } // namespace pelmora::engine::exports

@@ -75,13 +75,13 @@ public:
     {
         for (const PreparedLine& line : FrameLines(t)) Line(line);
         if (t.setting.lines.empty()) return;
-        if (t.rotation != 0) return TurnedText(t);
-        const TextGaps gaps = GapsOf(t.frame);
+        if (t.look->rotation != 0) return TurnedText(t);
+        const TextGaps gaps = GapsOf(t.look->frame);
         const double left = gaps.left / PxPerMm, right = gaps.right / PxPerMm, below = gaps.bottom / PxPerMm;
         // A frame has no vertical alignment: it starts where the painter
         // puts the first line, and holds every line.
-        const QFontMetricsF metrics(FontOf(t.style));
-        const double scale = t.setting.pixelSize / t.style.pixelSize;
+        const QFontMetricsF metrics(FontOf(t.look->style));
+        const double scale = t.setting.font->pixelSize / t.look->style.pixelSize;
         const double top = t.box.top() + (t.setting.lines.front().origin.y() - metrics.ascent() * scale) / PxPerMm;
         const double foot = t.box.top() + (t.setting.lines.back().origin.y() + metrics.descent() * scale) / PxPerMm;
         frames_ += QStringLiteral("{\\pard\\plain\\pvpg\\phpg\\posx%1\\posy%2\\absw%3\\absh-%4\\dxfrtext0\\overlay%5\\par}\n")
@@ -95,17 +95,18 @@ public:
     // The paragraph formatting and text of a text.
     QString Paragraph(const PreparedText& t)
     {
+        const TextLook& look = *t.look;
         QString paragraph = QStringLiteral("\\%1\\f%2\\fs%3\\cf%4")
-                                .arg(QLatin1String(Alignment(t.rotation == 0 ? t.hAlign : HAlign::Center)))
-                                .arg(tables.Font(t.style.family))
-                                .arg(std::lround(t.setting.pixelSize * 2 * PtPerPx)) // half-points
-                                .arg(tables.Colour(t.style.color));
-        if (t.style.bold) paragraph += QStringLiteral("\\b");
-        if (t.style.italic) paragraph += QStringLiteral("\\i");
-        if (t.style.underline) paragraph += QStringLiteral("\\ul");
+                                .arg(QLatin1String(Alignment(look.rotation == 0 ? look.hAlign : HAlign::Center)))
+                                .arg(tables.Font(look.style.family))
+                                .arg(std::lround(t.setting.font->pixelSize * 2 * PtPerPx)) // half-points
+                                .arg(tables.Colour(look.style.color));
+        if (look.style.bold) paragraph += QStringLiteral("\\b");
+        if (look.style.italic) paragraph += QStringLiteral("\\i");
+        if (look.style.underline) paragraph += QStringLiteral("\\ul");
         const QString text = Escaped(LineTexts(t).join(QLatin1Char('\n')));
-        if (t.href.isEmpty()) return paragraph + QLatin1Char(' ') + text;
-        return paragraph + QStringLiteral(" {\\field{\\*\\fldinst{HYPERLINK \"%1\"}}{\\fldrslt{%2}}}").arg(Escaped(t.href), text);
+        if (look.href.isEmpty()) return paragraph + QLatin1Char(' ') + text;
+        return paragraph + QStringLiteral(" {\\field{\\*\\fldinst{HYPERLINK \"%1\"}}{\\fldrslt{%2}}}").arg(Escaped(look.href), text);
     }
 
     void TurnedText(const PreparedText& t)

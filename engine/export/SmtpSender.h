@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/export/EngineSettings.h"
+#include "engine/export/plugins/MailPlugin.h"
 
 #include <QByteArray>
 #include <QStringList>
 
-#include <atomic>
-
 namespace pelmora::engine::exports {
 
-// Sends a message through the account's SMTP server with libcurl: by TLS
-// from the start on port 465, else by STARTTLS whenever the server offers
-// it. A login is only ever sent encrypted: a server that offers no TLS gets
-// no password.
+// Sends a message through the account's SMTP server with libcurl (through
+// its plugin): by TLS from the start on port 465, else by STARTTLS whenever
+// the server offers it. A login is only ever sent encrypted: a server that
+// offers no TLS gets no password. Throws ExportError when the mail plugin
+// cannot be loaded.
 //
 // Send runs on one thread (a worker's, so that a slow server holds up no
 // window); Cancel may be called from any other thread while it runs, or
@@ -31,8 +31,8 @@ public:
     void Cancel();
 
 private:
-    void* multi_; // the libcurl multi handle the transfer runs in
-    std::atomic<bool> cancelled_ = false;
+    const MailPlugin& plugin_;
+    void* sender_;
 };
 
 } // namespace pelmora::engine::exports

@@ -40,7 +40,9 @@ std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet, 
             mark.box = c->box;
             mark.box.setLeft(std::min(c->box.left(), c->box.right() - CheckMarkWidthMm));
             mark.text = CheckMarkText(c->checked);
-            mark.style = style;
+            TextLook look;
+            look.style = style;
+            mark.look = KeptLook(look);
             marks->push_back(std::move(mark));
         }
     return marks;
@@ -52,8 +54,8 @@ std::shared_ptr<const std::vector<PreparedText>> CheckMarks(const Sheet& sheet, 
 QStringList LinesOf(const PreparedText& t, std::optional<double> characterWidthMm)
 {
     const QStringList lines = t.text.split(QLatin1Char('\n'));
-    if (!t.wrap || !characterWidthMm || t.rotation != 0) return lines;
-    const TextGaps gaps = GapsOf(t.frame);
+    if (!t.look->wrap || !characterWidthMm || t.look->rotation != 0) return lines;
+    const TextGaps gaps = GapsOf(t.look->frame);
     const auto room = qsizetype(std::max(1.0, (t.box.width() - (gaps.left + gaps.right) / PxPerMm) / *characterWidthMm));
     QStringList wrapped;
     for (const QString& line : lines) {
@@ -84,15 +86,15 @@ std::vector<Piece> Pieces(const Sheet& sheet, const std::vector<PreparedText>& c
     for (const PreparedText* t : texts) {
         if (t->text.trimmed().isEmpty()) continue;
         const QStringList lines = LinesOf(*t, characterWidthMm);
-        const double lineHeight = QFontMetricsF(FontOf(t->style)).height() / PxPerMm;
+        const double lineHeight = QFontMetricsF(FontOf(t->look->style)).height() / PxPerMm;
         const double total = lineHeight * lines.size();
         const double gap = TextGapY / PxPerMm;
         double top = t->box.center().y() - total / 2;
-        if (t->vAlign == VAlign::Top) top = t->box.top() + gap;
-        if (t->vAlign == VAlign::Bottom) top = t->box.bottom() - gap - total;
+        if (t->look->vAlign == VAlign::Top) top = t->box.top() + gap;
+        if (t->look->vAlign == VAlign::Bottom) top = t->box.bottom() - gap - total;
         // A turned text runs across the lines of the block beside it; its
         // lines become rows of their own just above that block.
-        const bool turned = t->rotation != 0;
+        const bool turned = t->look->rotation != 0;
         for (int k = 0; k < lines.size(); ++k) {
             if (lines[k].trimmed().isEmpty()) continue;
             const double middle = turned ? t->box.top() + k * 1e-3 : top + (k + 0.5) * lineHeight;
@@ -145,9 +147,10 @@ int StartColumn(const Piece& piece, double characterWidthMm)
     const PreparedText& t = *piece.source;
     const double gap = TextGapX / PxPerMm;
     const double length = double(piece.line.size());
+    const HAlign align = t.look->rotation == 0 ? t.look->hAlign : HAlign::Left;
     double start = (t.box.left() + gap) / characterWidthMm;
-    if (t.rotation == 0 && t.hAlign == HAlign::Right) start = (t.box.right() - gap) / characterWidthMm - length;
-    if (t.rotation == 0 && t.hAlign == HAlign::Center) start = t.box.center().x() / characterWidthMm - length / 2;
+    if (align == HAlign::Right) start = (t.box.right() - gap) / characterWidthMm - length;
+    if (align == HAlign::Center) start = t.box.center().x() / characterWidthMm - length / 2;
     return std::max(0, int(std::lround(start)));
 }
 
@@ -172,7 +175,7 @@ TextGrid CellGrid(const Sheet& sheet, const TextStyle& markStyle)
     const int lastEdge = int(grid.columnEdges.size()) - 1;
     for (GridText& text : grid.texts) {
         text.column = EdgeIndex(grid.columnEdges, text.source->box.left());
-        const int end = text.source->rotation != 0 ? lastEdge : EdgeIndex(grid.columnEdges, text.source->box.right());
+        const int end = text.source->look->rotation != 0 ? lastEdge : EdgeIndex(grid.columnEdges, text.source->box.right());
         text.span = std::max(1, end - text.column);
     }
     SortByRowAndColumn(grid);

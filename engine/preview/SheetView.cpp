@@ -232,13 +232,13 @@ const PreparedText* SheetView::LinkAt(QPoint viewportPoint) const
     const auto item = TextItemAt(report_->sheets[at->first], at->second);
     if (!item) return nullptr;
     const auto* text = std::get_if<PreparedText>(&report_->sheets[at->first].items[*item]);
-    return text && !text->href.isEmpty() && !text->text.isEmpty() ? text : nullptr;
+    return text && !text->look->href.isEmpty() && !text->text.isEmpty() ? text : nullptr;
 }
 
 void SheetView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        if (const PreparedText* link = LinkAt(event->position().toPoint())) QDesktopServices::openUrl(QUrl(link->href));
+        if (const PreparedText* link = LinkAt(event->position().toPoint())) QDesktopServices::openUrl(QUrl(link->look->href));
     QAbstractScrollArea::mousePressEvent(event);
 }
 

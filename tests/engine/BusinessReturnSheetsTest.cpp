@@ -85,7 +85,7 @@ TEST(BusinessReturnSheets, TotalIncomeIsPrintedInTheTypeOfTheTaxLiability)
                                   "Losses of current year to be carried forward (total of row xi of Schedule CFL)"}) {
             const engine::PreparedText* item = Printed(r.report, label);
             ASSERT_TRUE(item) << label;
-            EXPECT_EQ(item->style.pixelSize, taxRelief->style.pixelSize) << label;
+            EXPECT_EQ(item->look->style.pixelSize, taxRelief->look->style.pixelSize) << label;
             EXPECT_NEAR(item->box.height(), taxRelief->box.height(), 0.01) << label;
         }
     }
@@ -125,7 +125,7 @@ TEST(BusinessReturnSheets, TheCollectorsNumberTakesItsRowsSizeWhereTheTableHasRo
         const engine::PreparedText* number = Printed(r.report, r.data.Read("SCHEDULE-TCS-1", "TDS"));
         const engine::PreparedText* date = Printed(r.report, r.data.Read("SCHEDULE-TCS-1", "Date"));
         ASSERT_TRUE(number && date);
-        EXPECT_EQ(number->style.pixelSize, date->style.pixelSize);
+        EXPECT_EQ(number->look->style.pixelSize, date->look->style.pixelSize);
     }
 }
 

@@ -127,12 +127,12 @@ TEST(RowStyleHook, StylesEachSalaryDetailLineByItsLineId)
         const PreparedText* d = FindText(report.sheets.at(0), std::string("line ") + std::to_string(i + 1));
         const PreparedText* a = FindText(report.sheets.at(0), std::string("a") + std::to_string(i + 1));
         ASSERT_TRUE(d && a);
-        EXPECT_EQ(d->style.bold, l.bold);
-        EXPECT_EQ(d->style.italic, l.italic);
-        EXPECT_EQ(d->style.underline, l.underline);
-        EXPECT_EQ(d->style.color, l.description);
+        EXPECT_EQ(d->look->style.bold, l.bold);
+        EXPECT_EQ(d->look->style.italic, l.italic);
+        EXPECT_EQ(d->look->style.underline, l.underline);
+        EXPECT_EQ(d->look->style.color, l.description);
         EXPECT_NEAR(d->box.left(), 10 + l.leftPx / engine::PxPerMm, 0.001);
-        EXPECT_EQ(a->style.color, l.amounts);
+        EXPECT_EQ(a->look->style.color, l.amounts);
     }
 }
 
@@ -166,7 +166,7 @@ TEST(VerificationSwitch, ZeroKeepsTheInPageBlockAndLeavesNothingOfTheSeparatePag
               (std::vector<std::string>{"page three", "verification in page", "Courtesy : example.org"}));
     const PreparedText* link = FindText(report.sheets[1], "Courtesy : example.org");
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->href, QStringLiteral("https://example.org/"));
+    EXPECT_EQ(link->look->href, QStringLiteral("https://example.org/"));
 }
 
 TEST(VerificationSwitch, OnePrintsTheSeparatePageOnASheetOfItsOwnWithItsFooter)

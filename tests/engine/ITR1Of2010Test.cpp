@@ -224,7 +224,7 @@ TEST(ITR1Of2010, OnePrintsTheSeparateVerificationOnASheetOfItsOwnWithItsFooter)
     EXPECT_EQ(separate.back(), "Page: 4");
     const engine::PreparedText* link = FindText(report.sheets[3], "Courtesy : pelmora.org");
     ASSERT_NE(link, nullptr);
-    EXPECT_FALSE(link->href.isEmpty());
+    EXPECT_FALSE(link->look->href.isEmpty());
 }
 
 TEST(ITR1Of2010, TheFirstSheetShowsTheCourtesyLineAndEveryLaterSheetItsLink)
@@ -235,8 +235,8 @@ TEST(ITR1Of2010, TheFirstSheetShowsTheCourtesyLineAndEveryLaterSheetItsLink)
         SCOPED_TRACE(i + 1);
         const engine::PreparedText* courtesy = FindText(report.sheets[i], "Courtesy : pelmora.org");
         ASSERT_NE(courtesy, nullptr);
-        EXPECT_EQ(courtesy->href.isEmpty(), i == 0);
-        EXPECT_EQ(courtesy->style.pixelSize, i == 0 ? 8 : 11);
+        EXPECT_EQ(courtesy->look->href.isEmpty(), i == 0);
+        EXPECT_EQ(courtesy->look->style.pixelSize, i == 0 ? 8 : 11);
         EXPECT_NE(FindText(report.sheets[i], "Page: " + std::to_string(i + 1)), nullptr);
     }
 }

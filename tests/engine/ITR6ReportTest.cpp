@@ -258,10 +258,10 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
         const engine::PreparedText* keyPersons = FindText(s, "KEY PERSONS");
         const engine::PreparedText* shareholders = FindText(s, "SHAREHOLDER INFORMATION");
         ASSERT_TRUE(keyPersons && shareholders);
-        EXPECT_EQ(shareholders->style.pixelSize, keyPersons->style.pixelSize);
+        EXPECT_EQ(shareholders->look->style.pixelSize, keyPersons->look->style.pixelSize);
         EXPECT_NEAR(shareholders->box.left(), keyPersons->box.left(), 0.01);
-        EXPECT_FALSE(shareholders->frame.Any());
-        EXPECT_FALSE(keyPersons->frame.Any());
+        EXPECT_FALSE(shareholders->look->frame.Any());
+        EXPECT_FALSE(keyPersons->look->frame.Any());
 
         const engine::PreparedText* address = FindText(s, r.data.Read("PART-A-GEN", "hs_scom2"));
         const engine::PreparedText* next = FindText(s, "If holding company, mention the name, address and PAN of the subsidiary company");
@@ -277,7 +277,7 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
         const engine::PreparedText* dividendBank = FindText(r.report.sheets[dividendSheet - 1], dividendBankName);
         const engine::PreparedText* otherBank = FindText(r.report.sheets[otherSheet - 1], otherBankName);
         ASSERT_TRUE(dividendBank && otherBank);
-        EXPECT_EQ(dividendBank->style.pixelSize, otherBank->style.pixelSize);
+        EXPECT_EQ(dividendBank->look->style.pixelSize, otherBank->look->style.pixelSize);
     }
 }
 

@@ -56,7 +56,7 @@ TEST(IndianScripts, NamesAndAddressesPrintTheirLettersNotEmptyBoxes)
         EXPECT_EQ(printed.data.Read("PART-A-GEN", field.key), field.text);
         const engine::PreparedText* value = FindText(first, field.text);
         ASSERT_TRUE(value);
-        const std::vector<QGlyphRun> runs = GlyphsOf(value->text, engine::FontOf(value->style));
+        const std::vector<QGlyphRun> runs = GlyphsOf(value->text, engine::FontOf(value->look->style));
         ASSERT_FALSE(runs.empty());
         for (const QGlyphRun& run : runs) {
             // Without a face for the script, Qt draws boxes from a face of

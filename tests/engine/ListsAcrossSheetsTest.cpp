@@ -5,7 +5,12 @@
 // sheet begins with the footer or with a continuation row, and each further
 // sheet of the list opens with its column captions, printed as the first.
 
+#include "reports/ReportHooks.h"
+#include "reports/ReportPreparation.h"
+#include "reports/ReturnReportForm.h"
 #include "tests/engine/ReportTestSupport.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -127,11 +132,66 @@ TEST(ListsAcrossSheets, NoSheetBeginsWithAFooterOrAContinuationRowAndEveryFurthe
                 for (const engine::PreparedText* caption : captions) {
                     EXPECT_EQ(caption->box.size(), captions.front()->box.size());
                     EXPECT_EQ(caption->box.left(), captions.front()->box.left());
-                    EXPECT_EQ(caption->style.pixelSize, captions.front()->style.pixelSize);
-                    EXPECT_EQ(caption->frame.Any(), captions.front()->frame.Any());
+                    EXPECT_EQ(caption->look->style.pixelSize, captions.front()->look->style.pixelSize);
+                    EXPECT_EQ(caption->look->frame.Any(), captions.front()->look->frame.Any());
                 }
             }
         EXPECT_EQ(mostSheets, 2); // the lengths tried run over the first sheet's foot
+    }
+}
+
+
+// A report prepared for a sink: the sink takes each sheet as the report held
+// whole has it, in order, as soon as it is finished, but a sheet that shows
+// the number of sheets waits for the end, and those after it with it; the
+// report then keeps the sheets' papers alone.
+struct SinkCase {
+    const char* layout;
+    const char* formClass;
+    const char* rowPrefix;
+    const char* list;
+    bool showsSheetCount;
+};
+
+TEST(SheetSink, TakesEachSheetAsTheWholeReportHasItOnceItsPageNumbersAreKnown)
+{
+    const SinkCase cases[] = {
+        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false},
+        {"arrangements.xml", "TFormITR1", "SCHEDULE-IT-", "dsSchedule_IT", true},
+    };
+    for (const SinkCase& c : cases) {
+        SCOPED_TRACE(c.layout);
+        std::string ini = "[PART-A-GEN]\r\nUser=Courtesy\r\npi_Sex1=1\r\n";
+        for (int i = 1; i <= 150; ++i)
+            ini += "[" + std::string(c.rowPrefix) + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nName=Row "
+                   + std::to_string(i) + "\r\nBank=Bank " + std::to_string(i) + "\r\nAmount=" + std::to_string(i) + "\r\n";
+        const engine::PreparedReport whole = PrepareTestLayout(c.layout, c.formClass, ini);
+
+        TempFolder folder;
+        reports::ReturnReportForm form(*FirstReportOf(c.formClass), folder.Write("TEST.WIN", ini));
+        form.ReadDataFile();
+        engine::DataSetRegistry sets = form.DataSets();
+        const engine::Report layout = reports::LoadFormLayout(
+            QDir(QStringLiteral(PELMORA_TEST_LAYOUTS_DIR)).filePath(QString::fromLatin1(c.layout)));
+        std::vector<engine::Sheet> taken;
+        std::vector<std::int32_t> rowWhenTaken;
+        const engine::PreparedReport kept =
+            engine::Prepare(layout, sets, reports::ReportHooks(), std::nullopt, [&](engine::Sheet&& sheet) {
+                taken.push_back(std::move(sheet));
+                rowWhenTaken.push_back(form.RowNo(c.list));
+            });
+
+        ASSERT_GT(whole.sheets.size(), 2u);
+        ASSERT_EQ(taken.size(), whole.sheets.size());
+        ASSERT_EQ(kept.sheets.size(), whole.sheets.size());
+        for (std::size_t s = 0; s < taken.size(); ++s) {
+            EXPECT_EQ(Texts(taken[s]), Texts(whole.sheets[s])) << "sheet " << s + 1;
+            EXPECT_EQ(taken[s].items.size(), whole.sheets[s].items.size()) << "sheet " << s + 1;
+            EXPECT_TRUE(kept.sheets[s].items.empty());
+            EXPECT_EQ(kept.sheets[s].paper, whole.sheets[s].paper);
+        }
+        // Handed on while the list was still being read, or all at its end.
+        EXPECT_EQ(rowWhenTaken.front() == rowWhenTaken.back(), c.showsSheetCount);
     }
 }
 

@@ -122,13 +122,13 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
             // between the box's top and foot.
             const QSizeF box = engine::LinesBox(*t);
             const QRectF area = engine::LinesArea(*t);
-            const double scale = t->setting.pixelSize / t->style.pixelSize;
-            const double descent = QFontMetricsF(engine::FontOf(t->style)).descent() * scale;
+            const double scale = t->setting.font->pixelSize / t->look->style.pixelSize;
+            const double descent = QFontMetricsF(engine::FontOf(t->look->style)).descent() * scale;
             bool inside = !t->setting.lines.empty();
             for (const engine::TextLine& line : t->setting.lines) {
                 const QPointF o = line.origin;
                 inside = inside && o.x() >= area.left() - slack && o.x() + line.width <= area.right() + slack
-                         && o.y() - t->setting.pixelSize + descent >= -slack && o.y() + descent <= box.height() + slack;
+                         && o.y() - t->setting.font->pixelSize + descent >= -slack && o.y() + descent <= box.height() + slack;
             }
             if (!inside) outside.push_back("sheet " + std::to_string(s + 1) + ": " + t->text.toStdString());
         }

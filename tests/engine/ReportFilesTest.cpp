@@ -1,6 +1,7 @@
 // Prepared sheets written as PDF and PNG through the one painter.
 
 #include "engine/ReportFiles.h"
+#include "engine/TextSetting.h"
 #include "engine/Units.h"
 #include "files/AtomicFile.h"
 #include "tests/engine/ReportTestSupport.h"
@@ -59,6 +60,7 @@ TEST(ReportFiles, PngsAreTheSheetsInOrderWithThePixelsOfTheirDrawing)
         const QImage written(files[i]);
         EXPECT_EQ(written.size(), QSize(827, 1169)); // A4 at 100 dots per inch
         EXPECT_EQ(written.format(), QImage::Format_Grayscale8); // the sheets have no colour
+        EXPECT_EQ(written.dotsPerMeterX(), 3937); // 100 dots per inch
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), engine::SheetImage(report.sheets[std::size_t(i)], 100));
     }
     // The ticked check box of the first sheet is drawn where it stands.
@@ -74,6 +76,26 @@ TEST(ReportFiles, PngsAreTheSheetsInOrderWithThePixelsOfTheirDrawing)
             EXPECT_GT(dark, 30);
         }
     EXPECT_EQ(first.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+TEST(ReportFiles, ASheetInColourIsAPngInColourWithThePixelsOfItsDrawing)
+{
+    engine::TextLook look;
+    look.style.color = QColor(200, 30, 30);
+    engine::PreparedText red;
+    red.box = QRectF(20, 20, 80, 10);
+    red.text = QStringLiteral("In red");
+    red.look = engine::KeptLook(look);
+    engine::SetInBox(red);
+    engine::PreparedReport report;
+    report.sheets.push_back(engine::Sheet{{210, 297}, {red}});
+
+    TempFolder folder;
+    const QStringList files = engine::WritePngs(report, QString::fromStdString(folder.Path().string()), "red", 50);
+    ASSERT_EQ(files.size(), 1);
+    const QImage written(files[0]);
+    EXPECT_NE(written.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), engine::SheetImage(report.sheets[0], 50));
 }
 
 TEST(ReportFiles, APictureIsGreyOnlyWhenEveryPixelIs)

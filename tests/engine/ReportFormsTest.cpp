@@ -2,11 +2,14 @@
 // the data file, and the acknowledgement's field mapping.
 
 #include "reports/AcknowledgementForm.h"
+#include "reports/DataFileIndex.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace pelmora::test {
 namespace {
@@ -142,6 +145,51 @@ TEST_F(DataFile, TheAcknowledgementHasExactlyOneRecord)
     EXPECT_FALSE(main.eof());
     main.next();
     EXPECT_TRUE(main.eof());
+}
+
+
+// The report keeps the data file as its text and parses a section when it
+// reads it: every value reads as from the file parsed whole, in any order of
+// reading, however many sections are read in between.
+TEST(DataFileIndex, ReadsEveryValueAsTheFileParsedWhole)
+{
+    std::string text = "stray=1\r\n[A]\r\nk=1\r\n[Empty]\r\n; note\r\n[b]\nx= \"quoted\" \n[a]\r\nK=3\r\nm=4\r\n"
+                       "[]\r\nnameless=5\r\n  [ padded ]  \r\np=6\r\n[Long]\r\nv=" + std::string(3000, 'x') + "\r\n";
+    std::vector<std::pair<std::string, std::string>> asked = {
+        {"A", "k"}, {"a", "K"}, {"A", "m"}, {"B", "X"}, {"Empty", "k"}, {"", "nameless"}, {" padded ", "p"},
+        {"padded", "p"}, {"Long", "v"}, {"Missing", "k"}, {"A", "missing"}, {"stray", "stray"}};
+    for (int row = 1; row <= 20; ++row) {
+        const std::string section = "SCHEDULE-IT-" + std::to_string(row);
+        text += "[" + section + "]\r\nSrNo=" + std::to_string(row) + "\r\nAmount=" + std::to_string(row * 100) + "\r\n";
+        asked.push_back({section, "SrNo"});
+        asked.push_back({section, "amount"});
+    }
+    text += "[schedule-it-3]\r\nSrNo=late\r\nBank=SBI"; // the first SrNo wins; no line break at the end
+
+    const IniFile whole = IniFile::Parse(text);
+    const reports::DataFileIndex index = reports::DataFileIndex::Of(text);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [section, key] : asked)
+            EXPECT_EQ(index.Read(section, key), whole.Read(section, key)) << "[" << section << "] " << key;
+        std::reverse(asked.begin(), asked.end());
+    }
+    EXPECT_EQ(index.Read("SCHEDULE-IT-3", "Bank"), "SBI");
+}
+
+
+// A layout is read and checked once in a run: a later request prints from
+// what was read first, even when the file has gone meanwhile.
+TEST_F(DataFile, ALayoutIsReadOnceInARun)
+{
+    TempFolder layouts;
+    const std::string layout = "Acknowledgement-2010.xml";
+    for (const char* file : {"Acknowledgement-2010.xml", "AcknowledgementParts.xml", "Courtesy.xml", "emblem.png"})
+        std::filesystem::copy_file(std::filesystem::path(reports::LayoutsFolder().toStdString()) / file, layouts.Path() / file);
+    const ReportChoice choice{FindReport("ACK2010", 2010), Write("[Personal]\r\nName=A\r\n"), {}};
+    const QString folder = QString::fromStdString(layouts.Path().string());
+    const std::size_t sheets = reports::PrepareReport(choice, folder).report.sheets.size();
+    std::filesystem::remove(layouts.Path() / layout);
+    EXPECT_EQ(reports::PrepareReport(choice, folder).report.sheets.size(), sheets);
 }
 
 } // namespace

@@ -15,7 +15,9 @@ PreparedText Framed(QRectF box)
     PreparedText t;
     t.box = box;
     t.text = QStringLiteral("1234");
-    t.frame = Frame{true, true, true, true, 1};
+    TextLook look;
+    look.frame = Frame{true, true, true, true, 1};
+    t.look = KeptLook(look);
     return t;
 }
 
@@ -64,13 +66,13 @@ TEST(SharedRules, ATextWhoseRuleIsDrawnElsewhereKeepsItsMargin)
 {
     Sheet sheet{{210, 297}, {PreparedRect{{0, 0, 100, 20}, 1.5}, Framed({60, 0, 40, 5})}};
     const QRectF before = TextArea(ToPx(std::get<PreparedText>(sheet.items[1]).box),
-                                   std::get<PreparedText>(sheet.items[1]).frame);
+                                   std::get<PreparedText>(sheet.items[1]).look->frame);
     MergeSharedRules(sheet);
     const auto& t = std::get<PreparedText>(sheet.items[1]);
     EXPECT_TRUE(t.ruledElsewhere.top);
     EXPECT_TRUE(t.ruledElsewhere.right);
     EXPECT_FALSE(t.ruledElsewhere.left);
-    EXPECT_EQ(TextArea(ToPx(t.box), t.frame), before);
+    EXPECT_EQ(TextArea(ToPx(t.box), t.look->frame), before);
 }
 
 } // namespace

@@ -46,9 +46,11 @@ PreparedText Set(const SettingCase& c)
     PreparedText t;
     t.box = QRectF(QPointF(20, 30), c.box);
     t.text = c.text;
-    t.style = FormStyle;
-    t.wrap = c.wrap;
-    t.frame = {true, true, true, true, 1};
+    engine::TextLook look;
+    look.style = FormStyle;
+    look.frame = {true, true, true, true, 1};
+    look.wrap = c.wrap;
+    t.look = engine::KeptLook(look);
     engine::SetInBox(t);
     return t;
 }
@@ -67,14 +69,14 @@ TEST(TextSetting, EachTextTakesTheLargestSizeAtWhichItsBoxHoldsItWhole)
     for (const SettingCase& c : cases) {
         SCOPED_TRACE(c.what);
         const PreparedText t = Set(c);
-        const double own = t.style.pixelSize;
+        const double own = t.look->style.pixelSize;
         switch (c.size) {
-        case Size::Own: EXPECT_EQ(t.setting.pixelSize, own); break;
+        case Size::Own: EXPECT_EQ(t.setting.font->pixelSize, own); break;
         case Size::Smaller:
-            EXPECT_LT(t.setting.pixelSize, own);
-            EXPECT_GT(t.setting.pixelSize, engine::SmallestPixelSize);
+            EXPECT_LT(t.setting.font->pixelSize, own);
+            EXPECT_GT(t.setting.font->pixelSize, engine::SmallestPixelSize);
             break;
-        case Size::Smallest: EXPECT_EQ(t.setting.pixelSize, engine::SmallestPixelSize); break;
+        case Size::Smallest: EXPECT_EQ(t.setting.font->pixelSize, engine::SmallestPixelSize); break;
         }
         if (c.lines > 0) EXPECT_EQ(t.setting.lines.size(), c.lines);
         else EXPECT_GT(t.setting.lines.size(), 1);
@@ -85,11 +87,11 @@ TEST(TextSetting, EachTextTakesTheLargestSizeAtWhichItsBoxHoldsItWhole)
                   QString(c.text).remove(QLatin1Char(' ')).remove(QLatin1Char('\n')));
         const QRectF area = engine::LinesArea(t);
         const double descent =
-            QFontMetricsF(engine::FontOf(t.style)).descent() * t.setting.pixelSize / t.style.pixelSize;
+            QFontMetricsF(engine::FontOf(t.look->style)).descent() * t.setting.font->pixelSize / t.look->style.pixelSize;
         for (const engine::TextLine& line : t.setting.lines) {
             EXPECT_GE(line.origin.x(), area.left());
             EXPECT_LE(line.origin.x() + line.width, area.right() + 1e-6);
-            EXPECT_GE(line.origin.y() + descent - t.setting.pixelSize, 0);
+            EXPECT_GE(line.origin.y() + descent - t.setting.font->pixelSize, 0);
             EXPECT_LE(line.origin.y() + descent, engine::LinesBox(t).height());
         }
     }
@@ -118,17 +120,17 @@ TEST(TextSetting, ABoxThatCannotHoldItsValueEvenAtTheSmallestSizeGrowsItsRow)
     beside.frame = {};
     const std::vector<engine::LayoutObject> objects = {label, value, below, rule, beside};
 
-    engine::PictureCache pictures;
+    engine::BandCache cache;
     const engine::RenderedBand band = engine::RenderBand(
         objects, 10, [](const engine::FieldRef&) { return std::optional<std::string>(Name.repeated(2).toStdString()); },
-        pictures);
+        cache);
     const auto& grownLabel = std::get<PreparedText>(band.items[0]);
     const auto& grownValue = std::get<PreparedText>(band.items[1]);
     const auto& next = std::get<PreparedText>(band.items[2]);
     const auto& grownRule = std::get<engine::PreparedLine>(band.items[3]);
     const auto& unframed = std::get<PreparedText>(band.items[4]);
 
-    EXPECT_EQ(grownValue.setting.pixelSize, engine::SmallestPixelSize);
+    EXPECT_EQ(grownValue.setting.font->pixelSize, engine::SmallestPixelSize);
     EXPECT_GT(grownValue.box.height(), 5);
     EXPECT_DOUBLE_EQ(grownLabel.box.bottom(), grownValue.box.bottom());
     EXPECT_DOUBLE_EQ(next.box.top(), grownValue.box.bottom());

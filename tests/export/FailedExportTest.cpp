@@ -4,6 +4,7 @@
 
 #include "engine/export/ExportError.h"
 #include "engine/export/ExportFormats.h"
+#include "engine/export/Plugin.h"
 #include "tests/export/ExportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,20 @@ TEST(FailedExport, ANameThatCannotBeTakenLeavesNoTemporaryFile)
     EXPECT_EQ(FailureOf([&] { ExportReport(TwoSheetReport(), Format::Pdf, PathIn(folder, "report.pdf")); }),
               "Unable to write to " + (folder.Path() / "report.pdf").string() + ": Is a directory");
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"report.pdf"});
+}
+
+
+// The exports that load a library through its plugin load each once; a
+// plugin that is not there ends the export with its name.
+TEST(FailedExport, APluginThatIsMissingIsNamed)
+{
+    EXPECT_EQ(PluginTable("tiff"), PluginTable("tiff"));
+    try {
+        PluginTable("missing");
+        FAIL() << "no error";
+    } catch (const ExportError& error) {
+        EXPECT_NE(std::string(error.what()).find("libpelmora_missing.so"), std::string::npos) << error.what();
+    }
 }
 
 } // namespace

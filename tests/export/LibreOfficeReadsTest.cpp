@@ -62,7 +62,7 @@ std::set<std::string> FacesDrawn(const engine::PreparedReport& report)
     for (const engine::Sheet& sheet : report.sheets)
         for (const engine::PreparedItem& item : sheet.items)
             if (const auto* t = std::get_if<engine::PreparedText>(&item); t && !t->text.trimmed().isEmpty())
-                faces.insert(engine::FontFamilies(t->style).back().remove(QLatin1Char(' ')).toLower().toStdString());
+                faces.insert(engine::FontFamilies(t->look->style).back().remove(QLatin1Char(' ')).toLower().toStdString());
     return faces;
 }
 

@@ -95,7 +95,7 @@ TEST(OdtExport, APagePerSheetWithEveryTextInAFrameAtItsPlace)
             // A frame pads its text by the plain gap; a framed side's wider
             // margin moves the frame inwards.
             ExpectTextsAtTheirPlaces(r.report.sheets[i], onPage, [](const QJsonObject& frame, const engine::PreparedText& t) {
-                const QRectF inside = engine::InsideFramedSidesMm(t.box, t.frame);
+                const QRectF inside = engine::InsideFramedSidesMm(t.box, t.look->frame);
                 return frame[QStringLiteral("x")].toString().toStdString() == Mm(inside.left())
                        && frame[QStringLiteral("y")].toString().toStdString() == Mm(inside.top());
             });

@@ -49,7 +49,7 @@ std::vector<std::string> TextLines(const engine::Sheet& sheet)
     for (const engine::PreparedItem& item : sheet.items) {
         const auto* t = std::get_if<engine::PreparedText>(&item);
         if (!t || t->text.trimmed().isEmpty()) continue;
-        const QRegularExpression split(t->wrap ? QStringLiteral("\\s+") : QStringLiteral("\n"));
+        const QRegularExpression split(t->look->wrap ? QStringLiteral("\\s+") : QStringLiteral("\n"));
         for (const QString& part : t->text.split(split, Qt::SkipEmptyParts))
             if (!part.trimmed().isEmpty()) texts.push_back(Squeezed(part.toStdString()));
     }
@@ -132,8 +132,10 @@ engine::PreparedText TextIn(QRectF box, const char* text, bool wrap)
     engine::PreparedText t;
     t.box = box;
     t.text = QString::fromUtf8(text);
-    t.wrap = wrap;
-    t.frame = engine::Frame{true, true, true, true, 1};
+    engine::TextLook look;
+    look.frame = engine::Frame{true, true, true, true, 1};
+    look.wrap = wrap;
+    t.look = engine::KeptLook(look);
     return t;
 }
 

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const pelmora::reports::PreparedChoice prepared = chosen.Prepare();
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
-        pelmora::engine::PdfFile file(&pdf, prepared.report);
+        pelmora::engine::PdfFile file(&pdf, QString::fromStdString(prepared.report.name));
         for (const pelmora::engine::Sheet& sheet : prepared.report.sheets) file.AddSheet(sheet);
         if (!file.Finish()) std::abort();
     } catch (const pelmora::engine::LayoutError&) {

@@ -1,11 +1,13 @@
 // The stored skin as the user sees it: a control that is switched off looks
-// switched off.
+// switched off, and the skin's typeface is drawn with the face that stands in
+// for it here.
 
 #include "app/MainWindow.h"
 #include "tests/gui/Skinned.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -63,6 +65,23 @@ TEST(Skin, ASwitchedOffControlShowsItsTextGreyed)
     auto path = std::make_unique<QLineEdit>(QStringLiteral("/HOME/WWW/ITR1.XML"));
     path->setEnabled(false);
     EXPECT_GT(DarkPixels(std::move(path)), 20);
+}
+
+
+// The skin names Verdana, which no Linux has: its controls ask for DejaVu
+// Sans, which draws it here.
+TEST(Skin, TheSkinsTypefaceIsDrawnWithTheFaceThatStandsInForIt)
+{
+    const Skinned skin;
+    QLabel label(QStringLiteral("XML File :"));
+    label.ensurePolished();
+    EXPECT_EQ(label.font().families(), QStringList{QStringLiteral("DejaVu Sans")});
+    EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 13);
+    // The application's font is the skin's, for what is laid out before
+    // the skin reaches it.
+    EXPECT_EQ(QApplication::font().families(), QStringList{QStringLiteral("DejaVu Sans")});
+    EXPECT_EQ(QApplication::font().pixelSize(), 13);
 }
 
 } // namespace

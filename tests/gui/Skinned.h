@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/MainWindow.h"
+
 #include <QApplication>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,18 @@ namespace pelmora {
 struct Skinned {
     Skinned()
     {
-        QFile skin(QStringLiteral(":/iMetal.qss"));
-        EXPECT_TRUE(skin.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+        EXPECT_FALSE(SkinStyleSheet().isEmpty());
+        ApplySkin(*qApp);
     }
-    ~Skinned() { qApp->setStyleSheet(QString()); }
+    ~Skinned()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(font);
+    }
     Skinned(const Skinned&) = delete;
     Skinned& operator=(const Skinned&) = delete;
+
+    const QFont font = QApplication::font(); // the application's before
 };
 
 } // namespace pelmora

@@ -21,7 +21,7 @@
 #include "base/ShownText.h"
 #include "engine/Errors.h"
 #include "engine/ReportFiles.h"
-#include "engine/export/ExportFormats.h"
+#include "engine/export/PdfExport.h"
 #include "files/AtomicFile.h"
 #include "files/PendingFiles.h"
 #include "reports/ReportPreparation.h"
@@ -31,8 +31,10 @@
 #include <QGuiApplication>
 
 #include <filesystem>
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -62,22 +64,36 @@ void CopyDataFile(const pelmora::ReportChoice& choice, const fs::path& output)
 }
 
 // Copies the data file of a request, prepares its report and writes its PDF
-// and, when asked, its PNGs.
+// and, when asked, its PNGs, each sheet as soon as it is prepared: a report
+// of many sheets is never held whole. A PNG that cannot be written is
+// reported once the PDF is written.
 void WriteReport(const pelmora::ReportChoice& choice, const fs::path& output, bool pngs)
 {
     CopyDataFile(choice, output);
     // Reading the data file lets the next request beside the executable in.
-    const pelmora::reports::PreparedChoice prepared =
-        pelmora::reports::ChosenReport(choice, pelmora::reports::LayoutsFolder()).Prepare();
+    pelmora::reports::ChosenReport chosen(choice, pelmora::reports::LayoutsFolder());
     const std::string stem = fs::path(choice.dataFile).stem().string();
-    const fs::path pdf = output / (stem + ".pdf");
-    pelmora::engine::exports::ExportReport(prepared.report, pelmora::engine::exports::Format::Pdf,
-                                           QString::fromStdString(pdf.string()));
-    std::cout << pdf.string() << "\n";
-    if (!pngs) return;
-    const QStringList files = pelmora::engine::WritePngs(prepared.report, QString::fromStdString(output.string()),
-                                                         QString::fromStdString(stem), PngDotsPerInch);
-    for (const QString& png : files) std::cout << png.toStdString() << "\n";
+    const fs::path pdfPath = output / (stem + ".pdf");
+    pelmora::engine::exports::OutputFiles files;
+    pelmora::engine::exports::PdfSheets pdf(files, QString::fromStdString(pdfPath.string()),
+                                            QString::fromStdString(chosen.Name()));
+    std::optional<pelmora::engine::PngFiles> pictures;
+    if (pngs) pictures.emplace(QString::fromStdString(output.string()), QString::fromStdString(stem), PngDotsPerInch);
+    std::exception_ptr pictureFailure;
+    chosen.Prepare(std::nullopt, [&](pelmora::engine::Sheet&& sheet) {
+        pdf.Add(sheet);
+        try {
+            if (pictures && !pictureFailure) pictures->Add(sheet);
+        } catch (const std::exception&) {
+            pictureFailure = std::current_exception();
+        }
+    });
+    pdf.Finish();
+    files.Commit();
+    std::cout << pdfPath.string() << "\n";
+    if (pictureFailure) std::rethrow_exception(pictureFailure);
+    if (!pictures) return;
+    for (const QString& png : pictures->Commit()) std::cout << png.toStdString() << "\n";
 }
 
 // The text of an error that ends a request.

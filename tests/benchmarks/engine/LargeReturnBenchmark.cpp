@@ -7,6 +7,7 @@
 #include "session/ReturnSession.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
+#include "tests/benchmarks/TdsRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -17,22 +18,6 @@
 namespace {
 
 using namespace pelmora;
-
-// The sample's text with its first TDS item standing rows times.
-std::string WithTdsRows(const std::string& sample, long rows)
-{
-    const std::string open = "<ITRForm:TDSonOthThanSal>";
-    const std::string close = "</ITRForm:TDSonOthThanSal>";
-    const std::string text = test::ReadText(test::SamplePath(sample));
-    const std::size_t from = text.find(open);
-    const std::size_t to = text.find(close, from);
-    if (from == std::string::npos || to == std::string::npos) throw std::runtime_error("the sample has no TDS item");
-    const std::string item = text.substr(from, to + close.size() - from);
-    std::string repeated;
-    repeated.reserve(item.size() * rows);
-    for (long i = 0; i < rows; ++i) repeated += item;
-    return text.substr(0, from) + repeated + text.substr(to + close.size());
-}
 
 // Prepares the report of a request, or reads the data file back where the
 // form has no layout yet.
@@ -54,7 +39,7 @@ void FormRequestWithRows(benchmark::State& state, const char* sample)
 {
     const long rows = state.range(0);
     test::TempFolder folder;
-    const std::string path = folder.Write("return.xml", WithTdsRows(sample, rows));
+    const std::string path = folder.Write("return.xml", bench::WithTdsRows(sample, rows));
     ReturnSession session({folder.WithSeparator(), PrepareOrRead});
     if (!session.Browse(path).empty()) throw std::runtime_error("the return is not recognised");
     for (auto _ : state) session.PrintForm();
