@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QImage>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pelmora::engine {
@@ -16,6 +18,8 @@ namespace pelmora::engine {
 struct RenderedBand {
     std::vector<PreparedItem> items;
     std::vector<std::size_t> pageNumberItems; // texts that show [PAGE#] or [TOTALPAGES#]
+    // The texts that head a schedule: each one's item and the schedule's name.
+    std::vector<std::pair<std::size_t, std::string>> headings;
     double height = 0;
 };
 

@@ -267,6 +267,9 @@ DataBand ReadTable(const Element& e, const Context& context)
     for (const Heading& h : headings) {
         TextObject t = Cell(QRectF(x, y, width, h.h), h.text, h.style, h.align, false);
         t.wrap = true;
+        // The first heading names the table's schedule: its first line, or
+        // the name the table gives.
+        if (&h == &headings.front()) t.schedule = e.Text("schedule", h.text.substr(0, h.text.find('\n')));
         header.objects.emplace_back(std::move(t));
         y += h.h;
     }
