@@ -12,8 +12,9 @@ using Fills = std::initializer_list<FillProcedure>;
 
 // Every driver runs the same frame: create the store, call the procedures
 // before PART-B, write its own PART-B keys, call the procedures after it
-// (always ending with the general part, which writes out the running totals)
-// and show the report.
+// (ending with the general part, which writes out the running totals, and
+// then the annexures of the entries beyond the printed places) and show the
+// report.
 void RunDriver(const char* storeName, Fills before, FillProcedure partB, Fills after, const LoadedReturn& ret,
                Totals& totals, const StoreSettings& settings)
 {
@@ -40,7 +41,7 @@ void PrintITR2(const LoadedReturn& ret, Totals& totals, const StoreSettings& set
     RunDriver("ITR2", {}, WriteITR2PartB,
               {FillScheduleS, FillScheduleHP, FillScheduleCG, FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA,
                FillScheduleCFL, FillScheduleVIA, FillScheduleSPI, FillScheduleSI, FillScheduleEI, FillScheduleAIR,
-               FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2, FillPartAGeneral},
+               FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2, FillPartAGeneral, FillAnnexureHP},
               ret, totals, settings);
 }
 
@@ -49,7 +50,7 @@ void PrintITR3(const LoadedReturn& ret, Totals& totals, const StoreSettings& set
     RunDriver("ITR3", {}, WriteITR3PartB,
               {FillScheduleS, FillScheduleHP, FillScheduleIF, FillScheduleCG, FillScheduleOS, FillScheduleCYLA,
                FillScheduleBFLA, FillScheduleCFL, FillScheduleVIA, FillScheduleEI, FillScheduleAIR, FillScheduleSPI,
-               FillScheduleSI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT, FillPartAGeneral},
+               FillScheduleSI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT, FillPartAGeneral, FillAnnexureHP},
               ret, totals, settings);
 }
 
@@ -61,7 +62,7 @@ void PrintITR4(const LoadedReturn& ret, Totals& totals, const StoreSettings& set
                FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A,
                FillSchedule80G, FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSPI, FillScheduleSI,
                FillScheduleIF, FillScheduleEI, FillScheduleAIR, FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2,
-               FillScheduleTCS, FillPartAGeneral},
+               FillScheduleTCS, FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G},
               ret, totals, settings);
 }
 
@@ -73,7 +74,7 @@ void PrintITR5(const LoadedReturn& ret, Totals& totals, const StoreSettings& set
                FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
                FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleEI, FillScheduleSI, FillScheduleFBI,
                FillScheduleIT, FillScheduleTDS2, FillScheduleTCS, FillPartAPartners, FillScheduleFBT,
-               FillPartAGeneral},
+               FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G},
               ret, totals, settings);
 }
 
@@ -87,7 +88,8 @@ void PrintITR6(const LoadedReturn& ret, Totals& totals, const StoreSettings& set
                FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
                FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSI, FillScheduleEI, FillScheduleMAT,
                FillScheduleMATC, FillScheduleDDT, FillScheduleFBI, FillScheduleIT, FillScheduleTDS2,
-               FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral},
+               FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP,
+               FillAnnexure80G},
               ret, totals, settings);
 }
 
