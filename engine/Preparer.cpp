@@ -606,7 +606,8 @@ private:
         // the record before it joins it there, or the footer takes both
         // along where it must take the last.
         const bool pulled = printed > 1 && runBefore && band.footer
-                            && PullRecordAlong(band, *runBefore, run, band.footer->height);
+                            && PullRecordAlong(band, *runBefore, run,
+                                               Render(band.footer->objects, band.footer->height).height);
         if (printed > 0 && band.footer)
             PrintInList(band, *band.footer, begun, pulled ? std::initializer_list<Mark*>{}
                                                           : std::initializer_list<Mark*>{runBefore ? &*runBefore : nullptr, &run});
