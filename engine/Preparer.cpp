@@ -551,7 +551,8 @@ private:
         // since the last record that continues none began.
         bool begun = false; // a band of the list stands on the sheets
         Mark run;
-        std::optional<Mark> runBefore; // of the record before the last that continues none
+        // Of the records before the last that continue none, the nearest first.
+        std::optional<Mark> runBefore, secondBefore, thirdBefore;
         while (more()) {
             const long startsBefore = source.walk ? source.walk->starts : 0;
             const bool continues = printed > 0 && source.ContinuesRecord();
@@ -580,7 +581,7 @@ private:
             for (std::size_t i = 0; i < pending.size(); ++i) {
                 MakeRoomInList(band, pending[i], begun, {continues ? &run : nullptr});
                 if (i == 0 && !continues) {
-                    if (printed > 0) runBefore = run;
+                    if (printed > 0) thirdBefore = secondBefore, secondBefore = runBefore, runBefore = run;
                     run = Here(printed == 0 && band.header);
                 }
                 PlaceHere(pending[i]);
@@ -602,15 +603,17 @@ private:
                     if (const auto& f = band.groups[g].footer) PrintInList(band, *f, begun, {});
             }
         }
-        // The last record does not stand alone on a sheet with the footer:
-        // the record before it joins it there, or the footer takes both
-        // along where it must take the last.
-        const bool pulled = printed > 1 && runBefore && band.footer
-                            && PullRecordAlong(band, *runBefore, run,
-                                               Render(band.footer->objects, band.footer->height).height);
+        // The last record does not stand alone on a sheet, with the footer
+        // or without: the record before it joins it there where that leaves
+        // two records behind, or none (the list's header goes too), or the
+        // footer takes both along where it must take the last.
+        const double footer = band.footer ? Render(band.footer->objects, band.footer->height).height : 0;
+        const bool leavesTwoOrNone =
+            runBefore && (runBefore->withHeader || (thirdBefore && thirdBefore->sheet == runBefore->sheet));
+        const bool pulled = leavesTwoOrNone && PullRecordAlong(band, *runBefore, run, footer);
         if (printed > 0 && band.footer)
             PrintInList(band, *band.footer, begun, pulled ? std::initializer_list<Mark*>{}
-                                                          : std::initializer_list<Mark*>{runBefore ? &*runBefore : nullptr, &run});
+                                                          : std::initializer_list<Mark*>{leavesTwoOrNone ? &*runBefore : nullptr, &run});
     }
 
     const Report& report_;
