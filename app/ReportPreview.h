@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/TIniControlUnit.h"
+#include "store/DataFileStore.h"
 
 #include <QString>
 

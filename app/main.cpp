@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/ReportPreview.h"
 #include "engine/FontMap.h"
 #include "files/PendingFiles.h"
@@ -20,13 +20,13 @@ int main(int argc, char* argv[])
     QFile skin(QStringLiteral(":/iMetal.qss"));
     if (skin.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(skin.readAll()));
 
-    pelmora::TFormPelmora* shownFrom = nullptr;
+    pelmora::MainWindow* shownFrom = nullptr;
     pelmora::StoreSettings settings{
         QDir(QApplication::applicationDirPath()).absolutePath().toStdString() + "/",
         pelmora::PreviewShower([&shownFrom] { return static_cast<QWidget*>(shownFrom); },
                                [&shownFrom] { return shownFrom->Session().PathField(); },
                                pelmora::reports::LayoutsFolder())};
-    pelmora::TFormPelmora window(settings);
+    pelmora::MainWindow window(settings);
     shownFrom = &window;
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

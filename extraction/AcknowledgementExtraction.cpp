@@ -2,7 +2,7 @@
 
 #include "base/Branding.h"
 #include "extraction/KeyTable.h"
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 #include <string>
 
@@ -94,12 +94,12 @@ constexpr KeyRow FringeBenefitTax[] = {
 
 std::string ComputationText(const ComputationAmount& row, const LoadedReturn& ret)
 {
-    if (ret.FormNo == 1) {
-        const char* path = ret.AssessYear == 2010 ? row.itr1Of2010 : row.itr1Earlier;
-        return path ? ReadPath(FindChildNode(ret.ReturnNode, "ITR1FORM:ITR1"), path) : std::string{};
+    if (ret.formNo == 1) {
+        const char* path = ret.assessYear == 2010 ? row.itr1Of2010 : row.itr1Earlier;
+        return path ? ReadPath(FindChildNode(ret.returnNode, "ITR1FORM:ITR1"), path) : std::string{};
     }
     for (const FormSource& source : row.others)
-        if (source.path && source.forms.Has(ret.FormNo)) return ReadPath(ret.FormNode(), source.path);
+        if (source.path && source.forms.Has(ret.formNo)) return ReadPath(ret.FormNode(), source.path);
     return {};
 }
 
@@ -117,7 +117,7 @@ void WritePersonal(Extraction& x, XmlNode general)
         x.Write("Personal", "Name", ReadPath(info, "AssesseeName/SurNameOrOrgName"));
     x.Write("Personal", "FormNo", std::to_string(form));
     x.Write("Personal", "AsstYear",
-            std::to_string(x.AssessYear()) + "-" + std::to_string(x.ret.AssessYearEnd - 2000));
+            std::to_string(x.AssessYear()) + "-" + std::to_string(x.AssessYear() + 1 - 2000));
     WriteKeys(x, "Personal", info, Address);
     WriteKeys(x, "Personal", general, Ward);
     x.Write("Personal", "User", CourtesyLine());
@@ -137,10 +137,10 @@ void WriteComputation(Extraction& x)
 
 void PrintAcknowledgement(const LoadedReturn& ret, const StoreSettings& settings)
 {
-    TIniControl store(ret.AssessYear == 2010 ? "ACK2010" : "ACK", ret.AssessYear, settings);
+    DataFileStore store(ret.assessYear == 2010 ? "ACK2010" : "ACK", ret.assessYear, settings);
     Totals unused{};
     Extraction x{store, ret, unused};
-    const XmlNode general = ret.FormNo == 1 ? FindChildNode(ret.ReturnNode, "ITR1FORM:ITR1")
+    const XmlNode general = ret.formNo == 1 ? FindChildNode(ret.returnNode, "ITR1FORM:ITR1")
                                             : FindChildNode(ret.FormNode(), "ITRForm:PartA_GEN1");
     x.Write("Personal", "FileNo", "");
     if (general) {

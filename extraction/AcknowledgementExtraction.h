@@ -1,7 +1,7 @@
 #pragma once
 
 #include "return/LoadedReturn.h"
-#include "store/TIniControlUnit.h"
+#include "store/DataFileStore.h"
 
 namespace pelmora {
 

@@ -1,7 +1,7 @@
 #include "extraction/DecimalTotal.h"
 
 #include "base/PelmoraError.h"
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 #include <optional>
 

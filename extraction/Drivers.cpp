@@ -1,6 +1,6 @@
 #include "extraction/Drivers.h"
 
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 
 #include <initializer_list>
 
@@ -18,7 +18,7 @@ using Fills = std::initializer_list<FillProcedure>;
 void RunDriver(const char* storeName, Fills before, FillProcedure partB, Fills after, const LoadedReturn& ret,
                Totals& totals, const StoreSettings& settings)
 {
-    TIniControl store(storeName, ret.AssessYear, settings);
+    DataFileStore store(storeName, ret.assessYear, settings);
     Extraction x{store, ret, totals};
     for (FillProcedure fill : before) fill(x);
     partB(x);

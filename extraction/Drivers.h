@@ -2,7 +2,7 @@
 
 #include "return/LoadedReturn.h"
 #include "return/RunningTotals.h"
-#include "store/TIniControlUnit.h"
+#include "store/DataFileStore.h"
 
 namespace pelmora {
 

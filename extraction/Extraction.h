@@ -2,20 +2,20 @@
 
 #include "return/LoadedReturn.h"
 #include "return/RunningTotals.h"
-#include "store/TIniControlUnit.h"
+#include "store/DataFileStore.h"
 
 namespace pelmora {
 
 // What a fill procedure works with: the store of the request, the loaded
 // return and the running totals of the request.
 struct Extraction {
-    TIniControl& store;
+    DataFileStore& store;
     const LoadedReturn& ret;
     Totals& totals;
 
-    int FormNo() const { return ret.FormNo; }
-    int AssessYear() const { return ret.AssessYear; }
-    XmlNode ReturnNode() const { return ret.ReturnNode; }
+    int FormNo() const { return ret.formNo; }
+    int AssessYear() const { return ret.assessYear; }
+    XmlNode ReturnNode() const { return ret.returnNode; }
     XmlNode FormNode() const { return ret.FormNode(); }
 
     void Write(std::string_view section, std::string_view key, std::string_view value)

@@ -1,4 +1,4 @@
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyGrid.h"
 
 #include <string>
@@ -93,7 +93,7 @@ void FillScheduleCFL(Extraction& x)
     // assessment year itself.
     for (int k = 1; k <= 9; ++k)
         x.Write(Section, "cfl_0" + std::to_string(k),
-                std::to_string(x.AssessYear() - 9 + k) + "-" + std::to_string(x.ret.AssessYearEnd - 9 + k));
+                std::to_string(x.AssessYear() - 9 + k) + "-" + std::to_string(x.AssessYear() + 1 - 9 + k));
 
     const GridColumns columns = ColumnsOf(x.FormNo());
     if (columns.empty()) return;

@@ -1,8 +1,8 @@
 #include "base/Branding.h"
 #include "extraction/Annexure.h"
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 #include <iterator>
 #include <string>
@@ -302,7 +302,7 @@ void FillAnnexureNOB(Extraction& x)
 void FillPartAGeneral(Extraction& x)
 {
     const int year = x.AssessYear();
-    x.Write(Section, "AssessmentYear", std::to_string(year) + "-" + std::to_string(x.ret.AssessYearEnd));
+    x.Write(Section, "AssessmentYear", std::to_string(year) + "-" + std::to_string(x.AssessYear() + 1));
     const bool business = FormSet::Range(4, 6).Has(x.FormNo());
     if (business) x.Write(Section, "FinancialYear", std::to_string(year - 1) + "-" + std::to_string(year));
 

@@ -1,5 +1,5 @@
 #include "extraction/Annexure.h"
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyGrid.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 // Annual information return codes, exempt income, the salary schedule (first
 // employer) and income from other sources. Each form prints these blocks on a

@@ -1,4 +1,4 @@
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
 
 #include <string>
@@ -88,7 +88,7 @@ void FillScheduleMATC(Extraction& x)
     const int year = x.AssessYear();
     x.Write(Section, "matc_ay1", YearLabel(year - 2));
     x.Write(Section, "matc_ay2", YearLabel(year - 1));
-    x.Write(Section, "matc_ay3", std::to_string(year) + "-" + std::to_string(x.ret.AssessYearEnd));
+    x.Write(Section, "matc_ay3", std::to_string(year) + "-" + std::to_string(x.AssessYear() + 1));
 }
 
 void FillScheduleDDT(Extraction& x)

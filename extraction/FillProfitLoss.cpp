@@ -1,4 +1,4 @@
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
 
 // PART-A-PNL: the profit and loss account of ITR-4, ITR-5 and ITR-6. The

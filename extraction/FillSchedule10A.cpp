@@ -1,7 +1,7 @@
 #include "extraction/Annexure.h"
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 #include <cstdint>
 #include <span>

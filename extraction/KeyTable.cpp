@@ -1,6 +1,6 @@
 #include "extraction/KeyTable.h"
 
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 namespace pelmora {
 

@@ -31,17 +31,17 @@ bool Among(const std::array<std::string_view, N>& names, const std::string& name
 
 } // namespace
 
-TFormNewAcknowledgement::TFormNewAcknowledgement(std::string dataFilePath) : dataFilePath_(std::move(dataFilePath)) {}
+AcknowledgementForm::AcknowledgementForm(std::string dataFilePath) : dataFilePath_(std::move(dataFilePath)) {}
 
-void TFormNewAcknowledgement::ReadDataFile() { dataFile_ = IniFile::Load(dataFilePath_); }
+void AcknowledgementForm::ReadDataFile() { dataFile_ = IniFile::Load(dataFilePath_); }
 
-void TFormNewAcknowledgement::dsMainFirst() { rowNo_ = 1; }
+void AcknowledgementForm::First() { rowNo_ = 1; }
 
-void TFormNewAcknowledgement::dsMainNext() { ++rowNo_; }
+void AcknowledgementForm::Next() { ++rowNo_; }
 
-bool TFormNewAcknowledgement::dsMainCheckEOF() const { return rowNo_ >= 2; }
+bool AcknowledgementForm::AtEnd() const { return rowNo_ >= 2; }
 
-std::optional<std::string> TFormNewAcknowledgement::dsMainGetValue(const std::string& varName) const
+std::optional<std::string> AcknowledgementForm::Value(const std::string& varName) const
 {
     if (varName == "Heading")
         return "Receive with thanks from " + dataFile_.Read("Personal", "Name") + " a return of income"
@@ -56,7 +56,7 @@ std::optional<std::string> TFormNewAcknowledgement::dsMainGetValue(const std::st
     return std::nullopt;
 }
 
-const std::array<std::string_view, 42>& TFormNewAcknowledgement::dsMainFields()
+const std::array<std::string_view, 42>& AcknowledgementForm::FieldNames()
 {
     static constexpr std::array<std::string_view, 42> fields{
         "Heading", "FormNo", "AsstYear", "FileNo", "Name",  "Pan",   "Add1", "Add2",       "Add3",
@@ -68,11 +68,11 @@ const std::array<std::string_view, 42>& TFormNewAcknowledgement::dsMainFields()
     return fields;
 }
 
-engine::DataSetRegistry TFormNewAcknowledgement::DataSets()
+engine::DataSetRegistry AcknowledgementForm::DataSets()
 {
     return {{"dsMain",
-             {[this] { dsMainFirst(); }, [this] { dsMainNext(); }, [this] { return dsMainCheckEOF(); },
-              [this](const std::string& field) { return dsMainGetValue(field); }}}};
+             {[this] { First(); }, [this] { Next(); }, [this] { return AtEnd(); },
+              [this](const std::string& field) { return Value(field); }}}};
 }
 
 } // namespace pelmora::reports

@@ -28,9 +28,9 @@ ChosenReport::ChosenReport(const ReportChoice& choice, const QString& layoutsFol
         LoadFormLayout(QDir(layoutsFolder).filePath(QString::fromUtf8(report.layoutFile.data(), report.layoutFile.size())));
     preview_ = PreviewOptionsOf(report);
     if (report.FormNo() == 0) {
-        acknowledgement_ = std::make_unique<TFormNewAcknowledgement>(choice.dataFile);
+        acknowledgement_ = std::make_unique<AcknowledgementForm>(choice.dataFile);
         acknowledgement_->ReadDataFile();
-        const auto personal = [&](const char* field) { return acknowledgement_->dsMainGetValue(field).value_or(""); };
+        const auto personal = [&](const char* field) { return acknowledgement_->Value(field).value_or(""); };
         exportName_ = ExportBaseName(personal("FormNo"), personal("Pan"), personal("AsstYear"), true);
     } else {
         returnForm_ = std::make_unique<ReturnReportForm>(report, choice.dataFile);

@@ -5,7 +5,7 @@
 #include "engine/Preparer.h"
 #include "reports/AcknowledgementForm.h"
 #include "reports/ReturnReportForm.h"
-#include "store/TIniControlUnit.h"
+#include "store/DataFileStore.h"
 
 #include <QString>
 
@@ -55,7 +55,7 @@ private:
     engine::Report layout_;
     engine::PreviewOptions preview_;
     // The acknowledgement's form, or else the return's.
-    std::unique_ptr<TFormNewAcknowledgement> acknowledgement_;
+    std::unique_ptr<AcknowledgementForm> acknowledgement_;
     std::unique_ptr<ReturnReportForm> returnForm_;
     QString exportName_;
 };

@@ -76,15 +76,15 @@ std::string ParseErrorMessage(const std::string& source, std::ptrdiff_t offset, 
            FirstCharacters(std::string_view(source).substr(lineStart, lineEnd - lineStart), 40);
 }
 
-ReturnSession::ReturnSession(StoreSettings settings) : Settings_(std::move(settings)) {}
+ReturnSession::ReturnSession(StoreSettings settings) : settings_(std::move(settings)) {}
 
 void ReturnSession::LoadDocument(const std::string& path)
 {
-    if (path != DocumentFileName_) {
-        DocumentOpen_ = false;
-        DocumentFileName_ = path;
+    if (path != documentFileName_) {
+        documentOpen_ = false;
+        documentFileName_ = path;
     }
-    if (DocumentOpen_) return; // the file is not read again
+    if (documentOpen_) return; // the file is not read again
     std::string source = ReadWholeFile(path);
     // The parser reads Latin-1 itself, but not windows-1252.
     if (DeclaresWindows1252(source)) source = Windows1252AsUtf8(source);
@@ -103,8 +103,8 @@ void ReturnSession::LoadDocument(const std::string& path)
     if (!result) throw PelmoraError(ParseErrorMessage(source, result.offset, result.description()));
     if (const std::optional<ConformanceFault> fault = FindConformanceFault(source)) throw refuse(*fault);
     DropWhiteSpaceText(*document);
-    Document_ = std::move(document);
-    DocumentOpen_ = true;
+    document_ = std::move(document);
+    documentOpen_ = true;
 }
 
 void ReturnSession::Recognise()
@@ -113,67 +113,66 @@ void ReturnSession::Recognise()
     // declaration, comments, processing instructions) are dropped, never the
     // last one.
     for (int i = 0; i < 3; ++i) {
-        const XmlNode first = Document_->first_child();
+        const XmlNode first = document_->first_child();
         if (first && first.next_sibling() && NodeName(first).compare(0, 3, "ITR") != 0)
-            Document_->remove_child(first);
+            document_->remove_child(first);
     }
-    Return_.ReturnNode = Document_->first_child();
-    ReturnDocument_ = Document_;
+    return_.returnNode = document_->first_child();
+    returnDocument_ = document_;
 
-    const XmlNode formNode = Return_.FormNode();
+    const XmlNode formNode = return_.FormNode();
     if (!formNode) throw PelmoraError("List index out of bounds (0)");
     const std::string formText = FindGrandchildText(formNode, "ITRForm:FormName");
     const std::string yearText = FindGrandchildText(formNode, "ITRForm:AssessmentYear");
-    Return_.FormNo = FormNoOfName(formText);
-    Return_.AssessYear = AssessYearOfText(yearText);
-    Return_.AssessYearEnd = Return_.AssessYear + 1;
+    return_.formNo = FormNoOfName(formText);
+    return_.assessYear = AssessYearOfText(yearText);
 }
 
 std::string ReturnSession::Browse(const std::optional<std::string>& chosenPath)
 {
     if (!chosenPath) {
-        PathField_ = DialogFileName_;
+        pathField_ = dialogFileName_;
         return {};
     }
-    DialogFileName_ = *chosenPath;
+    dialogFileName_ = *chosenPath;
     std::string warning;
     try {
         try {
             LoadDocument(*chosenPath);
         } catch (const PelmoraError&) {
-            DocumentOpen_ = false;
+            documentOpen_ = false;
             throw;
         }
         Recognise();
-        if (Return_.FormNo == 0) warning = "ITR No. Missing ?";
-        if (Return_.AssessYear == 0) warning = "Assessment Year Valid only [2008,2009,2010]";
+        if (return_.formNo == 0) warning = "ITR No. Missing ?";
+        if (return_.assessYear == 0) warning = "Assessment Year Valid only [2008,2009,2010]";
     } catch (const PelmoraError& error) {
         warning = error.what();
     }
-    if (warning.empty()) PathField_ = *chosenPath;
+    if (warning.empty()) pathField_ = *chosenPath;
     return warning;
 }
 
 bool ReturnSession::PathFieldNamesFile() const
 {
     std::error_code ec;
-    return !PathField_.empty() && std::filesystem::is_regular_file(PathField_, ec);
+    return !pathField_.empty() && std::filesystem::is_regular_file(pathField_, ec);
 }
 
 std::string ReturnSession::PrintForm()
 {
     if (!PathFieldNamesFile()) return "File not found !";
-    Totals_ = {};
-    if (FormDriver driver = DriverOfForm(Return_.FormNo)) driver(Return_, Totals_, Settings_);
-    DocumentOpen_ = false;
+    totals_ = {};
+    if (FormDriver driver = DriverOfForm(return_.formNo)) driver(return_, totals_, settings_);
+    documentOpen_ = false;
     return {};
 }
 
 std::string ReturnSession::PrintAcknowledgement()
 {
     if (!PathFieldNamesFile()) return "File not found !";
-    pelmora::PrintAcknowledgement(Return_, Settings_);
-    DocumentOpen_ = false;
+    pelmora::PrintAcknowledgement(return_, settings_);
+    documentOpen_ = false;
     return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include "return/LoadedReturn.h"
 #include "return/RunningTotals.h"
-#include "store/TIniControlUnit.h"
+#include "store/DataFileStore.h"
 
 #include <cstddef>
 #include <memory>
@@ -31,29 +31,29 @@ public:
     std::string PrintAcknowledgement();
 
     // The path field as the file test uses it; the window shows it in capitals.
-    const std::string& PathField() const { return PathField_; }
+    const std::string& PathField() const { return pathField_; }
     // The file last accepted in the open dialog: the dialog opens in its folder.
-    const std::string& DialogFileName() const { return DialogFileName_; }
+    const std::string& DialogFileName() const { return dialogFileName_; }
 
-    const LoadedReturn& Return() const { return Return_; }
-    const Totals& RunningTotals() const { return Totals_; }
-    bool DocumentOpen() const { return DocumentOpen_; }
+    const LoadedReturn& Return() const { return return_; }
+    const Totals& RunningTotals() const { return totals_; }
+    bool DocumentOpen() const { return documentOpen_; }
 
 private:
     void LoadDocument(const std::string& path);
     void Recognise();
     bool PathFieldNamesFile() const;
 
-    StoreSettings Settings_;
-    std::shared_ptr<pugi::xml_document> Document_;
-    std::string DocumentFileName_;
-    bool DocumentOpen_ = false;
+    StoreSettings settings_;
+    std::shared_ptr<pugi::xml_document> document_;
+    std::string documentFileName_;
+    bool documentOpen_ = false;
     // Keeps the return node readable after the document is closed or replaced.
-    std::shared_ptr<pugi::xml_document> ReturnDocument_;
-    LoadedReturn Return_;
-    Totals Totals_{};
-    std::string PathField_;
-    std::string DialogFileName_;
+    std::shared_ptr<pugi::xml_document> returnDocument_;
+    LoadedReturn return_;
+    Totals totals_{};
+    std::string pathField_;
+    std::string dialogFileName_;
 };
 
 // The three-line message of a file that cannot be parsed: the reason, the

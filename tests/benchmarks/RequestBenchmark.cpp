@@ -29,7 +29,7 @@ void FormRequest(benchmark::State& state, const char* sample)
     const LoadedReturn& ret = loaded.session.Return();
     for (auto _ : state) {
         Totals totals{};
-        DriverOfForm(ret.FormNo)(ret, totals, loaded.Settings());
+        DriverOfForm(ret.formNo)(ret, totals, loaded.Settings());
     }
 }
 

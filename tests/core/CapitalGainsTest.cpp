@@ -1,4 +1,4 @@
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>

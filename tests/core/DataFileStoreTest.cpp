@@ -1,6 +1,6 @@
 #include "base/PelmoraError.h"
+#include "store/DataFileStore.h"
 #include "store/IniFile.h"
-#include "store/TIniControlUnit.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -101,13 +101,13 @@ TEST(DataFileName, ByFormNameAndYear)
     for (const auto& c : cases) EXPECT_EQ(DataFileName(c.form, c.year), c.file) << c.form << " " << c.year;
 }
 
-TEST(TIniControl, ANewRequestDeletesTheOlderFileAndShowsTheClosedFile)
+TEST(DataFileStore, ANewRequestDeletesTheOlderFileAndShowsTheClosedFile)
 {
     TempFolder folder;
     folder.Write("ITR1.WIN", "[OLD]\r\nkey=left over\r\n");
     test::ShownReports reports;
     {
-        TIniControl store("ITR1", 2009, {folder.WithSeparator(), reports.Shower()});
+        DataFileStore store("ITR1", 2009, {folder.WithSeparator(), reports.Shower()});
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ITR1.WIN"));
         store.WriteValue("PART-B", "ti_1", "100");
         store.WriteValue("PART-B", "TI_1", "200");
@@ -119,33 +119,33 @@ TEST(TIniControl, ANewRequestDeletesTheOlderFileAndShowsTheClosedFile)
     EXPECT_EQ(ReadText(reports.shown[0].dataFile), "[PART-B]\r\nti_1=200\r\n");
 }
 
-TEST(TIniControl, TheReportSeesTheWholeFileOnDisk)
+TEST(DataFileStore, TheReportSeesTheWholeFileOnDisk)
 {
     TempFolder folder;
     std::string seen;
-    TIniControl store("ACK", 2009, {folder.WithSeparator(), [&](const ReportChoice& c) { seen = ReadText(c.dataFile); }});
+    DataFileStore store("ACK", 2009, {folder.WithSeparator(), [&](const ReportChoice& c) { seen = ReadText(c.dataFile); }});
     store.WriteValue("Personal", "FileNo", "");
     store.WriteValue("Other", "FileNo", "N");
     store.ShowReportForm();
     EXPECT_EQ(seen, "[Personal]\r\nFileNo=\r\n[Other]\r\nFileNo=N\r\n");
 }
 
-TEST(TIniControl, ARequestEndedByAnErrorLeavesWhatWasWritten)
+TEST(DataFileStore, ARequestEndedByAnErrorLeavesWhatWasWritten)
 {
     TempFolder folder;
     {
-        TIniControl store("ITR2", 2009, {folder.WithSeparator(), {}});
+        DataFileStore store("ITR2", 2009, {folder.WithSeparator(), {}});
         store.WriteValue("PART-B", "tti_1", "Nil");
         // the store goes away without ShowReportForm, as when a request fails
     }
     EXPECT_EQ(ReadText((folder.Path() / "ITR2.WIN").string()), "[PART-B]\r\ntti_1=Nil\r\n");
 }
 
-TEST(TIniControl, AnUnwritableFolderEndsTheRequestAtTheFirstWrite)
+TEST(DataFileStore, AnUnwritableFolderEndsTheRequestAtTheFirstWrite)
 {
     TempFolder folder;
     const std::string missing = folder.WithSeparator() + "no-such-folder/";
-    TIniControl store("ITR1", 2009, {missing, {}});
+    DataFileStore store("ITR1", 2009, {missing, {}});
     try {
         store.WriteValue("PART-B", "ti_1", "1");
         FAIL() << "the write succeeded";
@@ -154,11 +154,11 @@ TEST(TIniControl, AnUnwritableFolderEndsTheRequestAtTheFirstWrite)
     }
 }
 
-TEST(TIniControl, AFolderOfTheDataFileNameIsNotDeleted)
+TEST(DataFileStore, AFolderOfTheDataFileNameIsNotDeleted)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "ACK.WIN");
-    TIniControl store("ACK", 2009, {folder.WithSeparator(), {}});
+    DataFileStore store("ACK", 2009, {folder.WithSeparator(), {}});
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "ACK.WIN"));
     EXPECT_THROW(store.WriteValue("Personal", "FileNo", ""), PelmoraError);
 }
@@ -187,13 +187,13 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST(TIniControl, AFullDiskLeavesNoDataFileAndNamesIt)
+TEST(DataFileStore, AFullDiskLeavesNoDataFileAndNamesIt)
 {
     TempFolder folder;
     const std::string path = folder.WithSeparator() + "ITR4.WIN";
     try {
         SmallFileSizeLimit limit;
-        TIniControl store("ITR4", 2009, {folder.WithSeparator(), {}});
+        DataFileStore store("ITR4", 2009, {folder.WithSeparator(), {}});
         for (int row = 1; row <= 200; ++row)
             store.WriteValue("SCHEDULE-TDS2-" + std::to_string(row), "Name", "Deductor of row " + std::to_string(row));
         store.ShowReportForm();
@@ -207,7 +207,7 @@ TEST(TIniControl, AFullDiskLeavesNoDataFileAndNamesIt)
 
 // A symbolic link of the data file's name is replaced by the data file; what
 // it points to is never written.
-TEST(TIniControl, ALinkOfTheDataFileNameIsReplacedNotFollowed)
+TEST(DataFileStore, ALinkOfTheDataFileNameIsReplacedNotFollowed)
 {
     struct Case {
         const char* name;
@@ -220,7 +220,7 @@ TEST(TIniControl, ALinkOfTheDataFileNameIsReplacedNotFollowed)
         if (c.targetExists) folder.Write("elsewhere.txt", "kept");
         std::filesystem::create_symlink(target, folder.Path() / "ITR1.WIN");
 
-        TIniControl store("ITR1", 2009, {folder.WithSeparator(), {}});
+        DataFileStore store("ITR1", 2009, {folder.WithSeparator(), {}});
         store.WriteValue("PART-B", "ti_1", "100");
         store.ShowReportForm();
 
@@ -236,7 +236,7 @@ TEST(TIniControl, ALinkOfTheDataFileNameIsReplacedNotFollowed)
 
 // The data file holds the assessee's PAN, address and income: only its owner
 // may read it, whatever the umask and whatever the older file allowed.
-TEST(TIniControl, TheDataFileIsReadableByItsOwnerOnly)
+TEST(DataFileStore, TheDataFileIsReadableByItsOwnerOnly)
 {
     const struct {
         mode_t umask;
@@ -252,7 +252,7 @@ TEST(TIniControl, TheDataFileIsReadableByItsOwnerOnly)
         }
         const mode_t saved = ::umask(c.umask);
         {
-            TIniControl store("ITR2", 2009, {folder.WithSeparator(), {}});
+            DataFileStore store("ITR2", 2009, {folder.WithSeparator(), {}});
             store.WriteValue("PART-B", "tti_1", "Nil");
             struct stat first{};
             ASSERT_EQ(::stat(dataFile.c_str(), &first), 0);
@@ -269,7 +269,7 @@ TEST(TIniControl, TheDataFileIsReadableByItsOwnerOnly)
 // A second request from the same folder waits from its store's creation
 // until the first request's report has read the data file, and no longer:
 // the first one's preview may stay open.
-TEST(TIniControl, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheFile)
+TEST(DataFileStore, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheFile)
 {
     TempFolder folder;
     std::mutex mutex;
@@ -278,8 +278,8 @@ TEST(TIniControl, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheFile)
         const std::lock_guard<std::mutex> lock(mutex);
         events.push_back(event);
     };
-    auto request = [&](const std::string& name, const std::function<void(TIniControl&)>& created) {
-        TIniControl store("ITR1", 2009, {folder.WithSeparator(), [&](const ReportChoice& choice) {
+    auto request = [&](const std::string& name, const std::function<void(DataFileStore&)>& created) {
+        DataFileStore store("ITR1", 2009, {folder.WithSeparator(), [&](const ReportChoice& choice) {
                                              note(name + " read " + ReadText(choice.dataFile));
                                              choice.dataFileRead();
                                              // the preview, open for a while
@@ -291,8 +291,8 @@ TEST(TIniControl, ASecondStoreInTheFolderWaitsUntilTheReportHasReadTheFile)
         store.ShowReportForm();
     };
     std::thread second;
-    request("first", [&](TIniControl&) {
-        second = std::thread([&] { request("second", [&](TIniControl&) { note("second created its store"); }); });
+    request("first", [&](DataFileStore&) {
+        second = std::thread([&] { request("second", [&](DataFileStore&) { note("second created its store"); }); });
         // Time for the second request to reach its store before this one
         // writes; it must not get past it.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -1,5 +1,5 @@
 #include "base/Branding.h"
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "tests/support/Fills.h"
 
 #include <gtest/gtest.h>

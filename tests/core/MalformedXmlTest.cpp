@@ -223,7 +223,7 @@ TEST_F(MalformedXml, AWhiteSpaceFormNameDoesNotHideTheRealOne)
     const std::string source = "<R><F><A><ITRForm:FormName>&#32;</ITRForm:FormName></A><B><ITRForm:FormName>ITR-4"
                                "</ITRForm:FormName><ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear></B></F></R>";
     EXPECT_EQ(Browse(source), "");
-    EXPECT_EQ(session.Return().FormNo, 4);
+    EXPECT_EQ(session.Return().formNo, 4);
 }
 
 TEST_F(MalformedXml, AnAmountWrittenAsAWhiteSpaceReferenceIsBlankNotAConversionError)

@@ -29,7 +29,7 @@ protected:
     void LoadITR1Of2009()
     {
         ASSERT_EQ(session.Browse(SamplePath("ITR1-2009.xml")), "");
-        ASSERT_EQ(session.Return().FormNo, 1);
+        ASSERT_EQ(session.Return().formNo, 1);
     }
 };
 
@@ -59,21 +59,20 @@ TEST_F(Recognition, FormAndYearTables)
     for (const auto& c : cases) {
         const std::string path = folder.Write("return" + std::to_string(n++) + ".xml", Return(c.form, c.year));
         EXPECT_EQ(session.Browse(path), c.warning) << c.form << " " << c.year;
-        EXPECT_EQ(session.Return().FormNo, c.formNo) << c.form;
-        EXPECT_EQ(session.Return().AssessYear, c.assessYear) << c.year;
-        EXPECT_EQ(session.Return().AssessYearEnd, c.assessYear + 1) << c.year;
+        EXPECT_EQ(session.Return().formNo, c.formNo) << c.form;
+        EXPECT_EQ(session.Return().assessYear, c.assessYear) << c.year;
     }
 }
 
 TEST_F(Recognition, AWarningLeavesThePathFieldButTakesTheNewReturn)
 {
     LoadITR1Of2009();
-    const XmlNode before = session.Return().ReturnNode;
+    const XmlNode before = session.Return().returnNode;
     EXPECT_EQ(session.Browse(SamplePath("ITR7-2009.xml")), "ITR No. Missing ?");
     EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
-    EXPECT_NE(session.Return().ReturnNode, before);
-    EXPECT_EQ(session.Return().FormNo, 0);
-    EXPECT_EQ(session.Return().AssessYear, 2009);
+    EXPECT_NE(session.Return().returnNode, before);
+    EXPECT_EQ(session.Return().formNo, 0);
+    EXPECT_EQ(session.Return().assessYear, 2009);
     // The dialog remembers the file all the same; a cancelled dialog puts it into the field.
     EXPECT_EQ(session.Browse(std::nullopt), "");
     EXPECT_EQ(session.PathField(), SamplePath("ITR7-2009.xml"));
@@ -83,17 +82,17 @@ TEST_F(Recognition, CancelBeforeAnyFileLeavesTheFieldEmpty)
 {
     EXPECT_EQ(session.Browse(std::nullopt), "");
     EXPECT_EQ(session.PathField(), "");
-    EXPECT_EQ(session.Return().FormNo, 0);
+    EXPECT_EQ(session.Return().formNo, 0);
 }
 
 TEST_F(Recognition, AParseErrorShowsReasonLineAndSourceAndKeepsEverything)
 {
     LoadITR1Of2009();
-    const XmlNode before = session.Return().ReturnNode;
+    const XmlNode before = session.Return().returnNode;
     const std::string warning = session.Browse(SamplePath("broken.xml"));
     EXPECT_EQ(warning, "Start-end tags mismatch\nLine: 6\n      <ITRForm:AssessmentYear>2009</ITRF");
-    EXPECT_EQ(session.Return().ReturnNode, before);
-    EXPECT_EQ(session.Return().FormNo, 1);
+    EXPECT_EQ(session.Return().returnNode, before);
+    EXPECT_EQ(session.Return().formNo, 1);
     EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
     // The kept return is still readable after the failed load.
     EXPECT_EQ(NodeName(session.Return().FormNode()), "ITR1FORM:ITR1");
@@ -112,7 +111,7 @@ TEST_F(Recognition, AFileThatCannotBeReadSaysWhyAndKeepsEverything)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(session.Browse(c.path), "Cannot open file \"" + c.path + "\": " + c.reason + ".");
-        EXPECT_EQ(session.Return().FormNo, 1);
+        EXPECT_EQ(session.Return().formNo, 1);
         EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
     }
 }
@@ -123,13 +122,13 @@ TEST_F(Recognition, UpToThreeLeadingNodesAreDropped)
                              "<ITRForm:AssessmentYear>2010</ITRForm:AssessmentYear></ITRForm:Form></F></Other>";
     const std::string three = folder.Write("three.xml", "<?xml version=\"1.0\"?><!--a--><!--b-->" + root);
     EXPECT_EQ(session.Browse(three), "");
-    EXPECT_EQ(NodeName(session.Return().ReturnNode), "Other");
-    EXPECT_EQ(session.Return().FormNo, 2);
+    EXPECT_EQ(NodeName(session.Return().returnNode), "Other");
+    EXPECT_EQ(session.Return().formNo, 2);
 
     const std::string four = folder.Write("four.xml", "<?xml version=\"1.0\"?><!--a--><!--b--><!--c-->" + root);
     EXPECT_EQ(session.Browse(four), "List index out of bounds (0)");
-    EXPECT_EQ(NodeName(session.Return().ReturnNode), "#comment");
-    EXPECT_EQ(session.Return().FormNo, 2) << "kept from the earlier return";
+    EXPECT_EQ(NodeName(session.Return().returnNode), "#comment");
+    EXPECT_EQ(session.Return().formNo, 2) << "kept from the earlier return";
     EXPECT_EQ(session.PathField(), three);
 }
 
@@ -146,11 +145,11 @@ TEST_F(Recognition, AnOpenDocumentIsNotReadAgain)
     EXPECT_EQ(session.Browse(path), "");
     folder.Write("again.xml", Return("ITR-2", "2010"));
     EXPECT_EQ(session.Browse(path), "") << "the document is still open";
-    EXPECT_EQ(session.Return().FormNo, 1);
+    EXPECT_EQ(session.Return().formNo, 1);
     EXPECT_EQ(session.PrintAcknowledgement(), "");
     EXPECT_FALSE(session.DocumentOpen());
     EXPECT_EQ(session.Browse(path), "") << "a closed document is read again";
-    EXPECT_EQ(session.Return().FormNo, 2);
+    EXPECT_EQ(session.Return().formNo, 2);
 }
 
 TEST_F(Recognition, RequestsTestThePathFieldForAnExistingFile)

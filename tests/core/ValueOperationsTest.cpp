@@ -1,5 +1,5 @@
 #include "base/PelmoraError.h"
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 #include <gtest/gtest.h>
 

@@ -306,7 +306,7 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
         if (!hooks.rowStyle.count(h)) problems.push_back("no row-style hook " + h);
 
     if (form->FormNo() == 0) {
-        const auto& declared = reports::TFormNewAcknowledgement::dsMainFields();
+        const auto& declared = reports::AcknowledgementForm::FieldNames();
         for (const FieldRef& f : b.fields)
             if (std::find(declared.begin(), declared.end(), f.field) == declared.end())
                 problems.push_back("dsMain declares no field " + f.field);

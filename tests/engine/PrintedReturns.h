@@ -6,8 +6,8 @@
 // find each value the layout binds in the PDF's text.
 
 #include "engine/PreparedReport.h"
+#include "store/DataFileStore.h"
 #include "store/IniFile.h"
-#include "store/TIniControlUnit.h"
 
 #include <string>
 #include <utility>

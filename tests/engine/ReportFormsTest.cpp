@@ -107,35 +107,35 @@ TEST_F(DataFile, AMissingDataFileGivesEmptyValuesAndEmptyLists)
 
 TEST_F(DataFile, TheAcknowledgementMapsFieldNamesToItsSections)
 {
-    reports::TFormNewAcknowledgement ack(Write("[Personal]\r\nFileNo=F-77\r\nName=A\r\nFormNo=4\r\nAsstYear=2009-10\r\n"
+    reports::AcknowledgementForm ack(Write("[Personal]\r\nFileNo=F-77\r\nName=A\r\nFormNo=4\r\nAsstYear=2009-10\r\n"
                                                "Pan=ABCDE1234F\r\nUser=Courtesy\r\n[TI]\r\n1=100\r\n3a=Nil\r\n14c=7\r\n"
                                                "[Other]\r\nFileNo=N\r\nLast1=\r\n"));
     ack.ReadDataFile();
-    EXPECT_EQ(ack.dsMainGetValue("Heading"),
+    EXPECT_EQ(ack.Value("Heading"),
               "Receive with thanks from A a return of income and/or return of fringe benefits in Form No. ITR-4 "
               "for assessment year 2009-10, having the following particulars.");
-    EXPECT_EQ(ack.dsMainGetValue("FileNo"), ""); // Other FileNo is "N"
-    EXPECT_EQ(ack.dsMainGetValue("Pan"), "ABCDE1234F");
-    EXPECT_EQ(ack.dsMainGetValue("User"), "Courtesy");
-    EXPECT_EQ(ack.dsMainGetValue("ti1"), "100");
-    EXPECT_EQ(ack.dsMainGetValue("ti3a"), "Nil");
-    EXPECT_EQ(ack.dsMainGetValue("ti14c"), "7");
-    EXPECT_EQ(ack.dsMainGetValue("ti16"), "");
-    EXPECT_EQ(ack.dsMainGetValue("Last1"), "");
-    EXPECT_EQ(ack.dsMainGetValue("name"), std::nullopt); // field names keep their letter case
-    EXPECT_EQ(ack.dsMainGetValue("SoftwareBy"), std::nullopt);
+    EXPECT_EQ(ack.Value("FileNo"), ""); // Other FileNo is "N"
+    EXPECT_EQ(ack.Value("Pan"), "ABCDE1234F");
+    EXPECT_EQ(ack.Value("User"), "Courtesy");
+    EXPECT_EQ(ack.Value("ti1"), "100");
+    EXPECT_EQ(ack.Value("ti3a"), "Nil");
+    EXPECT_EQ(ack.Value("ti14c"), "7");
+    EXPECT_EQ(ack.Value("ti16"), "");
+    EXPECT_EQ(ack.Value("Last1"), "");
+    EXPECT_EQ(ack.Value("name"), std::nullopt); // field names keep their letter case
+    EXPECT_EQ(ack.Value("SoftwareBy"), std::nullopt);
 }
 
 TEST_F(DataFile, TheAcknowledgementPrintsTheFileNumberUnlessOtherSaysN)
 {
-    reports::TFormNewAcknowledgement ack(Write("[Personal]\r\nFileNo=F-77\r\n[Other]\r\nFileNo=Y\r\n"));
+    reports::AcknowledgementForm ack(Write("[Personal]\r\nFileNo=F-77\r\n[Other]\r\nFileNo=Y\r\n"));
     ack.ReadDataFile();
-    EXPECT_EQ(ack.dsMainGetValue("FileNo"), "F-77");
+    EXPECT_EQ(ack.Value("FileNo"), "F-77");
 }
 
 TEST_F(DataFile, TheAcknowledgementHasExactlyOneRecord)
 {
-    reports::TFormNewAcknowledgement ack(Write(""));
+    reports::AcknowledgementForm ack(Write(""));
     ack.ReadDataFile();
     engine::DataSetRegistry sets = ack.DataSets();
     engine::UserDataSet& main = sets.at("dsMain");

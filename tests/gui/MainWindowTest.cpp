@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "engine/FontMap.h"
 #include "engine/preview/PreviewWindow.h"
 #include "tests/gui/Skinned.h"
@@ -63,7 +63,7 @@ struct WindowUnderTest {
     std::vector<bool> busyWhenShown, busyWhenTold; // the cursor as each report and each message was shown
     // When set, thrown by the open dialog and by the report.
     std::function<void()> fault;
-    TFormPelmora window{
+    MainWindow window{
         {folder.WithSeparator(),
          [this](const ReportChoice& c) {
              if (fault) fault();
@@ -89,7 +89,7 @@ struct WindowUnderTest {
     void Browse(std::optional<QString> answer)
     {
         answers.push_back(std::move(answer));
-        window.BtnOpen()->click();
+        window.BrowseButton()->click();
     }
 };
 
@@ -124,11 +124,11 @@ TEST(MainWindow, LooksAsDesigned)
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
         EXPECT_EQ(text, c.text) << c.name;
     }
-    EXPECT_EQ(w.window.EditXmlPath()->text(), "");
-    EXPECT_FALSE(w.window.EditXmlPath()->isEnabled());
-    EXPECT_FALSE(w.window.BtnForm()->icon().isNull());
-    EXPECT_EQ(w.window.BtnOpen()->nextInFocusChain(), w.window.BtnForm());
-    EXPECT_EQ(w.window.BtnForm()->nextInFocusChain(), w.window.BtnAck());
+    EXPECT_EQ(w.window.PathEdit()->text(), "");
+    EXPECT_FALSE(w.window.PathEdit()->isEnabled());
+    EXPECT_FALSE(w.window.FormButton()->icon().isNull());
+    EXPECT_EQ(w.window.BrowseButton()->nextInFocusChain(), w.window.FormButton());
+    EXPECT_EQ(w.window.FormButton()->nextInFocusChain(), w.window.AcknowledgementButton());
 }
 
 // Where a control shows itself in the window: a button, the path field or
@@ -193,11 +193,11 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
     const QString sample = QString::fromStdString(SamplePath("ITR1-2009.xml"));
     w.Browse(sample);
     EXPECT_TRUE(w.warnings.empty());
-    EXPECT_EQ(w.window.EditXmlPath()->text(), sample.toUpper());
+    EXPECT_EQ(w.window.PathEdit()->text(), sample.toUpper());
     EXPECT_EQ(w.startFiles.back(), "") << "the dialog first opens in the program's folder";
 
-    w.window.BtnForm()->click();
-    w.window.BtnAck()->click();
+    w.window.FormButton()->click();
+    w.window.AcknowledgementButton()->click();
     EXPECT_TRUE(w.warnings.empty());
     ASSERT_EQ(w.shown.size(), 2u);
     EXPECT_EQ(w.shown[0].entry->formClass, "TFormITR1");
@@ -205,7 +205,7 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
 
     w.Browse(std::nullopt);
     EXPECT_EQ(w.startFiles.back(), sample) << "the dialog opens where the last file was";
-    EXPECT_EQ(w.window.EditXmlPath()->text(), sample.toUpper());
+    EXPECT_EQ(w.window.PathEdit()->text(), sample.toUpper());
 }
 
 // Browses a return that arrives slowly, through a pipe: its writer looks at
@@ -242,13 +242,13 @@ TEST(MainWindow, TheBusyCursorShowsWhileACommandWorksAndTheOrdinaryOneOverItsMes
         {"Form",
          [&](WindowUnderTest& w) {
              w.Browse(QString::fromStdString(sample));
-             w.window.BtnForm()->click();
+             w.window.FormButton()->click();
              return w.busyWhenShown.at(0);
          }},
         {"Acknowledgement",
          [&](WindowUnderTest& w) {
              w.Browse(QString::fromStdString(sample));
-             w.window.BtnAck()->click();
+             w.window.AcknowledgementButton()->click();
              return w.busyWhenShown.at(0);
          }},
     };
@@ -263,7 +263,7 @@ TEST(MainWindow, TheBusyCursorShowsWhileACommandWorksAndTheOrdinaryOneOverItsMes
     WindowUnderTest w;
     w.Browse(QString::fromStdString(SamplePath("broken.xml")));
     w.Browse(QString::fromStdString(SamplePath("decimal-tds.xml")));
-    w.window.BtnForm()->click();
+    w.window.FormButton()->click();
     EXPECT_EQ(w.busyWhenTold, (std::vector<bool>{false, false})) << "a warning, an error";
 }
 
@@ -324,8 +324,8 @@ TEST(MainWindow, TheFileDialogsOpenInTheFolderTheyAreGivenAndShowEveryColumnInFu
 TEST(MainWindow, WarningsInTheWarningBox)
 {
     WindowUnderTest w;
-    w.window.BtnForm()->click();
-    w.window.BtnAck()->click();
+    w.window.FormButton()->click();
+    w.window.AcknowledgementButton()->click();
     w.Browse(QString::fromStdString(SamplePath("ITR7-2009.xml")));
     w.Browse(QString::fromStdString(SamplePath("not-a-return.xml")));
     w.Browse(QString::fromStdString(SamplePath("broken.xml")));
@@ -335,7 +335,7 @@ TEST(MainWindow, WarningsInTheWarningBox)
     EXPECT_EQ(w.warnings[2], "ITR No. Missing ?");
     EXPECT_EQ(w.warnings[3], "Assessment Year Valid only [2008,2009,2010]");
     EXPECT_TRUE(w.warnings[4].startsWith("Start-end tags mismatch\nLine: 6\n"));
-    EXPECT_EQ(w.window.EditXmlPath()->text(), "");
+    EXPECT_EQ(w.window.PathEdit()->text(), "");
     EXPECT_TRUE(w.shown.empty());
 }
 
@@ -343,11 +343,11 @@ TEST(MainWindow, AnErrorEndsTheRequestAndTheWindowGoesOn)
 {
     WindowUnderTest w;
     w.Browse(QString::fromStdString(SamplePath("decimal-tds.xml")));
-    w.window.BtnForm()->click();
+    w.window.FormButton()->click();
     ASSERT_EQ(w.errors.size(), 1u);
     EXPECT_EQ(w.errors[0], "'150000.50' is not a valid integer value.");
     EXPECT_TRUE(w.shown.empty());
-    w.window.BtnAck()->click();
+    w.window.AcknowledgementButton()->click();
     EXPECT_EQ(w.shown.size(), 1u);
 }
 
@@ -357,16 +357,16 @@ TEST(MainWindow, EveryErrorOfACommandEndsInTheErrorBox)
 {
     const struct {
         const char* name;
-        QPushButton* (TFormPelmora::*button)() const;
+        QPushButton* (MainWindow::*button)() const;
         std::function<void()> fault;
         const char* shown;
     } cases[] = {
-        {"Browse, a runtime error", &TFormPelmora::BtnOpen, [] { throw std::runtime_error("The dialog failed"); },
+        {"Browse, a runtime error", &MainWindow::BrowseButton, [] { throw std::runtime_error("The dialog failed"); },
          "The dialog failed."},
-        {"Form, a file-system error", &TFormPelmora::BtnForm,
+        {"Form, a file-system error", &MainWindow::FormButton,
          [] { throw std::filesystem::filesystem_error("cannot copy file", std::make_error_code(std::errc::no_space_on_device)); },
          "filesystem error: cannot copy file: No space left on device."},
-        {"Acknowledgement, not an exception class", &TFormPelmora::BtnAck, [] { throw 42; },
+        {"Acknowledgement, not an exception class", &MainWindow::AcknowledgementButton, [] { throw 42; },
          "An unknown error ended the request."},
     };
     for (const auto& c : cases) {
@@ -379,7 +379,7 @@ TEST(MainWindow, EveryErrorOfACommandEndsInTheErrorBox)
         EXPECT_EQ(w.errors, std::vector<QString>{QString::fromLatin1(c.shown)});
         w.fault = nullptr;
         w.errors.clear();
-        w.window.BtnForm()->click();
+        w.window.FormButton()->click();
         EXPECT_TRUE(w.errors.empty());
         EXPECT_EQ(w.shown.size(), 1u);
     }

@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/ReportPreview.h"
 #include "engine/preview/PreviewWindow.h"
 #include "reports/ReportPreparation.h"
@@ -29,7 +29,7 @@ struct WindowWithPreview {
     std::vector<QString> errorBoxes;
     std::vector<bool> busyOverErrorBoxes;
     std::vector<QString> windowErrors;
-    std::unique_ptr<TFormPelmora> window;
+    std::unique_ptr<MainWindow> window;
 
     WindowWithPreview()
     {
@@ -48,8 +48,8 @@ struct WindowWithPreview {
         WindowDialogs dialogs = StandardDialogs();
         dialogs.chooseFile = [](QWidget*, const QString&) { return std::optional(QString::fromStdString(SamplePath("ITR1-2009.xml"))); };
         dialogs.showError = [this](QWidget*, const QString& text) { windowErrors.push_back(text); };
-        window = std::make_unique<TFormPelmora>(settings, dialogs);
-        window->BtnOpen()->click();
+        window = std::make_unique<MainWindow>(settings, dialogs);
+        window->BrowseButton()->click();
     }
 };
 
@@ -71,7 +71,7 @@ TEST(ReportPreview, TheAcknowledgementOpensInTheModalPreview)
         suggested = preview->SuggestedExportFile(engine::exports::Format::Pdf);
         preview->close();
     });
-    w.window->BtnAck()->click();
+    w.window->AcknowledgementButton()->click();
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(name, "Acknowledgement");
     EXPECT_TRUE(maximised);
@@ -113,7 +113,7 @@ TEST(ReportPreview, PageSetupKeepsTheReturnTheDataFileHeldWhenThePreviewOpened)
         after = TextsOf(preview->Report());
         preview->close();
     });
-    w.window->BtnAck()->click();
+    w.window->AcknowledgementButton()->click();
     ASSERT_TRUE(applied);
     EXPECT_NE(before.find("RAMESH KUMAR IYENGAR"), std::string::npos);
     EXPECT_EQ(after.find("SOMEONE ELSE"), std::string::npos);
@@ -123,14 +123,14 @@ TEST(ReportPreview, PageSetupKeepsTheReturnTheDataFileHeldWhenThePreviewOpened)
 TEST(ReportPreview, AReportThatCannotBePreparedShowsTheEnginesErrorBoxAndTheWindowGoesOn)
 {
     WindowWithPreview w;
-    w.window->BtnForm()->click(); // the folder holds no ITR-1 layout
+    w.window->FormButton()->click(); // the folder holds no ITR-1 layout
     ASSERT_EQ(w.errorBoxes.size(), 1u);
     EXPECT_TRUE(w.errorBoxes[0].startsWith(
         QStringLiteral("The following error(s) have occured:\nThe report layout ITR1.xml is missing from ")))
         << w.errorBoxes[0].toStdString();
     EXPECT_EQ(w.busyOverErrorBoxes, std::vector<bool>{false});
     EXPECT_TRUE(w.windowErrors.empty());
-    EXPECT_TRUE(w.window->BtnAck()->isEnabled());
+    EXPECT_TRUE(w.window->AcknowledgementButton()->isEnabled());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The stored skin as the user sees it: a control that is switched off looks
 // switched off.
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "tests/gui/Skinned.h"
 
 #include <QCheckBox>

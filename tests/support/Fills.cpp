@@ -101,7 +101,7 @@ struct ParsedReturn {
         EXPECT_TRUE(result) << result.description();
         pugi::xml_node node = document->first_child();
         while (node && node.type() != pugi::node_element) node = node.next_sibling();
-        ret = {formNo, assessYear, assessYear + 1, node};
+        ret = {formNo, assessYear, node};
     }
 };
 
@@ -147,7 +147,7 @@ FillRun RunFillsEnding(const std::string& xml, int formNo, int assessYear, Fills
     const ParsedReturn parsed(xml, formNo, assessYear);
     return RunRequest(
         [&](const StoreSettings& settings, Totals& totals, std::string& dataFile) {
-            TIniControl store(StoreName(formNo, assessYear), assessYear, settings);
+            DataFileStore store(StoreName(formNo, assessYear), assessYear, settings);
             dataFile = DataFileName(StoreName(formNo, assessYear), assessYear);
             Extraction x{store, parsed.ret, totals};
             for (FillProcedure fill : fills) fill(x);
@@ -202,7 +202,7 @@ FillRun PrintSample(const std::string& file)
             ReturnSession session(settings);
             EXPECT_EQ(session.Browse(SamplePath(file)), "") << file;
             const LoadedReturn& ret = session.Return();
-            dataFile = DataFileName(StoreName(ret.FormNo, ret.AssessYear), ret.AssessYear);
+            dataFile = DataFileName(StoreName(ret.formNo, ret.assessYear), ret.assessYear);
             EXPECT_EQ(session.PrintForm(), "") << file;
             totals = session.RunningTotals();
         },

@@ -31,31 +31,31 @@ QString ErrorBoxText(const QString& message);
 
 // The program's one window: pick a return, print its form or its
 // acknowledgement.
-class TFormPelmora : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TFormPelmora(StoreSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
+    MainWindow(StoreSettings settings, WindowDialogs dialogs = StandardDialogs(), QWidget* parent = nullptr);
 
-    const ReturnSession& Session() const { return Session_; }
-    QLineEdit* EditXmlPath() const { return EditXmlPath_; }
-    QPushButton* BtnOpen() const { return btnOpen_; }
-    QPushButton* BtnForm() const { return btnForm_; }
-    QPushButton* BtnAck() const { return btnAck_; }
+    const ReturnSession& Session() const { return session_; }
+    QLineEdit* PathEdit() const { return pathEdit_; }
+    QPushButton* BrowseButton() const { return browseButton_; }
+    QPushButton* FormButton() const { return formButton_; }
+    QPushButton* AcknowledgementButton() const { return acknowledgementButton_; }
 
 private:
-    void btnOpenClick();
-    void btnFormClick();
-    void btnAckClick();
+    void Browse();
+    void PrintForm();
+    void PrintAcknowledgement();
     void RunRequest(std::string (ReturnSession::*request)());
     void RunCommand(const std::function<void()>& command);
     void ShowPathField();
 
-    ReturnSession Session_;
-    WindowDialogs Dialogs_;
-    QLineEdit* EditXmlPath_ = nullptr;
-    QPushButton* btnOpen_ = nullptr;
-    QPushButton* btnForm_ = nullptr;
-    QPushButton* btnAck_ = nullptr;
+    ReturnSession session_;
+    WindowDialogs dialogs_;
+    QLineEdit* pathEdit_ = nullptr;
+    QPushButton* browseButton_ = nullptr;
+    QPushButton* formButton_ = nullptr;
+    QPushButton* acknowledgementButton_ = nullptr;
 };
 
 // The window's button glyphs by their number in the image list.

@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "base/Branding.h"
 #include "engine/preview/BusyCursor.h"
@@ -96,12 +96,12 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidget* parent)
+MainWindow::MainWindow(StoreSettings settings, WindowDialogs dialogs, QWidget* parent)
     // The frame keeps its plain look, but the desktop's close (its button,
     // the window menu, Alt+F4) ends the program.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      Session_(std::move(settings)), Dialogs_(std::move(dialogs))
+      session_(std::move(settings)), dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("FormPelmora"));
     setWindowTitle(WindowCaption);
@@ -113,16 +113,16 @@ TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidge
 
     MakeLabel(panel, "bsSkinStdLabel1", QStringLiteral("XML File :"), {10, 15, 65, 16});
 
-    EditXmlPath_ = new QLineEdit(panel);
-    EditXmlPath_->setObjectName(QStringLiteral("EditXmlPath"));
-    EditXmlPath_->setGeometry(78, 14, 348, 20);
-    EditXmlPath_->setEnabled(false);
+    pathEdit_ = new QLineEdit(panel);
+    pathEdit_->setObjectName(QStringLiteral("EditXmlPath"));
+    pathEdit_->setGeometry(78, 14, 348, 20);
+    pathEdit_->setEnabled(false);
 
-    btnOpen_ = MakeButton(panel, "btnOpen", QStringLiteral("&Browse"), GlyphOpen, {431, 10, 94, 26});
-    btnForm_ = MakeButton(panel, "btnForm", QStringLiteral("&Form"), GlyphPrint, {78, 38, 94, 26});
-    btnAck_ = MakeButton(panel, "btnAck", QStringLiteral("&Acknowledgement"), GlyphPrint, {190, 38, 169, 26});
-    setTabOrder(btnOpen_, btnForm_);
-    setTabOrder(btnForm_, btnAck_);
+    browseButton_ = MakeButton(panel, "btnOpen", QStringLiteral("&Browse"), GlyphOpen, {431, 10, 94, 26});
+    formButton_ = MakeButton(panel, "btnForm", QStringLiteral("&Form"), GlyphPrint, {78, 38, 94, 26});
+    acknowledgementButton_ = MakeButton(panel, "btnAck", QStringLiteral("&Acknowledgement"), GlyphPrint, {190, 38, 169, 26});
+    setTabOrder(browseButton_, formButton_);
+    setTabOrder(formButton_, acknowledgementButton_);
 
     QLabel* compliments =
         MakeLabel(panel, "bsSkinTextLabel1", QStringLiteral("With Best Compliments From : "), {6, 95, 204, 32});
@@ -145,49 +145,49 @@ TFormPelmora::TFormPelmora(StoreSettings settings, WindowDialogs dialogs, QWidge
     addAction(quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    connect(btnOpen_, &QPushButton::clicked, this, &TFormPelmora::btnOpenClick);
-    connect(btnForm_, &QPushButton::clicked, this, &TFormPelmora::btnFormClick);
-    connect(btnAck_, &QPushButton::clicked, this, &TFormPelmora::btnAckClick);
+    connect(browseButton_, &QPushButton::clicked, this, &MainWindow::Browse);
+    connect(formButton_, &QPushButton::clicked, this, &MainWindow::PrintForm);
+    connect(acknowledgementButton_, &QPushButton::clicked, this, &MainWindow::PrintAcknowledgement);
 
     ShowPathField(); // empty at start
-    btnOpen_->setFocus();
+    browseButton_->setFocus();
 }
 
-void TFormPelmora::ShowPathField()
+void MainWindow::ShowPathField()
 {
     // The field shows the path in capitals; the requests test the real path.
-    EditXmlPath_->setText(QString::fromStdString(Session_.PathField()).toUpper());
+    pathEdit_->setText(QString::fromStdString(session_.PathField()).toUpper());
 }
 
-void TFormPelmora::RunCommand(const std::function<void()>& command)
+void MainWindow::RunCommand(const std::function<void()>& command)
 {
     // Whatever error a command throws ends it here, in the error box; the
     // program goes on.
     try {
         command();
     } catch (const std::exception& error) {
-        Dialogs_.showError(this, QString::fromStdString(error.what()));
+        dialogs_.showError(this, QString::fromStdString(error.what()));
     } catch (...) {
-        Dialogs_.showError(this, QStringLiteral("An unknown error ended the request"));
+        dialogs_.showError(this, QStringLiteral("An unknown error ended the request"));
     }
 }
 
-void TFormPelmora::btnOpenClick()
+void MainWindow::Browse()
 {
     RunCommand([this] {
         const std::optional<QString> chosen =
-            Dialogs_.chooseFile(this, QString::fromStdString(Session_.DialogFileName()));
+            dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
         std::string warning;
         {
             const engine::preview::BusyCursor busy; // a large return takes a while to read
-            warning = Session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
+            warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
         }
-        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(warning));
+        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
     });
     ShowPathField();
 }
 
-void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
+void MainWindow::RunRequest(std::string (ReturnSession::*request)())
 {
     RunCommand([this, request] {
         std::string warning;
@@ -195,14 +195,14 @@ void TFormPelmora::RunRequest(std::string (ReturnSession::*request)())
             // Busy until the report is shown; the preview gives the cursor
             // back while it is open.
             const engine::preview::BusyCursor busy;
-            warning = (Session_.*request)();
+            warning = (session_.*request)();
         }
-        if (!warning.empty()) Dialogs_.warn(this, QString::fromStdString(warning));
+        if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(warning));
     });
 }
 
-void TFormPelmora::btnFormClick() { RunRequest(&ReturnSession::PrintForm); }
+void MainWindow::PrintForm() { RunRequest(&ReturnSession::PrintForm); }
 
-void TFormPelmora::btnAckClick() { RunRequest(&ReturnSession::PrintAcknowledgement); }
+void MainWindow::PrintAcknowledgement() { RunRequest(&ReturnSession::PrintAcknowledgement); }
 
 } // namespace pelmora

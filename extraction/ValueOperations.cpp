@@ -1,4 +1,4 @@
-#include "store/GeneralFunction.h"
+#include "extraction/ValueOperations.h"
 
 #include "base/PelmoraError.h"
 

@@ -1,4 +1,4 @@
-#include "store/TIniControlUnit.h"
+#include "store/DataFileStore.h"
 
 #include "base/PelmoraError.h"
 #include "files/AtomicFile.h"
@@ -33,57 +33,57 @@ std::string DataFileName(std::string_view formName, int assessYear)
     return report ? std::string(report->dataFile) : std::string{};
 }
 
-TIniControl::TIniControl(std::string_view formName, int assessYear, StoreSettings settings)
-    : Lock_(std::make_shared<DataFileLock>(settings.exeFolder)),
-      FilePath_(settings.exeFolder + DataFileName(formName, assessYear)), FormName_(formName),
-      AssessYear_(assessYear), Settings_(std::move(settings))
+DataFileStore::DataFileStore(std::string_view formName, int assessYear, StoreSettings settings)
+    : lock_(std::make_shared<DataFileLock>(settings.exeFolder)),
+      path_(settings.exeFolder + DataFileName(formName, assessYear)), formName_(formName),
+      assessYear_(assessYear), settings_(std::move(settings))
 {
     // Without the lock the older file stays: it may be another request's.
     std::error_code ec;
-    if (Lock_->Held() && FileOrLink(FilePath_)) fs::remove(FilePath_, ec); // a failed deletion is not reported
+    if (lock_->Held() && FileOrLink(path_)) fs::remove(path_, ec); // a failed deletion is not reported
 }
 
-TIniControl::~TIniControl()
+DataFileStore::~DataFileStore()
 {
-    if (Created_ && !Closed_) Flush();
+    if (created_ && !closed_) Flush();
 }
 
-bool TIniControl::Flush() const
+bool DataFileStore::Flush() const
 {
-    if (!Lock_->Held()) return false;
+    if (!lock_->Held()) return false;
     try {
-        ReplaceFile(FilePath_, IniFile_.Text(), DataFileMode);
+        ReplaceFile(path_, values_.Text(), DataFileMode);
         return true;
     } catch (const FileError&) {
     }
     // The file of the first write holds nothing yet; it must not stand for the data.
     std::error_code ec;
-    if (FileOrLink(FilePath_)) fs::remove(FilePath_, ec);
+    if (FileOrLink(path_)) fs::remove(path_, ec);
     return false;
 }
 
-void TIniControl::WriteValue(std::string_view section, std::string_view key, std::string_view value)
+void DataFileStore::WriteValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!Created_) {
+    if (!created_) {
         // The file comes into being with the first value, so that a folder we
         // cannot write to ends the request here.
-        if (!Flush()) throw PelmoraError("Unable to write to " + FilePath_);
-        Created_ = true;
+        if (!Flush()) throw PelmoraError("Unable to write to " + path_);
+        created_ = true;
     }
-    IniFile_.Write(section, key, value);
+    values_.Write(section, key, value);
 }
 
-void TIniControl::ShowReportForm()
+void DataFileStore::ShowReportForm()
 {
-    Closed_ = true;
-    if (Created_ && !Flush()) throw PelmoraError("Unable to write to " + FilePath_);
-    ReportChoice choice{reports::FindReport(FormName_, AssessYear_), FilePath_, {}};
+    closed_ = true;
+    if (created_ && !Flush()) throw PelmoraError("Unable to write to " + path_);
+    ReportChoice choice{reports::FindReport(formName_, assessYear_), path_, {}};
     if (!choice.entry) return;
-    choice.dataFileRead = [lock = std::weak_ptr<DataFileLock>(Lock_)] {
+    choice.dataFileRead = [lock = std::weak_ptr<DataFileLock>(lock_)] {
         if (const std::shared_ptr<DataFileLock> held = lock.lock()) held->Release();
     };
-    if (Settings_.showReport) Settings_.showReport(choice);
-    Lock_->Release();
+    if (settings_.showReport) settings_.showReport(choice);
+    lock_->Release();
 }
 
 } // namespace pelmora

@@ -53,12 +53,12 @@ class DataFileLock;
 // From its creation until the report has read the file (ReportChoice::
 // dataFileRead) the store holds the folder's DataFileLock: a second store
 // in the same folder, of this program or another, waits for it.
-class TIniControl {
+class DataFileStore {
 public:
-    TIniControl(std::string_view formName, int assessYear, StoreSettings settings);
-    ~TIniControl();
-    TIniControl(const TIniControl&) = delete;
-    TIniControl& operator=(const TIniControl&) = delete;
+    DataFileStore(std::string_view formName, int assessYear, StoreSettings settings);
+    ~DataFileStore();
+    DataFileStore(const DataFileStore&) = delete;
+    DataFileStore& operator=(const DataFileStore&) = delete;
 
     // Throws PelmoraError("Unable to write to <FilePath>") when the data file
     // cannot be created (nor the folder's lock file).
@@ -71,14 +71,14 @@ public:
 private:
     bool Flush() const;
 
-    std::shared_ptr<DataFileLock> Lock_;
-    IniFile IniFile_;
-    std::string FilePath_;
-    std::string FormName_;
-    int AssessYear_;
-    StoreSettings Settings_;
-    bool Created_ = false;
-    bool Closed_ = false;
+    std::shared_ptr<DataFileLock> lock_;
+    IniFile values_;
+    std::string path_;
+    std::string formName_;
+    int assessYear_;
+    StoreSettings settings_;
+    bool created_ = false;
+    bool closed_ = false;
 };
 
 } // namespace pelmora

@@ -1,4 +1,4 @@
-#include "extraction/ITRFillUnit.h"
+#include "extraction/FillProcedures.h"
 #include "extraction/OrganisationPartB.h"
 
 // PART-B of ITR-5 (firms, associations of persons, bodies of individuals).
