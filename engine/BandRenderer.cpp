@@ -133,6 +133,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                     PlaceLines(lines[i], p.text, LinesBox(p), LinesArea(p), look->hAlign, look->vAlign);
                     p.setting = std::move(lines[i].setting);
                     if (!o.field && HasBrackets(o) && HasPageNumbers(p.text)) band.pageNumberItems.push_back(band.items.size());
+                    if (!o.schedule.empty()) band.headings.emplace_back(band.items.size(), o.schedule);
                     band.items.emplace_back(std::move(p));
                 } else if constexpr (std::is_same_v<T, CheckObject>) {
                     band.items.emplace_back(

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSet>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pelmora::engine {
@@ -17,6 +19,8 @@ namespace pelmora::engine {
 struct RenderedBand {
     std::vector<PreparedItem> items;
     std::vector<std::size_t> pageNumberItems; // texts that show [PAGE#] or [TOTALPAGES#]
+    // The texts that head a schedule: each one's item and the schedule's name.
+    std::vector<std::pair<std::size_t, std::string>> headings;
     double height = 0;
 };
 

@@ -65,6 +65,9 @@ struct TextObject {
     bool grow = false;   // the box grows downwards to hold the whole text
     int rotation = 0;    // 0, or 90: the text runs upwards
     std::string href;    // a hyperlink target, empty for none
+    // The schedule whose heading this text is, by the name a sheet it
+    // continues on prints ("Schedule-HP"); empty for a text that heads none.
+    std::string schedule;
 };
 
 // A framed square bound to a field: ticked when the value converts to true.

@@ -25,7 +25,8 @@ void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& c
 
 const Names BandAttributes = Names{"name", "height", "newSheet"} + StyleAttributes();
 const Names TextAttributes =
-    Names{"name", "x", "y", "w", "h", "align", "valign", "frame", "frameWidth", "wrap", "grow", "rotate", "href"}
+    Names{"name", "x", "y", "w", "h", "align", "valign", "frame", "frameWidth", "wrap", "grow", "rotate", "href",
+          "schedule"}
     + StyleAttributes();
 
 QSizeF PaperSize(const Element& e)
@@ -88,6 +89,8 @@ TextObject ReadText(const Element& e, const Context& c)
     t.rotation = e.Integer("rotate", 0);
     if (t.rotation != 0 && t.rotation != 90) e.Fail("\"rotate\" is 0 or 90");
     t.href = e.Text("href");
+    const std::string schedule = e.Text("schedule");
+    t.schedule = schedule.substr(0, schedule.find('\n')); // its first line names it
     return t;
 }
 
@@ -270,7 +273,7 @@ void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& c
                 Element(source, child,
                         Names{"name", "dataSet", "rows", "x", "w", "rowHeight", "captionHeight", "captionSize",
                               "numbersHeight", "footerHeight", "totalsDataSet", "note", "totalLabel", "keepHeader",
-                              "newSheet"}
+                              "newSheet", "schedule"}
                             + StyleAttributes()),
                 context));
         else

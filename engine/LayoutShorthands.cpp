@@ -278,6 +278,9 @@ Band TableHeader(const Element& e, const TableParts& parts, double x, double wid
     for (const TableHeading& h : parts.headings) {
         TextObject t = Cell(QRectF(x, y, width, h.h), h.text, h.style, h.align, false);
         t.wrap = true;
+        // The first heading names the table's schedule: its first line, or
+        // the name the table gives.
+        if (&h == &parts.headings.front()) t.schedule = e.Text("schedule", h.text.substr(0, h.text.find('\n')));
         header.objects.emplace_back(std::move(t));
         y += h.h;
     }

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -17,6 +19,12 @@ namespace pelmora::engine {
 namespace {
 
 constexpr double Epsilon = 0.01;
+// The line that opens a sheet on which a schedule continues.
+constexpr double ContinuedTitleHeight = 5;
+constexpr int ContinuedTitlePixelSize = 12;
+// How far below a band's first text its schedule's heading may stand and
+// still open the band.
+constexpr double HeadingReach = 1;
 
 void ForEachSubreport(const std::vector<LayoutObject>& objects, const std::function<void(const Page&)>& visit);
 
@@ -41,6 +49,37 @@ void ForEachSubreport(const std::vector<LayoutObject>& objects, const std::funct
 {
     for (const LayoutObject& o : objects)
         if (const auto* s = std::get_if<SubreportObject>(&o)) visit(*s->page);
+}
+
+// An item moved down the sheet.
+PreparedItem Moved(PreparedItem item, double down)
+{
+    std::visit(
+        [&](auto& i) {
+            using T = std::decay_t<decltype(i)>;
+            if constexpr (std::is_same_v<T, PreparedLine>) {
+                i.from.ry() += down;
+                i.to.ry() += down;
+            } else {
+                i.box.translate(0, down);
+            }
+        },
+        item);
+    return item;
+}
+
+// Whether the objects open with a schedule's heading: whether one stands at
+// the top of their texts. None when they hold no text (a container).
+std::optional<bool> OpensWithHeading(const std::vector<LayoutObject>& objects)
+{
+    double top = 1e9, heading = 1e9;
+    for (const LayoutObject& o : objects)
+        if (const auto* t = std::get_if<TextObject>(&o)) {
+            top = std::min(top, t->box.top());
+            if (!t->schedule.empty()) heading = std::min(heading, t->box.top());
+        }
+    if (top == 1e9) return std::nullopt;
+    return heading <= top + HeadingReach;
 }
 
 // Where the bands have taken a data set: how often it was started at its
@@ -96,7 +135,10 @@ public:
             page_ = page.get();
             if (!page->printOnPreviousPage || result_.sheets.empty()) NewSheet();
             xBase_ = Margins(*page).left();
-            if (page->title) Print(*page->title, page->title->objects);
+            if (page->title) {
+                sheetOpened_ = true; // the return's title opens the sheet
+                Print(*page->title, page->title->objects);
+            }
             for (const DataBand& band : page->dataBands) PrintDataBand(band);
             if (!page->afterPrintHook.empty()) hooks_.page.at(page->afterPrintHook)(*this);
         }
@@ -156,6 +198,7 @@ private:
         std::size_t item = 0;
         double y = 0;
         bool withHeader = false; // what follows begins with its list's header
+        double top = 0;          // where the sheet's own bands began then
     };
 
     class RowStyle final : public RowStyleContext {
@@ -225,6 +268,7 @@ private:
         contentTop_ = y_;
         limit_ = BodyLimit(*page_);
         bodyEmpty_ = true;
+        sheetOpened_ = false;
     }
 
     // How far down the bands of a sheet that the page starts may reach.
@@ -243,6 +287,7 @@ private:
     {
         if (result_.sheets.empty() || sheetFinished_ == result_.sheets.size()) return;
         sheetFinished_ = result_.sheets.size();
+        bodyEnds_.push_back({result_.sheets.back().items.size(), y_});
         const Page* owner = sheetOwners_.back();
         if (owner->pageFooter && !hiddenFooters_.count(owner)) {
             const Band& footer = *owner->pageFooter;
@@ -307,6 +352,13 @@ private:
     {
         Sheet& sheet = result_.sheets.back();
         const QPointF offset(x, y);
+        // What follows belongs to the schedule of the band's lowest heading.
+        double lowest = -1;
+        for (const auto& [item, schedule] : rendered.headings)
+            if (const double top = std::get<PreparedText>(rendered.items[item]).box.top(); top > lowest) {
+                lowest = top;
+                schedule_ = schedule;
+            }
         for (std::size_t i = 0; i < rendered.items.size(); ++i) {
             if (std::find(rendered.pageNumberItems.begin(), rendered.pageNumberItems.end(), i)
                 != rendered.pageNumberItems.end())
@@ -338,6 +390,7 @@ private:
     // Places a rendered band below what the sheet holds; then prints its subreports.
     void PlaceHere(Pending& p)
     {
+        if (!sheetOpened_) OpenSheet(OpensWithHeading(*p.objects));
         const double top = y_;
         const std::size_t sheet = result_.sheets.size();
         const double height = p.rendered.height;
@@ -372,18 +425,21 @@ private:
 
     Mark Here(bool withHeader) const
     {
-        return Mark{result_.sheets.size() - 1, result_.sheets.back().items.size(), y_, withHeader};
+        return Mark{result_.sheets.size() - 1, result_.sheets.back().items.size(), y_, withHeader, contentTop_};
     }
 
     // Makes room for a band of a list where it asks for a new sheet or does
-    // not fit. A band that keeps with what was placed since `keepWith` takes
-    // that along to the new sheet where it can; once the list has begun, a
-    // new sheet opens with the list's column captions.
-    void MakeRoomInList(const DataBand& list, const Pending& p, bool begun, const Mark* keepWith)
+    // not fit. A band that keeps with what was placed since a mark of
+    // `keepWith` takes that along to the new sheet, from the first mark it
+    // can; once the list has begun, a new sheet opens with the list's column
+    // captions.
+    void MakeRoomInList(const DataBand& list, const Pending& p, bool begun, std::initializer_list<Mark*> keepWith)
     {
         const bool asked = p.band->startNewSheet && !bodyEmpty_;
         if (!asked && Fits(p.rendered.height)) return;
-        if (!asked && keepWith && CanCarry(list, *keepWith, p.rendered.height)) return CarryToNewSheet(list, *keepWith);
+        if (!asked)
+            for (Mark* mark : keepWith)
+                if (mark && CanCarry(list, *mark, p.rendered.height)) return CarryToNewSheet(list, *mark);
         NewSheet();
         if (begun) PutContinuedHeader(list);
     }
@@ -395,12 +451,15 @@ private:
     {
         if (mark.sheet + 1 != result_.sheets.size() || mark.y <= contentTop_ + Epsilon) return false;
         const double captions = !mark.withHeader && list.continuedHeader ? list.continuedHeader->height : 0;
-        return captions + (y_ - mark.y) + height <= BodyLimit(*page_) - Margins(*page_).top() + Epsilon;
+        const bool titled = !schedule_.empty()
+                            && !(mark.withHeader && OpensWithHeading(list.header->objects).value_or(false));
+        return (titled ? ContinuedTitleHeight : 0) + captions + (y_ - mark.y) + height
+               <= BodyLimit(*page_) - Margins(*page_).top() + Epsilon;
     }
 
     // Moves what was placed since the mark to a new sheet, below the list's
-    // captions unless it begins with the list's header.
-    void CarryToNewSheet(const DataBand& list, const Mark& mark)
+    // captions unless it begins with the list's header; the mark moves with it.
+    void CarryToNewSheet(const DataBand& list, Mark& mark)
     {
         std::vector<PreparedItem>& items = result_.sheets.back().items;
         RenderedBand carried;
@@ -412,16 +471,83 @@ private:
             pageNumberItems_.pop_back();
         }
         carried.height = y_ - mark.y;
+        y_ = mark.y; // where the old sheet's bands now end
         NewSheet();
         if (!mark.withHeader) PutContinuedHeader(list);
+        else OpenSheet(OpensWithHeading(list.header->objects));
+        const Mark moved = Here(mark.withHeader);
         const double height = carried.height;
         Put(std::move(carried), 0, y_ - mark.y);
         y_ += height;
         bodyEmpty_ = false;
+        mark = moved;
+    }
+
+    // Where a list's last record opens a sheet alone, below the list's
+    // captions, the record before it, at the foot of the sheet before, comes
+    // along when all fits, so that the last does not stand alone; with the
+    // list's header, the header opens the sheet in place of the captions.
+    // Returns whether it came.
+    bool PullRecordAlong(const DataBand& list, const Mark& before, const Mark& last, double below)
+    {
+        const std::size_t sheet = result_.sheets.size() - 1;
+        if (last.sheet != sheet || before.sheet + 1 != sheet || last.y > contentTop_ + Epsilon
+            || before.y <= before.top + Epsilon)
+            return false;
+        if (before.withHeader && !OpensWithHeading(list.header->objects).value_or(false)) return false;
+        const auto [footerAt, bodyEnd] = bodyEnds_[before.sheet];
+        const double height = bodyEnd - before.y;
+        const std::size_t at = before.withHeader ? 0 : last.item; // the captions give way to the header
+        const double top = before.withHeader ? Margins(*page_).top() : last.y;
+        if (top + height + (y_ - last.y) + below > limit_ + Epsilon) return false;
+
+        std::vector<PreparedItem>& from = result_.sheets[before.sheet].items;
+        std::vector<PreparedItem>& to = result_.sheets[sheet].items;
+        const std::size_t count = footerAt - before.item;
+        std::vector<PreparedItem> moved(std::make_move_iterator(from.begin() + before.item),
+                                        std::make_move_iterator(from.begin() + footerAt));
+        from.erase(from.begin() + before.item, from.begin() + footerAt);
+        bodyEnds_[before.sheet] = {before.item, before.y};
+        to.erase(to.begin() + at, to.begin() + last.item);
+        for (auto it = to.begin() + at; it != to.end(); ++it) *it = Moved(*it, top + height - last.y);
+        for (PreparedItem& item : moved) item = Moved(item, top - before.y);
+        to.insert(to.begin() + at, std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+        for (auto& [s, item] : pageNumberItems_) {
+            if (s == before.sheet && item >= footerAt) item -= count;
+            else if (s == before.sheet && item >= before.item) s = sheet, item = at + (item - before.item);
+            else if (s == sheet && item >= last.item) item = item - (last.item - at) + count;
+        }
+        y_ += top + height - last.y;
+        if (before.withHeader) contentTop_ = top;
+        return true;
+    }
+
+    // The first band of a sheet that shows whether it opens with a heading
+    // opens the sheet: one that does not opens with the line that names the
+    // schedule it continues.
+    void OpenSheet(std::optional<bool> withHeading)
+    {
+        if (sheetOpened_ || !withHeading) return;
+        sheetOpened_ = true;
+        if (*withHeading || schedule_.empty()) return;
+        TextObject title;
+        title.box = QRectF(0, 0, Paper(*page_).width() - Margins(*page_).right() - xBase_, ContinuedTitleHeight);
+        title.text = schedule_ + " (continued)";
+        title.style = report_.style;
+        title.style.bold = true;
+        title.style.pixelSize = ContinuedTitlePixelSize;
+        title.frame = Frame{true, true, true, true, 1};
+        RenderedBand rendered = Render({title}, ContinuedTitleHeight);
+        const double height = rendered.height;
+        Put(std::move(rendered), xBase_, y_);
+        y_ += height;
+        bodyEmpty_ = false;
+        contentTop_ = y_;
     }
 
     void PutContinuedHeader(const DataBand& list)
     {
+        OpenSheet(false);
         if (!list.continuedHeader) return;
         RenderedBand rendered = Render(list.continuedHeader->objects, list.continuedHeader->height);
         const double height = rendered.height;
@@ -432,7 +558,7 @@ private:
     }
 
     // Prints a band of a list: its header, a group band or its footer.
-    void PrintInList(const DataBand& list, const Band& band, bool begun, const Mark* keepWith)
+    void PrintInList(const DataBand& list, const Band& band, bool begun, std::initializer_list<Mark*> keepWith)
     {
         Pending p{&band, &band.objects, Render(band.objects, band.height)};
         MakeRoomInList(list, p, begun, keepWith);
@@ -473,6 +599,8 @@ private:
         // since the last record that continues none began.
         bool begun = false; // a band of the list stands on the sheets
         Mark run;
+        // Of the records before the last that continue none, the nearest first.
+        std::optional<Mark> runBefore, secondBefore, thirdBefore;
         while (more()) {
             const long startsBefore = source.walk ? source.walk->starts : 0;
             const bool continues = printed > 0 && source.ContinuesRecord();
@@ -499,8 +627,11 @@ private:
                 if (begun) PutContinuedHeader(band);
             }
             for (std::size_t i = 0; i < pending.size(); ++i) {
-                MakeRoomInList(band, pending[i], begun, continues ? &run : nullptr);
-                if (i == 0 && !continues) run = Here(printed == 0 && band.header);
+                MakeRoomInList(band, pending[i], begun, {continues ? &run : nullptr});
+                if (i == 0 && !continues) {
+                    if (printed > 0) thirdBefore = secondBefore, secondBefore = runBefore, runBefore = run;
+                    run = Here(printed == 0 && band.header);
+                }
                 PlaceHere(pending[i]);
                 begun = true;
             }
@@ -517,10 +648,20 @@ private:
             if (!band.groups.empty()) {
                 const std::size_t ended = more() ? ChangedGroup(band, groupValues) : 0;
                 for (std::size_t g = band.groups.size(); g-- > ended;)
-                    if (const auto& f = band.groups[g].footer) PrintInList(band, *f, begun, nullptr);
+                    if (const auto& f = band.groups[g].footer) PrintInList(band, *f, begun, {});
             }
         }
-        if (printed > 0 && band.footer) PrintInList(band, *band.footer, begun, &run);
+        // The last record does not stand alone on a sheet, with the footer
+        // or without: the record before it joins it there where that leaves
+        // two records behind, or none (the list's header goes too), or the
+        // footer takes both along where it must take the last.
+        const double footer = band.footer ? Render(band.footer->objects, band.footer->height).height : 0;
+        const bool leavesTwoOrNone =
+            runBefore && (runBefore->withHeader || (thirdBefore && thirdBefore->sheet == runBefore->sheet));
+        const bool pulled = leavesTwoOrNone && PullRecordAlong(band, *runBefore, run, footer);
+        if (printed > 0 && band.footer)
+            PrintInList(band, *band.footer, begun, pulled ? std::initializer_list<Mark*>{}
+                                                          : std::initializer_list<Mark*>{leavesTwoOrNone ? &*runBefore : nullptr, &run});
     }
 
     const Report& report_;
@@ -539,6 +680,8 @@ private:
 
     PreparedReport result_;
     std::vector<const Page*> sheetOwners_;
+    // Of each finished sheet: where its page footer's items begin and how far down its bands reached.
+    std::vector<std::pair<std::size_t, double>> bodyEnds_;
     std::vector<std::pair<std::size_t, std::size_t>> pageNumberItems_;
     std::size_t sheetFinished_ = 0;
     const Page* page_ = nullptr;
@@ -547,6 +690,8 @@ private:
     double contentTop_ = 0; // where the sheet's own bands begin, below a list's repeated captions
     double limit_ = 0;
     bool bodyEmpty_ = true;
+    std::string schedule_; // of the last heading printed
+    bool sheetOpened_ = false; // the sheet shows whether it opens with a heading
 };
 
 } // namespace

@@ -173,6 +173,24 @@ bool MayBreakAfter(const QString& text, qsizetype at, qsizetype end)
            && at + 1 < end && !IsSpace(text, at + 1);
 }
 
+// The width of the word, between spaces, that holds text[at].
+double WordWidth(const QString& text, const Advances& advances, qsizetype at, qsizetype from, qsizetype end)
+{
+    qsizetype first = at, last = at + 1;
+    while (first > from && !IsSpace(text, first - 1)) --first;
+    while (last < end && !IsSpace(text, last)) ++last;
+    double width = 0;
+    for (qsizetype i = first; i < last; ++i) width += advances[i];
+    return width;
+}
+
+// A hyphen breaks only a word that the line cannot hold: "F-934" stays whole.
+bool BreaksAtHyphen(const QString& text, const Advances& advances, qsizetype at, qsizetype from, qsizetype end,
+                    double width)
+{
+    return text[at] != QLatin1Char('-') || WordWidth(text, advances, at, from, end) > width + Epsilon;
+}
+
 // Breaks one paragraph greedily: each line takes as many words as fit.
 void BreakParagraph(const QString& text, const Advances& advances, qsizetype from, qsizetype end, double width,
                     Breaking breaking, Broken& broken)
@@ -194,7 +212,8 @@ void BreakParagraph(const QString& text, const Advances& advances, qsizetype fro
             const double seen = taken - blanks;
             if (seen > width + Epsilon) break;
             if (!space) charEnd = next + 1, charWidth = seen;
-            if (MayBreakAfter(text, next, end)) wordEnd = next + 1, wordWidth = seen;
+            if (MayBreakAfter(text, next, end) && BreaksAtHyphen(text, advances, next, from, end, width))
+                wordEnd = next + 1, wordWidth = seen;
         }
         qsizetype lineEnd = end;
         double lineWidth = taken - blanks;

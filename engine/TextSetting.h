@@ -11,7 +11,7 @@
 // (the fonts are made once and kept while the application runs). A text
 // that is longer than its box is set smaller, down to SmallestPixelSize, and
 // then wraps onto further lines; a word longer than the box at that size
-// breaks where it reaches the box's edge.
+// breaks after a hyphen in it, or else where it reaches the box's edge.
 
 namespace pelmora::engine {
 

@@ -12,8 +12,9 @@ using Fills = std::initializer_list<FillProcedure>;
 
 // Every driver runs the same frame: create the store, call the procedures
 // before PART-B, write its own PART-B keys, call the procedures after it
-// (always ending with the general part, which writes out the running totals)
-// and close the data file.
+// (ending with the general part, which writes out the running totals, and
+// then the annexures of the entries beyond the printed places) and close the
+// data file.
 ClosedDataFile RunDriver(const char* storeName, Fills before, FillProcedure partB, Fills after,
                          const LoadedReturn& ret, Totals& totals, const std::string& folder)
 {
@@ -38,7 +39,8 @@ ClosedDataFile WriteITR2(const LoadedReturn& ret, Totals& totals, const std::str
     return RunDriver("ITR2", {}, WriteITR2PartB,
                      {FillScheduleS, FillScheduleHP, FillScheduleCG, FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA,
                       FillScheduleCFL, FillScheduleVIA, FillScheduleSPI, FillScheduleSI, FillScheduleEI,
-                      FillScheduleAIR, FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2, FillPartAGeneral},
+                      FillScheduleAIR, FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2, FillPartAGeneral,
+                      FillAnnexureHP},
                      ret, totals, folder);
 }
 
@@ -48,7 +50,7 @@ ClosedDataFile WriteITR3(const LoadedReturn& ret, Totals& totals, const std::str
                      {FillScheduleS, FillScheduleHP, FillScheduleIF, FillScheduleCG, FillScheduleOS, FillScheduleCYLA,
                       FillScheduleBFLA, FillScheduleCFL, FillScheduleVIA, FillScheduleEI, FillScheduleAIR,
                       FillScheduleSPI, FillScheduleSI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT,
-                      FillPartAGeneral},
+                      FillPartAGeneral, FillAnnexureHP},
                      ret, totals, folder);
 }
 
@@ -60,7 +62,8 @@ ClosedDataFile WriteITR4(const LoadedReturn& ret, Totals& totals, const std::str
                       FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A,
                       FillSchedule80G, FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSPI,
                       FillScheduleSI, FillScheduleIF, FillScheduleEI, FillScheduleAIR, FillScheduleIT, FillScheduleTDS1,
-                      FillScheduleTDS2, FillScheduleTCS, FillPartAGeneral},
+                      FillScheduleTDS2, FillScheduleTCS, FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP,
+                      FillAnnexure80G},
                      ret, totals, folder);
 }
 
@@ -72,7 +75,7 @@ ClosedDataFile WriteITR5(const LoadedReturn& ret, Totals& totals, const std::str
                       FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
                       FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleEI, FillScheduleSI,
                       FillScheduleFBI, FillScheduleIT, FillScheduleTDS2, FillScheduleTCS, FillPartAPartners,
-                      FillScheduleFBT, FillPartAGeneral},
+                      FillScheduleFBT, FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G},
                      ret, totals, folder);
 }
 
@@ -86,7 +89,8 @@ ClosedDataFile WriteITR6(const LoadedReturn& ret, Totals& totals, const std::str
                       FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
                       FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSI, FillScheduleEI,
                       FillScheduleMAT, FillScheduleMATC, FillScheduleDDT, FillScheduleFBI, FillScheduleIT,
-                      FillScheduleTDS2, FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral},
+                      FillScheduleTDS2, FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral,
+                      FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G},
                      ret, totals, folder);
 }
 

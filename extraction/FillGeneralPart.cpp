@@ -1,10 +1,12 @@
 #include "base/Branding.h"
+#include "extraction/Annexure.h"
 #include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
 #include "extraction/ValueOperations.h"
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 // PART-A-GEN: the year labels, the assessee's identity and address, filing
 // status, audit information, the ITR-6 company details, the nature of
@@ -251,23 +253,50 @@ void WriteSecondGeneralPart(Extraction& x, XmlNode gen2)
     WriteKeys(x, Section, gen2, NatureOfCompany);
 }
 
+constexpr const char* BusinessAnnexure = "ANNEXURE-NOB";
+constexpr int BusinessPlaces = 3; // the printed form's activities
+
+// The Business elements of the nature of business, in document order.
+std::vector<XmlNode> Businesses(Extraction& x)
+{
+    const XmlNode gen2 =
+        FindChildNode(x.FormNode(), x.FormNo() == 6 ? "ITRForm:PartA_GEN2For6" : "ITRForm:PartA_GEN2");
+    std::vector<XmlNode> businesses;
+    for (XmlNode business = FindChildNode(gen2, "ITRForm:NatOfBus").first_child(); business;
+         business = business.next_sibling())
+        if (NodeName(business) == "ITRForm:Business") businesses.push_back(business);
+    return businesses;
+}
+
+// Activity i: its code, and its trade name, which also describes it.
+void WriteBusiness(Extraction& x, const char* section, XmlNode business, int i)
+{
+    const std::string n = std::to_string(i);
+    const std::string name = ReadPath(business, x.FormNo() == 4 ? "Trade/TradeName" : "Trade/TradeNameOrDescription");
+    x.Write(section, "nob_TradeCode" + n, ReadPath(business, "Code"));
+    x.Write(section, "nob_TradeName" + n, name);
+    x.Write(section, "nob_Description" + n, name);
+}
+
 } // namespace
 
 void FillNatureOfBusiness(Extraction& x)
 {
-    const XmlNode gen2 =
-        FindChildNode(x.FormNode(), x.FormNo() == 6 ? "ITRForm:PartA_GEN2For6" : "ITRForm:PartA_GEN2");
-    const XmlNode nature = FindChildNode(gen2, "ITRForm:NatOfBus");
-    const char* tradeName = x.FormNo() == 4 ? "Trade/TradeName" : "Trade/TradeNameOrDescription";
     int i = 0;
-    for (XmlNode business = nature.first_child(); business; business = business.next_sibling()) {
-        if (NodeName(business) != "ITRForm:Business") continue;
-        const std::string n = std::to_string(++i);
-        const std::string name = ReadPath(business, tradeName);
-        x.Write(Section, "nob_TradeCode" + n, ReadPath(business, "Code"));
-        x.Write(Section, "nob_TradeName" + n, name);
-        x.Write(Section, "nob_Description" + n, name);
-    }
+    for (const XmlNode business : Businesses(x)) WriteBusiness(x, Section, business, ++i);
+}
+
+// The activities beyond the three that the printed form has places for,
+// with the keys of the places.
+void FillAnnexureNOB(Extraction& x)
+{
+    const std::vector<XmlNode> businesses = Businesses(x);
+    const int count = static_cast<int>(businesses.size());
+    if (count <= BusinessPlaces) return;
+    const std::string entries = NumberedEntries("Activity", "Activities", BusinessPlaces + 1, count);
+    WriteAnnexureRange(x, BusinessAnnexure, BusinessPlaces + 1, count, entries);
+    WriteAnnexureNote(x, BusinessAnnexure, "Note", entries);
+    for (int i = BusinessPlaces + 1; i <= count; ++i) WriteBusiness(x, BusinessAnnexure, businesses[std::size_t(i - 1)], i);
 }
 
 void FillPartAGeneral(Extraction& x)

@@ -1,7 +1,9 @@
+#include "extraction/Annexure.h"
 #include "extraction/FillProcedures.h"
 #include "extraction/KeyGrid.h"
 
 #include <string>
+#include <vector>
 
 // SCHEDULE-HP: the printed schedule has a fixed number of property blocks
 // (two on ITR-2 and ITR-3, three on ITR-4 to ITR-6) and a block of totals
@@ -13,6 +15,7 @@ namespace pelmora {
 namespace {
 
 constexpr const char* Section = "SCHEDULE-HP";
+constexpr const char* AnnexureSection = "ANNEXURE-HP";
 
 // Below a PropertyDetails element; columns 1 to 7 describe the property,
 // a to i compute its income.
@@ -46,6 +49,14 @@ std::string SlotKey(int slot) { return "hp_" + std::to_string(slot); }
 
 int SlotCount(int formNo) { return FormSet::Range(4, 6).Has(formNo) ? 3 : 2; }
 
+std::vector<XmlNode> Properties(XmlNode schedule)
+{
+    std::vector<XmlNode> properties;
+    for (XmlNode property = schedule.first_child(); property; property = property.next_sibling())
+        if (NodeName(property) == "ITRForm:PropertyDetails") properties.push_back(property);
+    return properties;
+}
+
 } // namespace
 
 void FillScheduleHP(Extraction& x)
@@ -56,15 +67,30 @@ void FillScheduleHP(Extraction& x)
         // Properties beyond the printed slots are written all the same; the
         // totals then replace columns a to c of the property after the last
         // slot.
-        for (XmlNode property = schedule.first_child(); property; property = property.next_sibling())
-            if (NodeName(property) == "ITRForm:PropertyDetails")
-                WriteGridRow(x, Section, property, SlotKey(++k), "", PropertyColumns);
+        for (const XmlNode property : Properties(schedule))
+            WriteGridRow(x, Section, property, SlotKey(++k), "", PropertyColumns);
         WriteGridRow(x, Section, schedule, SlotKey(slots + 1), "", TotalsColumns);
     }
     // An empty slot is a property without elements: blank texts, a clear
     // let-out box and "Nil" amounts.
     for (int slot = k + 1; slot <= slots; ++slot)
         WriteGridRow(x, Section, XmlNode{}, SlotKey(slot), "", PropertyColumns);
+}
+
+// The properties beyond the slots, each with the keys of a slot of its own
+// number: the totals, written over the first of them in SCHEDULE-HP, leave
+// them whole here.
+void FillAnnexureHP(Extraction& x)
+{
+    const int slots = SlotCount(x.FormNo());
+    const std::vector<XmlNode> properties = Properties(FindChildNode(x.FormNode(), "ITRForm:ScheduleHP"));
+    const int count = static_cast<int>(properties.size());
+    if (count <= slots) return;
+    const std::string entries = NumberedEntries("Property", "Properties", slots + 1, count);
+    WriteAnnexureRange(x, AnnexureSection, slots + 1, count, entries);
+    WriteAnnexureNote(x, AnnexureSection, "Note", entries);
+    for (int k = slots + 1; k <= count; ++k)
+        WriteGridRow(x, AnnexureSection, properties[std::size_t(k - 1)], SlotKey(k), "", PropertyColumns);
 }
 
 } // namespace pelmora

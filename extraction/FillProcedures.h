@@ -53,6 +53,12 @@ void FillSchedule80G(Extraction& x);
 void FillSchedule80I(Extraction& x);
 void FillScheduleSTT(Extraction& x);
 
+// The entries beyond the printed places of a schedule, each schedule's in
+// an annexure section of its own after all others.
+void FillAnnexureNOB(Extraction& x);
+void FillAnnexureHP(Extraction& x);
+void FillAnnexure80G(Extraction& x);
+
 // Fringe benefits, MAT, MAT credit and dividend distribution tax.
 void FillScheduleFBI(Extraction& x);
 void FillScheduleMAT(Extraction& x);

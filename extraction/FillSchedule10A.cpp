@@ -1,3 +1,4 @@
+#include "extraction/Annexure.h"
 #include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
 #include "extraction/ValueOperations.h"
@@ -5,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // The deduction schedules of ITR-4, ITR-5 and ITR-6, collected in SCHEDULE-10A:
 // the undertakings of sections 10A, 10AA, 10B and 10BA as capped lettered
@@ -16,6 +18,7 @@ namespace pelmora {
 namespace {
 
 constexpr const char* Section = "SCHEDULE-10A";
+constexpr const char* DoneesAnnexure = "ANNEXURE-80G";
 
 // One list of undertakings: the category below its schedule, the key prefix
 // of its items (followed by the item's letter), how many items are written
@@ -50,13 +53,16 @@ constexpr UndertakingSchedule UndertakingSchedules[] = {
 
 // A group of donations: its element below Schedule80G, the element of each
 // donee, the key prefix (followed by the donee's number and the column
-// letter), the donee's columns and the element of the group's total.
+// letter), the donee's columns, the element of the group's total, its
+// letter and the donees the printed form has places for.
 struct DonationGroup {
     const char* element;
     const char* donee;
     const char* prefix;
     KeyTable columns;
     const char* totalElement;
+    const char* letter;
+    int places;
 };
 
 constexpr KeyRow DoneeColumns[] = {
@@ -72,10 +78,21 @@ constexpr KeyRow DoneeWithPanColumns[] = {
 };
 
 const DonationGroup DonationGroups[] = {
-    {"ITRForm:Don100Percent", "ITRForm:DoneeDetail", "80G_A", DoneeColumns, "TotDon100Percent"},
-    {"ITRForm:Don50PercentNoApprReqd", "ITRForm:DoneeDetail", "80G_B", DoneeColumns, "TotDon50PercentNoApprReqd"},
-    {"ITRForm:Don50PercentApprReqd", "ITRForm:DoneeWithPan", "80G_C", DoneeWithPanColumns, "TotDon50PercentApprReqd"},
+    {"ITRForm:Don100Percent", "ITRForm:DoneeDetail", "80G_A", DoneeColumns, "TotDon100Percent", "A", 3},
+    {"ITRForm:Don50PercentNoApprReqd", "ITRForm:DoneeDetail", "80G_B", DoneeColumns, "TotDon50PercentNoApprReqd", "B", 3},
+    {"ITRForm:Don50PercentApprReqd", "ITRForm:DoneeWithPan", "80G_C", DoneeWithPanColumns, "TotDon50PercentApprReqd", "C",
+     5},
 };
+
+// The annexure's key of a donee's column, followed by the entry's number.
+const char* AnnexureKeyOf(const KeyRow& column)
+{
+    switch (column.key[0]) {
+    case 'a': return "Name";
+    case 'b': return "Amount";
+    default: return "PAN";
+    }
+}
 
 constexpr KeyRow Section80IA[] = {
     {"80IA_a", "DeductProfUs80_IA_4_i", amount},
@@ -191,6 +208,47 @@ void FillSchedule80G(Extraction& x)
             for (const KeyRow& column : group.columns)
                 x.Write(Section, donee + column.key, ApplyRule(column.rule, ReadPath(child, column.source)));
         }
+    }
+}
+
+// The donees beyond the places of their group, numbered through the groups:
+// for entry e, Group<e> (A, B or C), Donee<e> (its number in the group) and
+// its columns as the places print them, Name<e>, Amount<e> and, in group C,
+// PAN<e>; each group's note (NoteA ...) for the line of its total.
+void FillAnnexure80G(Extraction& x)
+{
+    const XmlNode schedule = FindChildNode(x.FormNode(), "ITRForm:Schedule80G");
+    struct Beyond {
+        const DonationGroup* group;
+        int number;
+        XmlNode donee;
+    };
+    std::vector<Beyond> donees;
+    std::string entries;
+    struct Note {
+        std::string key, entries;
+    };
+    std::vector<Note> notes;
+    for (const DonationGroup& group : DonationGroups) {
+        int n = 0;
+        for (XmlNode child = FindChildNode(schedule, group.element).first_child(); child; child = child.next_sibling())
+            if (NodeName(child) == group.donee && ++n > group.places) donees.push_back({&group, n, child});
+        if (n <= group.places) continue;
+        if (!entries.empty()) entries += ", ";
+        entries += NumberRange(group.places + 1, n) + " of group " + group.letter;
+        notes.push_back({std::string("Note") + group.letter, NumberedEntries("Donee", "Donees", group.places + 1, n)});
+    }
+    if (donees.empty()) return;
+    const int count = static_cast<int>(donees.size());
+    WriteAnnexureRange(x, DoneesAnnexure, 1, count, (count == 1 ? "Donee " : "Donees ") + entries);
+    for (const Note& note : notes) WriteAnnexureNote(x, DoneesAnnexure, note.key, note.entries);
+    for (int e = 1; e <= count; ++e) {
+        const Beyond& d = donees[std::size_t(e - 1)];
+        const std::string no = std::to_string(e);
+        x.Write(DoneesAnnexure, "Group" + no, d.group->letter);
+        x.Write(DoneesAnnexure, "Donee" + no, std::to_string(d.number));
+        for (const KeyRow& column : d.group->columns)
+            x.Write(DoneesAnnexure, AnnexureKeyOf(column) + no, ApplyRule(column.rule, ReadPath(d.donee, column.source)));
     }
 }
 

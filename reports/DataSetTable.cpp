@@ -6,6 +6,7 @@ namespace {
 
 constexpr DataSetKind single = DataSetKind::Single;
 constexpr DataSetKind list = DataSetKind::List;
+constexpr DataSetKind entries = DataSetKind::Entries;
 constexpr FormSet none{};
 
 constexpr DataSetRow Rows[] = {
@@ -43,6 +44,9 @@ constexpr DataSetRow Rows[] = {
     {"dsPartA_ShareHolder", list,   "PART-A-SHAREHOLDER-",  {6},                   {6}},
     {"dsDetail",            list,   "DETAIL-",              none,                  {2, 3, 4}},
     {"dsSchedule_PNL1",     list,   "PNLDTL-",              none,                  {4, 5, 6}},
+    {"dsAnnexure_NOB",      entries, "ANNEXURE-NOB",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_HP",       entries, "ANNEXURE-HP",         {2, 3, 4, 5, 6},       {2, 3, 4, 5, 6}},
+    {"dsAnnexure_80G",      entries, "ANNEXURE-80G",        {4, 5, 6},             {4, 5, 6}},
 };
 
 } // namespace

@@ -8,11 +8,14 @@
 
 namespace pelmora::reports {
 
-enum class DataSetKind { Single, List };
+// A single record of one section; a list of numbered row sections; or the
+// numbered entries of one section, an annexure's (keys From and To number
+// the first and the last; a field's "#" stands for the entry's number).
+enum class DataSetKind { Single, List, Entries };
 
-// One data set of the return report forms: which section (a single record)
-// or which row prefix (a list) it reads, and the forms of the earlier years
-// and of 2010 that have it.
+// One data set of the return report forms: which section (a single record,
+// entries) or which row prefix (a list) it reads, and the forms of the
+// earlier years and of 2010 that have it.
 struct DataSetRow {
     std::string_view name;
     DataSetKind kind;

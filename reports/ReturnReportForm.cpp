@@ -3,6 +3,8 @@
 #include "reports/DataSetTable.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace pelmora::reports {
 
@@ -71,14 +73,49 @@ engine::UserDataSet ReturnReportForm::List(const std::string& name, std::string 
     return list;
 }
 
+// The entries of an annexure: record n is entry From + n - 1, up to To. A
+// field's "#" stands for the entry's number ("hp_#1" of entry 3 reads hp_31),
+// the field "#" is the number itself, and a field without it reads its key
+// as it stands (Entries).
+engine::UserDataSet ReturnReportForm::Entries(const std::string& name, std::string section)
+{
+    std::int32_t& rowNo = rowNo_[name];
+    auto bound = [this, section](const char* key) -> std::optional<long long> {
+        const std::string text = Trimmed(ReadIniValue(section, key));
+        long long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    };
+    auto number = [bound, &rowNo] { return bound("From").value_or(0) + rowNo - 1; };
+    return {
+        [&rowNo] { rowNo = 1; },
+        [&rowNo] { rowNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(rowNo) + 1u); },
+        [bound, number] {
+            const std::optional<long long> from = bound("From"), to = bound("To");
+            return !from || !to || number() > *to;
+        },
+        [this, section, number](const std::string& field) {
+            const std::string n = std::to_string(number());
+            if (field == "#") return std::optional(n);
+            std::string key = field;
+            if (const std::size_t at = key.find('#'); at != std::string::npos) key.replace(at, 1, n);
+            return std::optional(ReadIniValue(section, key));
+        },
+    };
+}
+
 engine::DataSetRegistry ReturnReportForm::DataSets()
 {
     engine::DataSetRegistry sets;
     for (const DataSetRow& row : DataSetTable()) {
         if (!HasDataSet(report_, row)) continue;
         const std::string name(row.name);
-        sets[name] = row.kind == DataSetKind::Single ? SingleRecord(std::string(row.section))
-                                                     : List(name, std::string(row.section));
+        switch (row.kind) {
+        case DataSetKind::Single: sets[name] = SingleRecord(std::string(row.section)); break;
+        case DataSetKind::List: sets[name] = List(name, std::string(row.section)); break;
+        case DataSetKind::Entries: sets[name] = Entries(name, std::string(row.section)); break;
+        }
     }
     return sets;
 }

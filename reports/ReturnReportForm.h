@@ -37,6 +37,7 @@ public:
 private:
     engine::UserDataSet SingleRecord(std::string section);
     engine::UserDataSet List(const std::string& name, std::string prefix);
+    engine::UserDataSet Entries(const std::string& name, std::string section);
 
     const ReportEntry& report_;
     std::string dataFilePath_;

@@ -134,6 +134,42 @@ TEST(Schedule80G, DoneesAreNumberedWithoutCapAndEachGroupCarriesItsTotal)
     for (const auto& c : cases) EXPECT_EQ(run.Value(Section, c.key), c.value) << c.key;
 }
 
+// The donees beyond their group's places (three in groups A and B, five in
+// C) stand in an annexure section of their own, numbered through the
+// groups, each with its group's note for the line of its total.
+TEST(Schedule80G, DoneesBeyondTheirGroupsPlacesStandInTheAnnexure)
+{
+    std::string groupA, groupB, groupC;
+    for (int n = 1; n <= 5; ++n) groupA += Donee("A" + std::to_string(n), std::to_string(100 * n));
+    for (int n = 1; n <= 3; ++n) groupB += Donee("B" + std::to_string(n), "10");
+    for (int n = 1; n <= 6; ++n)
+        groupC += Element("DoneeWithPan", Element("DoneeWithPanName", "C" + std::to_string(n)) + Element("DonationAmt", "70")
+                                              + (n == 6 ? "" : Element("DoneePAN", "AAATC1234F")));
+    const std::string schedule = Element("Schedule80G", Element("Don100Percent", groupA + Element("TotDon100Percent", "1500"))
+                                                            + Element("Don50PercentNoApprReqd", groupB)
+                                                            + Element("Don50PercentApprReqd", groupC));
+    const test::FillRun run = RunFills(ReturnOf(5, schedule), 5, 2010, {FillSchedule80G, FillAnnexure80G});
+    EXPECT_EQ(run.Keys("ANNEXURE-80G"),
+              (std::vector<std::string>{"From", "To", "Entries", "NoteA", "NoteC", "Group1", "Donee1", "Name1",
+                                        "Amount1", "Group2", "Donee2", "Name2", "Amount2", "Group3", "Donee3",
+                                        "Name3", "Amount3", "PAN3"}));
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"From", "1"}, {"To", "3"}, {"Entries", "Donees 4 to 5 of group A, 6 of group C"},
+        {"NoteA", "Donees 4 to 5: see the annexure"}, {"NoteC", "Donee 6: see the annexure"},
+        {"Group1", "A"}, {"Donee1", "4"}, {"Name1", "A4"}, {"Amount1", "400"},
+        {"Group2", "A"}, {"Donee2", "5"}, {"Name2", "A5"}, {"Amount2", "500"},
+        // A donee of group C without a PAN prints "Nil", as in its places.
+        {"Group3", "C"}, {"Donee3", "6"}, {"Name3", "C6"}, {"Amount3", "70"}, {"PAN3", "Nil"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run.Value("ANNEXURE-80G", c.key), c.value) << c.key;
+
+    const std::string placesOnly = Element("Schedule80G", Element("Don100Percent", Donee("A1", "1")));
+    EXPECT_FALSE(RunFills(ReturnOf(4, placesOnly), 4, 2010, {FillSchedule80G, FillAnnexure80G}).Has("ANNEXURE-80G"));
+}
+
 TEST(Schedule80G, TheLastChildThatIsNoDoneeDecidesTheTotal)
 {
     const struct {

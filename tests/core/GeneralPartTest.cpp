@@ -253,6 +253,38 @@ TEST(GeneralPart, NatureOfBusinessNumbersEveryBusiness)
     EXPECT_EQ(itr2.Value(Gen, "nob_TradeCode1"), "<absent>");
 }
 
+// The activities beyond the three places stand in an annexure section of
+// their own, after every other section of the data file, the general part
+// included; a return without them writes none.
+TEST(GeneralPart, ActivitiesBeyondTheThreePlacesStandInTheAnnexureAfterEveryOtherSection)
+{
+    auto businesses = [](int count) {
+        std::string content;
+        for (int i = 1; i <= count; ++i)
+            content += "<ITRForm:Business><ITRForm:Code>070" + std::to_string(i) + "</ITRForm:Code><ITRForm:Trade>"
+                       "<ITRForm:TradeName>Trade " + std::to_string(i) + "</ITRForm:TradeName></ITRForm:Trade>"
+                       "</ITRForm:Business>";
+        return "<ITRForm:NatOfBus>" + content + "</ITRForm:NatOfBus>";
+    };
+    const test::FillRun three = RunFills(ReturnOfForm(4, "", businesses(3)), 4, 2010, {FillPartAGeneral, FillAnnexureNOB});
+    EXPECT_FALSE(three.Has("ANNEXURE-NOB"));
+
+    const test::FillRun five = test::RunDriver(ReturnOfForm(4, "", businesses(5)), 4, 2010);
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"From", "4"}, {"To", "5"}, {"Entries", "Activities 4 to 5"}, {"Note", "Activities 4 to 5: see the annexure"},
+        {"nob_TradeCode4", "0704"}, {"nob_TradeName4", "Trade 4"}, {"nob_Description5", "Trade 5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(five.Value("ANNEXURE-NOB", c.key), c.value) << c.key;
+    std::vector<std::string> sections = five.Sections();
+    ASSERT_GE(sections.size(), 2u);
+    EXPECT_EQ(sections.back(), "ANNEXURE-NOB");
+    sections.pop_back();
+    EXPECT_EQ(test::RunDriver(ReturnOfForm(4, "", businesses(3)), 4, 2010).Sections(), sections);
+}
+
 TEST(GeneralPart, AssesseeByForm)
 {
     const std::string person =

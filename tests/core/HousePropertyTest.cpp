@@ -76,6 +76,41 @@ TEST(HouseProperty, SlotsTotalsAndPlaceholdersByFormAndNumberOfProperties)
     }
 }
 
+// The properties beyond the slots stand whole in an annexure section of
+// their own: the totals, written over the first of them, leave them whole
+// there. A return without such properties writes none.
+TEST(HouseProperty, PropertiesBeyondTheSlotsStandWholeInTheAnnexure)
+{
+    const struct {
+        int formNo;
+        int properties;
+        int from; // 0: no annexure
+        const char* entries;
+    } cases[] = {
+        {2, 2, 0, ""}, {3, 3, 3, "Property 3"}, {2, 5, 3, "Properties 3 to 5"},
+        {4, 3, 0, ""}, {5, 4, 4, "Property 4"}, {6, 6, 4, "Properties 4 to 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("ITR-" + std::to_string(c.formNo) + " with " + std::to_string(c.properties) + " properties");
+        const test::FillRun run =
+            RunFills(ReturnOf(c.formNo, ScheduleOf(c.properties)), c.formNo, 2009, {FillScheduleHP, FillAnnexureHP});
+        EXPECT_EQ(run.Has("ANNEXURE-HP"), c.from > 0);
+        if (c.from == 0) continue;
+        EXPECT_EQ(run.Value("ANNEXURE-HP", "From"), std::to_string(c.from));
+        EXPECT_EQ(run.Value("ANNEXURE-HP", "To"), std::to_string(c.properties));
+        EXPECT_EQ(run.Value("ANNEXURE-HP", "Entries"), c.entries);
+        EXPECT_EQ(run.Value("ANNEXURE-HP", "Note"), std::string(c.entries) + ": see the annexure");
+        for (int k = c.from; k <= c.properties; ++k) {
+            EXPECT_EQ(run.Value("ANNEXURE-HP", Key(k, '1')), "street " + std::to_string(k));
+            EXPECT_EQ(run.Value("ANNEXURE-HP", Key(k, '5')), "0");
+            EXPECT_EQ(run.Value("ANNEXURE-HP", Key(k, 'a')), std::to_string(1000 + k));
+            EXPECT_EQ(run.Value("ANNEXURE-HP", Key(k, 'c')), std::to_string(3000 + k));
+            EXPECT_EQ(run.Value("ANNEXURE-HP", Key(k, 'i')), "Nil");
+        }
+        EXPECT_EQ(run.Keys("ANNEXURE-HP").size(), 4 + 16 * std::size_t(c.properties - c.from + 1));
+    }
+}
+
 TEST(HouseProperty, WithoutTheScheduleEverySlotIsAPlaceholderAndNoTotalsAreWritten)
 {
     const auto written = FillHP(2, 2010, Element("ScheduleOS", ""));

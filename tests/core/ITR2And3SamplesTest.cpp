@@ -54,6 +54,9 @@ TEST_P(ITR2And3Samples, TheFormRequestWritesTheExpectedSectionsAndAValueOfItsOwn
     std::set<std::string> nil, empty;
     std::map<std::string, std::string> keyOfValue;
     for (const std::string& section : printed.Sections()) {
+        // An annexure repeats the keys that the schedule's section holds
+        // beyond its places.
+        if (section.starts_with("ANNEXURE-")) continue;
         for (const std::string& key : printed.Keys(section)) {
             const std::string value = printed.Value(section, key);
             if (value == "Nil") nil.insert(key);

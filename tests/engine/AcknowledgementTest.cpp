@@ -16,7 +16,7 @@ struct AckCase {
     const char* sample;
     const char* report;
     std::vector<std::string> computation; // the "TI" keys the layout prints
-    std::vector<const char*> sentence; // the fixed words of the sentence with the three fields
+    std::vector<const char*> sentence; // the sentence with the three fields, as it reads: no gap after "ITR-" or before the comma
     std::vector<const char*> titles;   // the lines of the blocks' titles, set upright
 };
 
@@ -27,12 +27,12 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
     for (const char* k : {"10", "11", "12", "13", "14a", "14b", "14c", "15", "16"}) withFbt.push_back(k);
     const std::vector<AckCase> cases = {
         {"ITR1-2009.xml", "frxReport1", withFbt,
-         {"Receive with thanks from", "a return of income and/or", "return of fringe benefits in Form No. ITR-",
-          "for assessment year", ", having the following particulars."},
+         {"Receive with thanks from", "a return of income and/or",
+          "return of fringe benefits in Form No. ITR-1 for assessment year 2009-10, having the following particulars."},
          {"PERSONAL INFORMATION", "COMPUTATION OF INCOME", "AND TAX THEREON", "COMPUTATION OF FBT"}},
         {"ITR1-2010.xml", "frxReport2", income,
-         {"Receive with thanks from", "a return of income in", "Form No. ITR-", "for assessment year",
-          ", having the following particulars."},
+         {"Receive with thanks from", "a return of income in",
+          "Form No. ITR-1 for assessment year 2010-11, having the following particulars."},
          {"PERSONAL INFORMATION", "COMPUTATION OF INCOME", "AND TAX THEREON"}},
     };
     for (const AckCase& c : cases) {

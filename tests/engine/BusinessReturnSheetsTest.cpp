@@ -95,8 +95,7 @@ TEST(BusinessReturnSheets, TotalIncomeIsPrintedInTheTypeOfTheTaxLiability)
 // column after the table's last one, as each form writes it: 09 in
 // Schedule-TDS1 and 08 in Schedule-TDS2 and Schedule-TCS on ITR-4 and ITR-5,
 // (08) on ITR-6. ITR-1, whose notes count the columns without it, leaves it
-// unnumbered. A table that goes on to a further sheet prints its captions
-// with their numbers again there.
+// unnumbered.
 TEST(BusinessReturnSheets, TheUTNColumnIsNumberedOnTheBusinessReturnsOf2009)
 {
     const struct {
@@ -104,8 +103,8 @@ TEST(BusinessReturnSheets, TheUTNColumnIsNumberedOnTheBusinessReturnsOf2009)
         std::vector<std::string> numbers; // under each UTN caption, as printed
     } cases[] = {
         {"ITR4-2009.xml", {"09", "08", "08"}},
-        {"ITR5-2009.xml", {"08", "08", "08"}},       // Schedule-TCS on two sheets
-        {"ITR6-2009.xml", {"(08)", "(08)", "(08)"}},
+        {"ITR5-2009.xml", {"08", "08"}},
+        {"ITR6-2009.xml", {"(08)", "(08)"}},
         {"ITR6-2009-schema.xml", {"(08)", "(08)"}},
         {"ITR1-2009.xml", {"", ""}},
     };

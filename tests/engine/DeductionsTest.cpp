@@ -166,13 +166,16 @@ struct PageKeys {
 
 // The test layouts' design pages, each holding the pieces that the design
 // page of the form's layout holds (ITR-4 and ITR-5 as in 2008, ITR-6 as in
-// 2008, where it ends a page after 80-IC/IE item 4g).
+// 2008, where it ends a page after 80-IC/IE item 4g). Beside each group's
+// total of Schedule-80G stands the annexure's note for the group.
 std::vector<PageKeys> PagesOfTheTestLayouts()
 {
+    const Keys groupsAB = Schedule80GGroupsABKeys() + Keys{"NoteA", "NoteB"};
+    const Keys groupC = Schedule80GGroupCKeys() + Keys{"NoteC"};
     const Keys itr4And5Page18 = Schedule10AItems1To3bKeys();
     const Keys itr4And5Page19 = Schedule10AItems3cTo6Keys() + Schedule10AAKeys() + Schedule10BKeys()
-                                + Schedule10BAKeys() + Schedule80GGroupsABKeys();
-    const Keys itr4And5Page20 = Schedule80GGroupCKeys() + Schedule80IAKeys() + Schedule80IBKeys();
+                                + Schedule10BAKeys() + groupsAB;
+    const Keys itr4And5Page20 = groupC + Schedule80IAKeys() + Schedule80IBKeys();
     const Keys schedule80IC = Schedule80ICItems1To4gKeys() + Schedule80ICItems4hTo5Keys();
     return {
         {"deductions-itr2.xml", "ChapterVIA", ChapterVIAKeys(2)},
@@ -192,8 +195,7 @@ std::vector<PageKeys> PagesOfTheTestLayouts()
          schedule80IC + ChapterVIAKeys(5) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},
         {"deductions-itr6.xml", "Page18", Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys()},
         {"deductions-itr6.xml", "Page19",
-         Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys() + Schedule80GGroupsABKeys()
-             + Schedule80GGroupCKeys()},
+         Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys() + groupsAB + groupC},
         {"deductions-itr6.xml", "Page20", Schedule80IAKeys() + Schedule80IBKeys() + Schedule80ICItems1To4gKeys()},
         {"deductions-itr6.xml", "Page21",
          Schedule80ICItems4hTo5Keys() + ChapterVIAKeys(6) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},

@@ -1,8 +1,9 @@
 // The lists of the frame of the 2010 layouts that no writer fills, with rows
 // written here (test layout flow.xml on the data sets of the ITR-4 form of
 // 2010): group bands, a band that keeps its header, growing text, per-row
-// styling and the house-property continuation rows; and the verification
-// switch of the 2010 returns (verification.xml).
+// styling and the house-property continuation rows; a schedule across
+// sheets (continued.xml); and the verification switch of the 2010 returns
+// (verification.xml).
 
 #include "engine/TextBox.h"
 #include "tests/engine/ReportTestSupport.h"
@@ -147,6 +148,28 @@ TEST(HousePropertyRows, RepeatTheFirstPropertyBlockOncePerRow)
     for (const engine::PreparedItem& item : report.sheets[0].items)
         if (const auto* check = std::get_if<engine::PreparedCheck>(&item)) ticks.push_back(check->checked);
     EXPECT_EQ(ticks, (std::vector<bool>{true, false}));
+}
+
+// A sheet on which a schedule goes on opens with its name: the sheet a band
+// of it breaks onto, and a design page's sheet that goes on with it. A sheet
+// that a heading opens, within a container, needs none.
+TEST(SchedulesAcrossSheets, EverySheetOnWhichAScheduleGoesOnOpensWithItsName)
+{
+    const PreparedReport fits = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(2));
+    ASSERT_EQ(fits.sheets.size(), 3u);
+    EXPECT_EQ(Texts(fits.sheets[0]).at(0), "Schedule-X");
+    EXPECT_EQ(Texts(fits.sheets[1]), (std::vector<std::string>{"Schedule-X (continued)", "more of X"}));
+    EXPECT_EQ(Texts(fits.sheets[2]), (std::vector<std::string>{"Schedule-Y", "Details of Y"}));
+
+    const PreparedReport breaks = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(52));
+    ASSERT_EQ(breaks.sheets.size(), 4u);
+    EXPECT_EQ(Texts(breaks.sheets[1]), (std::vector<std::string>{"Schedule-X (continued)", "last lines of X"}));
+    const PreparedText* title = FindText(breaks.sheets[1], "Schedule-X (continued)");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->look->style.bold && title->look->frame.Any());
+    EXPECT_NEAR(title->box.top(), 10, 0.01);
+    EXPECT_NEAR(FindText(breaks.sheets[1], "last lines of X")->box.top(), title->box.bottom(), 0.01);
+    EXPECT_EQ(Texts(breaks.sheets[2]).at(0), "Schedule-X (continued)");
 }
 
 PreparedReport Verification(const std::string& isVerification)

@@ -59,6 +59,8 @@ TEST(FormTexts, EachFormPrintsTheTextsOfItsReturnAsWorded)
         {{"ITR3-2008", "ITR3-2009", "ITR3-2010"}, "Total Loss (6vi of Schedule BP)"},
         {{"ITR5-2008", "ITR6-2009", "ITR8-2009"}, "Schedule-FBT Details of Payments of Fringe Benefit Tax SN Name of bank & Branch (i)"},
         {{"ITR5-2008", "ITR6-2009", "ITR8-2009", "ITR6-2010"}, "Challan Sr.No. (iv) Amount (v)"},
+        {{"ITR4-2008", "ITR4-2009", "ITR4-2010"}, "Trade name of the proprietorship, if any"},
+        {{"ITR5-2008", "ITR5-2009", "ITR5-2010", "ITR6-2008", "ITR6-2009", "ITR6-2010"}, "Tradename"},
     };
     // What the forms printed before they were worded as the returns are (a
     // list's serial captioned "Sl No" beside its next caption).
@@ -73,6 +75,9 @@ TEST(FormTexts, EachFormPrintsTheTextsOfItsReturnAsWorded)
             EXPECT_TRUE(InPdf(printed, row.text)) << row.text;
             for (const char* old : reworded) EXPECT_FALSE(InPdf(printed, old)) << old;
         }
+    // Firms and companies have no proprietorship.
+    for (const char* sample : {"ITR5-2008", "ITR5-2009", "ITR5-2010", "ITR6-2008", "ITR6-2009", "ITR6-2010"})
+        EXPECT_FALSE(InPdf(Printed(sample), "proprietorship")) << sample;
 }
 
 // The texts of a sheet that print something.

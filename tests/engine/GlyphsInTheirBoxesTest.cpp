@@ -1,8 +1,11 @@
 // Every glyph of a printed return's PDF stands where the report set its
 // text: inside the text's box and over no other glyph, every text whole and
-// in its order. Each sample that prints, and, for every form and layout
-// year, a return whose every free text is as long as the department's
-// schemas of 2009 allow, each printed as its form and its acknowledgement.
+// in its order; no text is set below 6 points; and every sheet opens with a
+// heading, the name of the schedule or part it begins or, where one goes on
+// from the sheet before, that name and "(continued)". Each sample that
+// prints, and, for every form and layout year, a return whose every free
+// text is as long as the department's schemas of 2009 allow, each printed
+// as its form and its acknowledgement.
 
 #include "engine/TextSetting.h"
 #include "reports/ReportPreparation.h"
@@ -118,9 +121,55 @@ std::vector<std::string> GlyphsAstray(const engine::PreparedReport& report, cons
     return found;
 }
 
+// "sheet n: ..." for each text set smaller than 6 points.
+std::vector<std::string> TextsBelowSixPoints(const engine::PreparedReport& report)
+{
+    std::vector<std::string> found;
+    for (std::size_t s = 0; s < report.sheets.size(); ++s)
+        for (const engine::PreparedItem& item : report.sheets[s].items)
+            if (const auto* t = std::get_if<engine::PreparedText>(&item);
+                t && !t->text.trimmed().isEmpty() && t->setting.font->pixelSize < engine::SmallestPixelSize - 1e-6)
+                found.push_back("sheet " + std::to_string(s + 1) + ": " + Quoted(t->text) + " at "
+                                + std::to_string(t->setting.font->pixelSize * 0.75) + " pt");
+    return found;
+}
+
+// What a sheet may open with: a schedule's or a part's name (Schedule-HP,
+// Part-B-TI, PART A-BS, the verification, the company's blocks, the items
+// of ITR-1), or such a name that goes on from the sheet before.
+const QRegularExpression Heading(QStringLiteral(
+    "^(Schedule-|Part-|PART|V E R I F I C A T I O N|KEY PERSONS|SHAREHOLDER INFORMATION|Nature of Company and its "
+    "Business|Income & Deductions|Tax Computation|Taxes Paid|Refund|Other Information|\\d+\\. Details)|\\(continued\\)(:|$)"));
+
+// "sheet n: ..." for each sheet but a report's first whose top text (or
+// texts, within a millimetre of it) is no heading.
+std::vector<std::string> SheetsWithoutAHeading(const engine::PreparedReport& report)
+{
+    std::vector<std::string> found;
+    for (std::size_t s = 1; s < report.sheets.size(); ++s) {
+        std::vector<const engine::PreparedText*> texts;
+        for (const engine::PreparedItem& item : report.sheets[s].items)
+            if (const auto* t = std::get_if<engine::PreparedText>(&item); t && !t->text.trimmed().isEmpty())
+                texts.push_back(t);
+        if (texts.empty()) continue;
+        const double top = (*std::min_element(texts.begin(), texts.end(), [](auto* a, auto* b) {
+                               return a->box.top() < b->box.top();
+                           }))->box.top();
+        std::vector<std::string> first;
+        bool heading = false;
+        for (const engine::PreparedText* t : texts)
+            if (t->box.top() <= top + 1) {
+                first.push_back(Quoted(t->text));
+                heading = heading || Heading.match(t->text.trimmed()).hasMatch();
+            }
+        if (!heading) found.push_back("sheet " + std::to_string(s + 1) + " opens with " + first.front());
+    }
+    return found;
+}
+
 class GlyphsOfEveryText : public ::testing::TestWithParam<GlyphCase> {};
 
-TEST_P(GlyphsOfEveryText, StandInsideTheirBoxesAndOverNoOtherGlyph)
+TEST_P(GlyphsOfEveryText, StandInTheirBoxesAtSixPointsOrMoreOnSheetsOpenedByAHeading)
 {
     const GlyphCase& c = GetParam();
     const std::string returnText = ReadText(SamplePath(c.sample));
@@ -133,6 +182,8 @@ TEST_P(GlyphsOfEveryText, StandInsideTheirBoxesAndOverNoOtherGlyph)
                                const std::string pdf = (folder.Path() / (std::string(choice.entry->formClass) + ".pdf")).string();
                                ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf)));
                                EXPECT_EQ(GlyphsAstray(report, PdfGlyphs(pdf)), std::vector<std::string>{});
+                               EXPECT_EQ(TextsBelowSixPoints(report), std::vector<std::string>{});
+                               EXPECT_EQ(SheetsWithoutAHeading(report), std::vector<std::string>{});
                                ++printed;
                            }};
     ReturnSession session(settings);

@@ -54,7 +54,8 @@ const std::vector<FormLayout> Forms = {
       {"Page9", false, 10, 10},
       {"Page10", true, 10, 10},
       {"Page11", true, 10, 10},
-      {"Page12", true, 10, 10}}},
+      {"Page12", true, 10, 10},
+      {"Annexures", true, 10, 10}}},
     {"ITR3-2010.xml",
      "TFormITR3_2010",
      "ITR3-2010.xml",
@@ -69,7 +70,8 @@ const std::vector<FormLayout> Forms = {
       {"Page9", false, 10, 5.29},
       {"Page10", false, 10, 10},
       {"Page11", false, 10, 10},
-      {"Page12", true, 10, 10}}},
+      {"Page12", true, 10, 10},
+      {"Annexures", true, 10, 10}}},
 };
 
 TEST(ITR2And3Of2010, DesignPagesStandInTheFormsOrderWithTheirMarginsAndSheets)

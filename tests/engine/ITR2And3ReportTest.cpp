@@ -88,7 +88,7 @@ TEST(ITR2And3Report, TheLossSchedulesAndChapterVIAShareTheirSheet)
     };
     for (const Case& c : {Case{"ITR2-2008.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 8},
                           Case{"ITR2-2009.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 8},
-                          Case{"ITR2-2010.xml", {"Schedule-CFL", chapterVIA}, 8}}) {
+                          Case{"ITR2-2010.xml", {"Schedule-CFL", chapterVIA}, 9}}) { // and its third property's annexure
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintSampleReturn(c.sample);
         EXPECT_EQ(r.report.sheets.size(), c.sheets);
@@ -140,9 +140,11 @@ TEST(ITR2And3Report, AReturnWithoutTaxTablesPrintsPlaceholdersAndNoSpecifiedPers
 }
 
 // The data file holds two property slots and the totals in slot 3; a third
-// property of the return lands in slot 3, whose amounts the totals replace.
-// The report prints the two slots and the totals.
-TEST(ITR2And3Report, AThirdHousePropertyPrintsTwoSlotsAndTheTotals)
+// property of the return lands in slot 3, whose amounts the totals replace,
+// and whole in the annexure. The report prints the two slots and the totals,
+// with the note beside the total, and the third property on the annexure
+// sheet after the return.
+TEST(ITR2And3Report, AThirdHousePropertyPrintsTwoSlotsTheTotalsAndTheAnnexure)
 {
     const std::string sample = ReadText(SamplePath("ITR2-2009.xml"));
     const std::string property = "<ITRForm:PropertyDetails>";
@@ -156,9 +158,13 @@ TEST(ITR2And3Report, AThirdHousePropertyPrintsTwoSlotsAndTheTotals)
     EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
     for (const char* printed : {"22 Bharathiar Street", "Plot 9, Teachers Colony", "R. KUMARAN"})
         EXPECT_NE(r.pdfWords.find(printed), std::string::npos) << printed;
-    for (const char* unprinted : {"Door 33, Third Property Street", "THIRD TENANT", "Address of property 3"})
-        EXPECT_EQ(r.pdfWords.find(unprinted), std::string::npos) << unprinted;
     EXPECT_NE(r.pdfWords.find(" " + r.data.Read("SCHEDULE-HP", "hp_3c") + " "), std::string::npos);
+    const std::size_t note = SheetOf(r.report, "Property 3: see the annexure");
+    EXPECT_EQ(note, SheetOf(r.report, "Schedule-HP"));
+    const std::size_t annexure = SheetOf(r.report, "Schedule-HP (continued): Property 3");
+    EXPECT_EQ(annexure, r.report.sheets.size() - 1);
+    for (const char* third : {"Door 33, Third Property Street", "THIRD TENANT", "Address of property 3"})
+        EXPECT_EQ(SheetOf(r.report, third), annexure) << third;
 }
 
 // Without a house-property schedule the data file holds the two empty

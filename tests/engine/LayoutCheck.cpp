@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -113,6 +114,15 @@ Keys DeductionListSlots()
     }
     return keys;
 }
+
+// The keys of the annexures of the entries beyond the printed places, as
+// the layouts name them ("#" the entry's number): the writers write them for
+// returns with more properties, donees or activities than the samples hold.
+const std::map<std::string, Keys> AnnexureKeys = {
+    {"dsAnnexure_HP", Keys{"Entries", "Note", "#"} + Lettered("hp_#", "1234567abcdefghi")},
+    {"dsAnnexure_80G", {"Entries", "NoteA", "NoteB", "NoteC", "Group#", "Donee#", "Name#", "PAN#", "Amount#"}},
+    {"dsAnnexure_NOB", {"Entries", "Note", "#", "nob_TradeCode#", "nob_TradeName#", "nob_Description#"}},
+};
 
 std::string Lower(std::string text)
 {
@@ -323,6 +333,8 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
             for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
     if (form->FormNo() >= 4 && form->FormNo() <= 6)
         for (const std::string& key : DeductionListSlots()) known["dsSchedule_10A"].insert(Lower(key));
+    for (const auto& [dataSet, keys] : AnnexureKeys)
+        for (const std::string& key : keys) known[dataSet].insert(Lower(key));
     // The receipt of the original return is written for revised returns only.
     known["dsPartA_Gen"].insert("fs_originalreceipt");
 
@@ -332,7 +344,7 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
     for (const FieldRef& c : b.checks) {
         const reports::DataSetRow* row = nullptr;
         for (const reports::DataSetRow& r : reports::DataSetTable())
-            if (r.name == c.dataSet && r.kind == reports::DataSetKind::Single) row = &r;
+            if (r.name == c.dataSet && r.kind != reports::DataSetKind::List) row = &r;
         // A check box in the rows of a list that no writer fills never prints.
         const bool neverPrinted = std::any_of(NeverWrittenKeys.begin(), NeverWrittenKeys.end(), [&](const NeverWritten& n) {
             return formClass == n.formClass && c.dataSet == n.dataSet
@@ -343,8 +355,20 @@ std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std
         });
         if (neverPrinted) continue;
         const bool writtenAsBoolean = row && std::all_of(dataFiles.begin(), dataFiles.end(), [&](const IniFile& data) {
-            const std::string value = data.Read(std::string(row->section), c.field);
-            return value == "1" || value == "0";
+            if (row->kind == reports::DataSetKind::Single) {
+                const std::string value = data.Read(std::string(row->section), c.field);
+                return value == "1" || value == "0";
+            }
+            // Every entry of an annexure that a sample writes.
+            const std::string section(row->section);
+            const int to = std::atoi(data.Read(section, "To").c_str());
+            for (int n = std::atoi(data.Read(section, "From").c_str()); n > 0 && n <= to; ++n) {
+                std::string key = c.field;
+                if (key.find('#') == std::string::npos) return false;
+                key.replace(key.find('#'), 1, std::to_string(n));
+                if (const std::string value = data.Read(section, key); value != "1" && value != "0") return false;
+            }
+            return true;
         });
         if (!writtenAsBoolean)
             problems.push_back("the check box " + c.dataSet + ".\"" + c.field + "\" is bound to a key not written 1 or 0");

@@ -218,9 +218,11 @@ TEST(Flow, BandsThatDoNotFitGoToANewSheetWithTheFooterOnEverySheet)
         if (const auto* t = std::get_if<engine::PreparedText>(&item); t && t != footer && t->text != "Courtesy : example.org") {
             EXPECT_LE(t->box.bottom(), footer->box.top() + 0.01) << t->text.toStdString();
         }
-    // Page 2 prints on the previous sheet; page 3 starts its own, which has no footer.
+    // Page 2 prints on the previous sheet; page 3 starts its own, which has
+    // no footer and, beginning with no heading, names the schedule it
+    // continues.
     EXPECT_NE(second.find("\nclosing line\n"), std::string::npos);
-    EXPECT_EQ(Texts(report.sheets[2]), std::vector<std::string>{"Pune"});
+    EXPECT_EQ(Texts(report.sheets[2]), (std::vector<std::string>{"IT table (continued)", "Pune"}));
 }
 
 TEST(Flow, PageSetupReplacesPaperAndMarginsOfEveryPage)

@@ -2,8 +2,10 @@
 // family of layouts (the test layouts lists-across-sheets-2009.xml and
 // -2010.xml include them from the layouts): for every length that puts its
 // last row, its footer or a continuation row at the foot of the sheet, no
-// sheet begins with the footer or with a continuation row, and each further
-// sheet of the list opens with its column captions, printed as the first.
+// sheet begins with the footer or with a continuation row, the footer's
+// sheet holds more than the last row, and each further sheet of the list
+// opens with the line that names its schedule and its column captions,
+// printed as the first.
 
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreparation.h"
@@ -28,6 +30,7 @@ struct ListTable {
     std::string continuationKey; // where a continuation row prints "Town n"; empty: the list has none
     std::string caption;         // one of its column captions
     std::string totalKey;        // a total of its footer ("PART-A-GEN"); empty: the list has no footer
+    std::string continued;       // the line atop each further sheet; empty: no heading precedes the list
 };
 
 const char* const Layout2009 = "lists-across-sheets-2009.xml";
@@ -35,21 +38,21 @@ const char* const Layout2010 = "lists-across-sheets-2010.xml";
 
 const ListTable Tables[] = {
     {"tax payments of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-IT-", "Bank", "Bank",
-     "Name of bank & Branch", "it_Tot_1"},
+     "Name of bank & Branch", "it_Tot_1", "Schedule-IT (continued)"},
     {"TDS of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-TDS2-", "Name", "Name",
-     "Name and address of the deductor", "tds2_Tot_3"},
+     "Name and address of the deductor", "tds2_Tot_3", "Schedule-TDS2 (continued)"},
     {"TCS of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-TCS-", "Name", "Name",
-     "Name and address of the collector", "tcs_Tot_3"},
+     "Name and address of the collector", "tcs_Tot_3", "Schedule-TCS (continued)"},
     {"special rates of the frame of 2008/2009", Layout2009, "TFormITR5", "SCHEDULE-SI-", "SectionCode", "",
-     "Section Code", "si_Tot_1"},
+     "Section Code", "si_Tot_1", "Schedule-SI (continued)"},
     {"partners of a business return of 2009", Layout2009, "TFormITR5", "PART-A-PARTNERS-", "Name", "Address",
-     "Name and address", ""},
+     "Name and address", "", ""},
     {"tax payments of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-IT-", "Bank", "Bank", "Name of bank & Branch",
-     "it_Tot_1"},
+     "it_Tot_1", "Schedule-IT (continued)"},
     {"TDS on salary of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-TDS1-", "Name", "Name",
-     "Name and address of the employer", "tds1_Tot_5"},
+     "Name and address of the employer", "tds1_Tot_5", "Schedule-TDS1 (continued)"},
     {"TCS of a business return of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-TCS-", "Name", "Name",
-     "Name and address of the collector", "tcs_Tot_3"},
+     "Name and address of the collector", "tcs_Tot_3", "Schedule-TCS (continued)"},
 };
 
 const std::string Total = "987654";
@@ -71,13 +74,15 @@ engine::PreparedReport PrintList(const ListTable& t, const std::string& pattern,
     return PrepareTestLayout(t.layout, t.formClass, ini);
 }
 
-// What a sheet prints of the list, in order: 'C' its caption, 'R' a row,
-// 'c' a continuation row, 'F' the footer's total.
+// What a sheet prints of the list, in order: 'T' the line that names its
+// schedule, 'C' its caption, 'R' a row, 'c' a continuation row, 'F' the
+// footer's total.
 std::string Shape(const engine::Sheet& sheet, const ListTable& t)
 {
     std::string shape;
     for (const std::string& text : Texts(sheet)) {
-        if (text == t.caption) shape += 'C';
+        if (!t.continued.empty() && text == t.continued) shape += 'T';
+        else if (text == t.caption) shape += 'C';
         else if (text.starts_with("Row ")) shape += 'R';
         else if (text.starts_with("Town ")) shape += 'c';
         else if (text == Total) shape += 'F';
@@ -115,10 +120,15 @@ TEST(ListsAcrossSheets, NoSheetBeginsWithAFooterOrAContinuationRowAndEveryFurthe
                     const std::string shape = Shape(sheet, t);
                     if (shape.empty()) continue;
                     ++sheets;
-                    // The list opens each sheet with its captions, then an item.
-                    EXPECT_EQ(shape.substr(0, 2), "CR") << "sheet " << sheets << ": " << shape;
+                    // The list opens each sheet with its captions, then an
+                    // item; a further sheet with its schedule's name above.
+                    const std::string opening = sheets > 1 && !t.continued.empty() ? "TCR" : "CR";
+                    EXPECT_EQ(shape.substr(0, opening.size()), opening) << "sheet " << sheets << ": " << shape;
+                    if (shape.find('F') != std::string::npos && n > 1) {
+                        EXPECT_GE(std::count(shape.begin(), shape.end(), 'R'), 2) << "sheet " << sheets << ": " << shape;
+                    }
                     for (char c : shape)
-                        if (c != 'C') printed += c;
+                        if (c != 'C' && c != 'T') printed += c;
                     for (const engine::PreparedItem& item : sheet.items)
                         if (const auto* text = std::get_if<engine::PreparedText>(&item); text && text->text.toStdString() == t.caption)
                             captions.push_back(text);

@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -90,6 +91,17 @@ std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn
         if (row->kind == reports::DataSetKind::Single) {
             const std::string value = printed.data.Read(section, f.field);
             if (!value.empty()) values.emplace_back(name, value);
+            continue;
+        }
+        if (row->kind == reports::DataSetKind::Entries) {
+            const int from = std::atoi(printed.data.Read(section, "From").c_str());
+            const int to = std::atoi(printed.data.Read(section, "To").c_str());
+            for (int n = from; n > 0 && n <= to; ++n) {
+                std::string key = f.field;
+                if (const std::size_t at = key.find('#'); at != std::string::npos) key.replace(at, 1, std::to_string(n));
+                const std::string value = key == std::to_string(n) ? key : printed.data.Read(section, key);
+                if (!value.empty()) values.emplace_back(name + " entry " + std::to_string(n), value);
+            }
             continue;
         }
         for (int n = 1; !printed.data.Read(section + std::to_string(n), "SrNo").empty(); ++n) {

@@ -97,6 +97,23 @@ TEST(TextSetting, EachTextTakesTheLargestSizeAtWhichItsBoxHoldsItWhole)
     }
 }
 
+// A hyphen breaks only a word wider than its box: a flat number stays whole
+// on its line, whatever the box's width; a long hyphened word breaks at its
+// hyphens rather than anywhere.
+TEST(TextSetting, AHyphenBreaksOnlyAWordLongerThanItsBox)
+{
+    for (double width = 12; width <= 70; width += 0.5) {
+        SCOPED_TRACE(width);
+        const PreparedText t = Set({"", QStringLiteral("Gokhale Nagar Flat F-934 Lotus Towers"), {width, 40}, true,
+                                    Size::Own, 0});
+        for (const QString& line : engine::LineTexts(t)) EXPECT_FALSE(line.endsWith(QLatin1Char('-'))) << line.toStdString();
+    }
+    const PreparedText t = Set({"", QStringLiteral("NORTHERN-REGION-ACCOUNTS-OFFICE"), {20, 30}, true, Size::Smallest, 0});
+    const QStringList lines = engine::LineTexts(t);
+    ASSERT_GT(lines.size(), 1);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].endsWith(QLatin1Char('-'))) << lines[i].toStdString();
+}
+
 // A row of two framed cells, the value's too small for its value, and a
 // label without a frame beside them, above a second row, with the rule
 // between the cells down both rows.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "extraction/Extraction.h"
+
+#include <string>
+#include <string_view>
+
+// The entries of a schedule beyond the places its printed form gives them
+// (house properties beyond two or three, donees beyond three or five,
+// business activities beyond three) are written once more into a section of
+// their own, "ANNEXURE-" and the schedule, after every other section of the
+// data file, for the report to print on an annexure sheet. Each entry's keys
+// carry its number; From and To number the first entry and the last,
+// Entries names them as the annexure's title prints them ("Properties 3 to
+// 5"), and a note gives the line at the schedule's foot ("Properties 3 to 5:
+// see the annexure"). A return without such entries writes nothing.
+
+namespace pelmora {
+
+// "3" for one entry, "3 to 5" for more.
+std::string NumberRange(int from, int to);
+
+// "Property 3" for one entry, "Properties 3 to 5" for more.
+std::string NumberedEntries(std::string_view one, std::string_view many, int from, int to);
+
+// Writes the section's From, To and Entries.
+void WriteAnnexureRange(Extraction& x, std::string_view section, int from, int to, std::string_view entries);
+
+// Writes the note that sends the reader from the schedule to its entries.
+void WriteAnnexureNote(Extraction& x, std::string_view section, std::string_view key, std::string_view entries);
+
+} // namespace pelmora
