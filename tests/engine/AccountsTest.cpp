@@ -4,9 +4,9 @@
 // sample returns of ITR-4, ITR-5 and ITR-6 produce.
 
 #include "tests/engine/LayoutCheck.h"
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

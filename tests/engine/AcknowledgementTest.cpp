@@ -5,7 +5,7 @@
 
 #include "session/ReturnSession.h"
 #include "reports/ReportPreparation.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // at whole: the deduction schedules that one design page of ITR-6 holds on
 // one sheet, Part-B-TI in the type of Part-B-TTI below it, and the number
 // over the unique transaction number's column of the TDS and TCS tables.
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +17,13 @@ const engine::PreparedText* Printed(const engine::PreparedReport& report, const 
     return sheet < report.sheets.size() ? FindText(report.sheets[sheet], text) : nullptr;
 }
 
-// The texts of a sheet.
-std::vector<const engine::PreparedText*> TextsOf(const engine::Sheet& sheet)
-{
-    std::vector<const engine::PreparedText*> texts;
-    for (const engine::PreparedItem& item : sheet.items)
-        if (const auto* t = std::get_if<engine::PreparedText>(&item)) texts.push_back(t);
-    return texts;
-}
-
 // For every caption of the unique transaction number, in the order printed,
 // the text in the numbers' line under it ("" where that cell is empty).
 std::vector<std::string> NumbersUnderTheUTNCaption(const engine::PreparedReport& report)
 {
     std::vector<std::string> numbers;
     for (const engine::Sheet& sheet : report.sheets) {
-        const std::vector<const engine::PreparedText*> texts = TextsOf(sheet);
+        const std::vector<const engine::PreparedText*> texts = TextItems(sheet);
         for (const engine::PreparedText* caption : texts) {
             if (caption->text != "Unique Transaction Number (UTN)") continue;
             std::string below;

@@ -9,9 +9,9 @@
 #include "reports/ReportPreparation.h"
 #include "tests/engine/DeductionKeys.h"
 #include "tests/engine/LayoutCheck.h"
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

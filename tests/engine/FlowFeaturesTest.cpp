@@ -5,7 +5,7 @@
 // switch of the 2010 returns (verification.xml).
 
 #include "engine/TextBox.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,12 @@
 // tables, each naming the item that prints the amount it asks for; and the
 // gains accrued by period, each under the period it was accrued in.
 
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 
 namespace pelmora::test {
 namespace {
@@ -21,13 +20,6 @@ const PrintedReturn& Printed(const std::string& sample)
     auto at = printed.find(sample);
     if (at == printed.end()) at = printed.emplace(sample, PrintSampleReturn(sample + ".xml")).first;
     return at->second;
-}
-
-// Whether the PDF holds the text as a run of words of its own.
-bool InPdf(const PrintedReturn& printed, const std::string& text)
-{
-    const std::string words = std::regex_replace(text, std::regex("\\s+"), " ");
-    return printed.pdfWords.find(" " + words + " ") != std::string::npos;
 }
 
 const std::vector<std::string> Accounts = {"ITR4-2008", "ITR4-2009", "ITR4-2010", "ITR5-2008", "ITR5-2009",
@@ -75,21 +67,12 @@ TEST(FormTexts, EachFormPrintsTheTextsOfItsReturnAsWorded)
         }
 }
 
-// The texts of a sheet that print something.
-std::vector<const engine::PreparedText*> TextsOf(const engine::Sheet& sheet)
-{
-    std::vector<const engine::PreparedText*> texts;
-    for (const engine::PreparedItem& item : sheet.items)
-        if (const auto* t = std::get_if<engine::PreparedText>(&item); t && !t->text.isEmpty()) texts.push_back(t);
-    return texts;
-}
-
 // Whether some sheet prints a line whose box number is box and whose label,
 // left of it on the same line, holds label.
 bool PrintsItem(const engine::PreparedReport& report, const std::string& box, const std::string& label)
 {
     for (const engine::Sheet& sheet : report.sheets) {
-        const std::vector<const engine::PreparedText*> texts = TextsOf(sheet);
+        const std::vector<const engine::PreparedText*> texts = TextItems(sheet);
         for (const engine::PreparedText* b : texts) {
             if (b->text.toStdString() != box) continue;
             for (const engine::PreparedText* l : texts)
@@ -211,7 +194,7 @@ TEST(FormTexts, EachAccruedGainPrintsUnderItsPeriod)
             const std::size_t at = SheetOf(printed.report, "Information about accrual/receipt of capital gain");
             ASSERT_LT(at, printed.report.sheets.size());
             const engine::Sheet& sheet = printed.report.sheets[at];
-            const std::vector<const engine::PreparedText*> texts = TextsOf(sheet);
+            const std::vector<const engine::PreparedText*> texts = TextItems(sheet);
             // Texts in a column's rows: below its caption, within its width.
             const auto under = [&](const engine::PreparedText* head, const engine::PreparedText* t) {
                 return t != head && t->box.top() >= head->box.bottom() - 0.05

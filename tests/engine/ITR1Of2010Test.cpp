@@ -7,8 +7,8 @@
 #include "reports/DataSetTable.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -193,11 +193,6 @@ PreparedReport WithVerification(const std::string& isVerification)
     data.Write("PART-A-GEN", "IsVerification", isVerification);
     std::ofstream(choice.dataFile, std::ios::binary) << data.Text();
     return reports::PrepareReport(choice, reports::LayoutsFolder()).report;
-}
-
-std::size_t Count(const std::vector<std::string>& texts, const std::string& text)
-{
-    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
 }
 
 TEST(ITR1Of2010, ZeroPrintsTheVerificationInPageAndNothingOfTheSeparatePage)

@@ -2,8 +2,9 @@
 // Form request extracted, the report prepared from its layout and written as
 // a PDF, in which every value the layout prints is found.
 
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/engine/LayoutCheck.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutCheck.h"
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -154,14 +154,6 @@ TEST(ITR2And3Of2010, TheSamplesPrintEveryBoundValueInsideItsBox)
     }
 }
 
-// The sheet whose texts hold text, or -1.
-int SheetWith(const engine::PreparedReport& report, const std::string& text)
-{
-    for (std::size_t s = 0; s < report.sheets.size(); ++s)
-        if (FindText(report.sheets[s], text)) return static_cast<int>(s);
-    return -1;
-}
-
 TEST(ITR2And3Of2010, IsVerificationChoosesBetweenTheInPageBlockAndTheSeparatePages)
 {
     const PrintedReturn inPage = PrintSampleReturn("ITR3-2010.xml", "0");
@@ -177,19 +169,20 @@ TEST(ITR2And3Of2010, IsVerificationChoosesBetweenTheInPageBlockAndTheSeparatePag
     ASSERT_FALSE(signatory.empty());
 
     // In page: verification and salary schedule on the sheet of the refund.
-    const int refund = SheetWith(inPage.report, "Enter your bank account number (mandatory in case of refund)");
-    EXPECT_EQ(SheetWith(inPage.report, "V E R I F I C A T I O N"), refund);
-    EXPECT_EQ(SheetWith(inPage.report, place), refund);
-    EXPECT_EQ(SheetWith(inPage.report, "Schedule-S"), refund);
+    const std::size_t refund = SheetOf(inPage.report, "Enter your bank account number (mandatory in case of refund)");
+    ASSERT_LT(refund, inPage.report.sheets.size());
+    EXPECT_EQ(SheetOf(inPage.report, "V E R I F I C A T I O N"), refund);
+    EXPECT_EQ(SheetOf(inPage.report, place), refund);
+    EXPECT_EQ(SheetOf(inPage.report, "Schedule-S"), refund);
 
     // Separate: a sheet of its own after the refund's, with its footer; the
     // place is left to be written in.
     ASSERT_EQ(separate.report.sheets.size(), inPage.report.sheets.size() + 1);
-    const int verification = SheetWith(separate.report, "V E R I F I C A T I O N");
-    EXPECT_EQ(verification, refund + 1);
-    EXPECT_EQ(SheetWith(separate.report, signatory), verification);
-    EXPECT_EQ(SheetWith(separate.report, "Schedule-S"), verification);
-    EXPECT_EQ(SheetWith(separate.report, place), -1);
+    const std::size_t verification = SheetOf(separate.report, "V E R I F I C A T I O N");
+    ASSERT_EQ(verification, refund + 1);
+    EXPECT_EQ(SheetOf(separate.report, signatory), verification);
+    EXPECT_EQ(SheetOf(separate.report, "Schedule-S"), verification);
+    EXPECT_EQ(SheetOf(separate.report, place), separate.report.sheets.size());
     const std::vector<std::string> own = Texts(separate.report.sheets[verification]);
     EXPECT_EQ(own.front(), "V E R I F I C A T I O N");
     EXPECT_EQ(own.back(), "Page: " + std::to_string(verification + 1));

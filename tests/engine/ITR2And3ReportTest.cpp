@@ -2,8 +2,9 @@
 // browsed, its Form request extracted, the report prepared from its layout
 // and written as a PDF, in which every value the layout prints is found.
 
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/engine/LayoutCheck.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,6 @@ const SampleCase Samples[] = {
     {"ITR3-2009.xml", "TFormITR3", "frxReport3", "2009-2010", "ITR-3",
      "[For Individuals/HUFs being partners in firms and not carrying out business or profession under any proprietorship]"},
 };
-
-std::size_t Count(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::count(texts.begin(), texts.end(), text);
-}
 
 TEST(ITR2And3Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
 {

@@ -4,8 +4,9 @@
 // is found; then what differs between the years, a return without list
 // rows, the verification switch of 2010 and the headings with expressions.
 
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/engine/LayoutCheck.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,6 @@ const YearCase Years[] = {
 bool Has(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-// Whether some text of the report holds part.
-bool HasPart(const std::vector<std::string>& texts, const std::string& part)
-{
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
 // The text printed just before the first text equal to label: an item's
@@ -64,9 +59,6 @@ std::string AsOf2008(const std::string& sample)
     return Replaced(sample, "<ITRForm:AssessmentYear>2009<", "<ITRForm:AssessmentYear>2008<");
 }
 
-// Whether the PDF holds value as a word run of its own.
-bool InPdf(const PrintedReturn& r, const std::string& value) { return r.pdfWords.find(" " + value + " ") != std::string::npos; }
-
 TEST(ITR4Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
 {
     for (const YearCase& c : Years) {
@@ -78,14 +70,6 @@ TEST(ITR4Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
         EXPECT_EQ(TextsOutsideTheirBoxes(r.report), std::vector<std::string>{});
     }
-}
-
-// The number of the first sheet that holds a text containing part; 0 for none.
-std::size_t SheetOf(const engine::PreparedReport& report, const std::string& part)
-{
-    for (std::size_t s = 0; s < report.sheets.size(); ++s)
-        if (HasPart(Texts(report.sheets[s]), part)) return s + 1;
-    return 0;
 }
 
 TEST(ITR4Report, TheVerificationAndSalarySchedulePrintInPageOrOnTheirSeparatePagesIn2010)
@@ -101,15 +85,15 @@ TEST(ITR4Report, TheVerificationAndSalarySchedulePrintInPageOrOnTheirSeparatePag
         EXPECT_TRUE(InPdf(*r, r->data.Read("PART-B", "veri_signby")));
         EXPECT_TRUE(InPdf(*r, r->data.Read("PART-B", "emp_nm1")));
     }
-    const std::size_t refund = SheetOf(inPage.report, "REFUND");
-    ASSERT_GT(refund, 0u);
-    EXPECT_EQ(SheetOf(inPage.report, "V E R I F I C A T I O N"), refund);
+    const std::size_t refund = SheetHolding(inPage.report, "REFUND");
+    ASSERT_LT(refund, inPage.report.sheets.size());
+    EXPECT_EQ(SheetHolding(inPage.report, "V E R I F I C A T I O N"), refund);
     // The separate verification starts a sheet of its own after Part B; the
     // salary schedule follows it.
-    EXPECT_EQ(SheetOf(separate.report, "REFUND"), refund);
-    EXPECT_EQ(SheetOf(separate.report, "V E R I F I C A T I O N"), refund + 1);
-    EXPECT_GE(SheetOf(separate.report, "Details of Income from Salary"), refund + 1);
-    EXPECT_EQ(Texts(separate.report.sheets[refund]).front(), "V E R I F I C A T I O N");
+    EXPECT_EQ(SheetHolding(separate.report, "REFUND"), refund);
+    EXPECT_EQ(SheetHolding(separate.report, "V E R I F I C A T I O N"), refund + 1);
+    EXPECT_GE(SheetHolding(separate.report, "Details of Income from Salary"), refund + 1);
+    EXPECT_EQ(Texts(separate.report.sheets.at(refund + 1)).front(), "V E R I F I C A T I O N");
 }
 
 TEST(ITR4Report, TheHeadingsOfTheAccountsNameTheYearsOfTheReturn)

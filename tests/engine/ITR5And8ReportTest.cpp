@@ -3,8 +3,9 @@
 // from its layout and written as a PDF, in which every value the layout
 // prints is found; then the cases that change what the pages show.
 
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/engine/LayoutCheck.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,6 @@ const SampleCase Samples[] = {
      {"(Return of Fringe Benefit)", "Part-B", "Refund", "If Domestic Company (Tick)", "Schedule-FBI", "Schedule-FB",
       "Schedule-FBT"}},
 };
-
-std::size_t Count(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::count(texts.begin(), texts.end(), text);
-}
 
 TEST(ITR5And8Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
 {

@@ -5,8 +5,9 @@
 // what 2009 prints differently from 2008, the verification switch of 2010
 // and the former name that no writer fills.
 
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/engine/LayoutCheck.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,35 +27,13 @@ const YearCase Years[] = {
     {"ITR6-2010.xml", "ITR6-2010.xml"},
 };
 
-bool HasPart(const std::vector<std::string>& texts, const std::string& part)
-{
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
-}
-
-// The number of the first sheet that holds a text containing part; 0 for none.
-std::size_t SheetOf(const engine::PreparedReport& report, const std::string& part)
-{
-    for (std::size_t s = 0; s < report.sheets.size(); ++s)
-        if (HasPart(Texts(report.sheets[s]), part)) return s + 1;
-    return 0;
-}
-
-// The texts of a sheet.
-std::vector<const engine::PreparedText*> TextsOf(const engine::Sheet& sheet)
-{
-    std::vector<const engine::PreparedText*> texts;
-    for (const engine::PreparedItem& item : sheet.items)
-        if (const auto* t = std::get_if<engine::PreparedText>(&item)) texts.push_back(t);
-    return texts;
-}
-
 // The text of the sheet that stands nearest to the right of label, on its line.
 std::string RightOf(const engine::Sheet& sheet, const std::string& label)
 {
     const engine::PreparedText* at = FindText(sheet, label);
     if (!at) return "(no " + label + ")";
     const engine::PreparedText* nearest = nullptr;
-    for (const engine::PreparedText* t : TextsOf(sheet)) {
+    for (const engine::PreparedText* t : TextItems(sheet)) {
         const bool sameLine = t->box.top() < at->box.bottom() - 0.5 && t->box.bottom() > at->box.top() + 0.5;
         if (t == at || !sameLine || t->box.left() < at->box.right() - 0.5 || t->text.isEmpty()) continue;
         if (!nearest || t->box.left() < nearest->box.left()) nearest = t;
@@ -84,9 +63,9 @@ TEST(ITR6Report, TheHoldingAndTheSubsidiaryCompanyStandUnderTheirOwnLines)
     for (const YearCase& c : Years) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintSampleReturn(c.sample);
-        const std::size_t sheet = SheetOf(r.report, "Holding Status");
-        ASSERT_GT(sheet, 0u);
-        const engine::Sheet& s = r.report.sheets[sheet - 1];
+        const std::size_t sheet = SheetHolding(r.report, "Holding Status");
+        ASSERT_LT(sheet, r.report.sheets.size());
+        const engine::Sheet& s = r.report.sheets[sheet];
         const engine::PreparedText* holdingLine = FindText(s, "If subsidiary company, mention the name, address and PAN of the holding company");
         const engine::PreparedText* subsidiaryLine = FindText(s, "If holding company, mention the name, address and PAN of the subsidiary company");
         ASSERT_TRUE(holdingLine && subsidiaryLine);
@@ -124,9 +103,9 @@ TEST(ITR6Report, TablesWithoutRowsPrintTheirPlaceholderRow)
         EXPECT_TRUE(HasPart(texts, heading)) << heading;
     for (const char* caption : {"Residential Address", "Percentage of share (if determinate)"})
         EXPECT_TRUE(HasPart(texts, caption)) << caption;
-    const std::size_t ddtp = SheetOf(r.report, "Details of Payments of Dividend Distribution Tax");
-    ASSERT_GT(ddtp, 0u);
-    EXPECT_TRUE(FindText(r.report.sheets[ddtp - 1], "0"));
+    const std::size_t ddtp = SheetHolding(r.report, "Details of Payments of Dividend Distribution Tax");
+    ASSERT_LT(ddtp, r.report.sheets.size());
+    EXPECT_TRUE(FindText(r.report.sheets[ddtp], "0"));
     EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
 }
 
@@ -135,9 +114,9 @@ TEST(ITR6Report, TablesWithoutRowsPrintTheirPlaceholderRow)
 TEST(ITR6Report, TheAccrualTableOf2010PrintsEachValueUnderItsPeriod)
 {
     const PrintedReturn r = PrintSampleReturn("ITR6-2010.xml");
-    const std::size_t sheet = SheetOf(r.report, "16/06- 15/09");
-    ASSERT_GT(sheet, 0u);
-    const engine::Sheet& s = r.report.sheets[sheet - 1];
+    const std::size_t sheet = SheetHolding(r.report, "16/06- 15/09");
+    ASSERT_LT(sheet, r.report.sheets.size());
+    const engine::Sheet& s = r.report.sheets[sheet];
     const char* heads[] = {"16/06- 15/09", "16/09- 15/12", "16/12- 15/03", "16/03- 31/03"};
     const engine::PreparedText* upTo = FindText(s, "Up to 15/06");
     ASSERT_TRUE(upTo);
@@ -149,7 +128,7 @@ TEST(ITR6Report, TheAccrualTableOf2010PrintsEachValueUnderItsPeriod)
             ASSERT_FALSE(value.empty());
             const engine::PreparedText* head = FindText(s, heads[col]);
             ASSERT_TRUE(head);
-            const auto texts = TextsOf(s);
+            const auto texts = TextItems(s);
             const bool underHead = std::any_of(texts.begin(), texts.end(), [&](const engine::PreparedText* t) {
                 return t->text.toStdString() == value && t->box.left() >= head->box.left() - 0.5
                        && t->box.right() <= head->box.right() + 0.5;
@@ -157,7 +136,7 @@ TEST(ITR6Report, TheAccrualTableOf2010PrintsEachValueUnderItsPeriod)
             EXPECT_TRUE(underHead);
         }
     }
-    const auto texts = TextsOf(s);
+    const auto texts = TextItems(s);
     const bool anythingUnderUpTo = std::any_of(texts.begin(), texts.end(), [&](const engine::PreparedText* t) {
         return t != upTo && !t->text.isEmpty() && t->box.top() > upTo->box.bottom() - 0.5
                && t->box.left() >= upTo->box.left() - 0.5 && t->box.right() <= upTo->box.right() + 0.5;
@@ -197,9 +176,9 @@ TEST(ITR6Report, The2009LayoutPrintsWhatThatYearsFormChanged)
     }
     // Item 4e opens the page of the MAT credit in 2008 and stays with items
     // 1 to 4d on the page before it in 2009.
-    EXPECT_EQ(SheetOf(of2008.report, "Dividend paid or proposed"), SheetOf(of2008.report, "Computation of Tax credit under section 115JAA"));
-    EXPECT_LT(SheetOf(of2009.report, "Dividend paid or proposed"), SheetOf(of2009.report, "Computation of Tax credit under section 115JAA"));
-    EXPECT_EQ(SheetOf(of2009.report, "Dividend paid or proposed"), SheetOf(of2009.report, "Profit after tax as shown"));
+    EXPECT_EQ(SheetHolding(of2008.report, "Dividend paid or proposed"), SheetHolding(of2008.report, "Computation of Tax credit under section 115JAA"));
+    EXPECT_LT(SheetHolding(of2009.report, "Dividend paid or proposed"), SheetHolding(of2009.report, "Computation of Tax credit under section 115JAA"));
+    EXPECT_EQ(SheetHolding(of2009.report, "Dividend paid or proposed"), SheetHolding(of2009.report, "Profit after tax as shown"));
     const std::string pan = of2009.data.Read("PART-B", "veri_PAN");
     ASSERT_FALSE(pan.empty());
     EXPECT_EQ(of2008.pdfWords.find(" " + pan + " "), std::string::npos);
@@ -227,9 +206,9 @@ TEST(ITR6Report, PartBTTIBoxesReadTheItemNumbersAndTheRebateRowsKeepTheInnerColu
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + ": " + c.label);
         const PrintedReturn r = PrintSampleReturn(c.sample);
-        const std::size_t sheet = SheetOf(r.report, c.label);
-        ASSERT_GT(sheet, 0u);
-        const engine::Sheet& s = r.report.sheets[sheet - 1];
+        const std::size_t sheet = SheetHolding(r.report, c.label);
+        ASSERT_LT(sheet, r.report.sheets.size());
+        const engine::Sheet& s = r.report.sheets[sheet];
         EXPECT_EQ(RightOf(s, c.label), c.box);
         const engine::PreparedText* label = FindText(s, c.label);
         const engine::PreparedText* above = FindText(s, "Tax payable after credit under section 115JAA (3 - 4)");
@@ -252,9 +231,9 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintSampleReturn(c.sample);
-        const std::size_t people = SheetOf(r.report, "SHAREHOLDER INFORMATION");
-        ASSERT_GT(people, 0u);
-        const engine::Sheet& s = r.report.sheets[people - 1];
+        const std::size_t people = SheetHolding(r.report, "SHAREHOLDER INFORMATION");
+        ASSERT_LT(people, r.report.sheets.size());
+        const engine::Sheet& s = r.report.sheets[people];
         const engine::PreparedText* keyPersons = FindText(s, "KEY PERSONS");
         const engine::PreparedText* shareholders = FindText(s, "SHAREHOLDER INFORMATION");
         ASSERT_TRUE(keyPersons && shareholders);
@@ -272,10 +251,10 @@ TEST(ITR6Report, TheCompanysTablesLookLikeTheListsBesideThem)
 
         const std::string dividendBankName = r.data.Read("SCHEDULE-DDTP-1", "Bank");
         const std::string otherBankName = r.data.Read(c.paymentsSection, "Bank");
-        const std::size_t dividendSheet = SheetOf(r.report, dividendBankName), otherSheet = SheetOf(r.report, otherBankName);
-        ASSERT_TRUE(dividendSheet > 0 && otherSheet > 0);
-        const engine::PreparedText* dividendBank = FindText(r.report.sheets[dividendSheet - 1], dividendBankName);
-        const engine::PreparedText* otherBank = FindText(r.report.sheets[otherSheet - 1], otherBankName);
+        const std::size_t dividendSheet = SheetHolding(r.report, dividendBankName), otherSheet = SheetHolding(r.report, otherBankName);
+        ASSERT_TRUE(dividendSheet < r.report.sheets.size() && otherSheet < r.report.sheets.size());
+        const engine::PreparedText* dividendBank = FindText(r.report.sheets[dividendSheet], dividendBankName);
+        const engine::PreparedText* otherBank = FindText(r.report.sheets[otherSheet], otherBankName);
         ASSERT_TRUE(dividendBank && otherBank);
         EXPECT_EQ(dividendBank->style.pixelSize, otherBank->style.pixelSize);
     }
@@ -285,11 +264,11 @@ TEST(ITR6Report, TheVerificationPrintsInPageOrOnItsSeparatePageIn2010)
 {
     const PrintedReturn inPage = PrintSampleReturn("ITR6-2010.xml", "0");
     const PrintedReturn separate = PrintSampleReturn("ITR6-2010.xml", "1");
-    const std::size_t refund = SheetOf(inPage.report, "also give Bank Account details in Schedule-BA");
-    ASSERT_GT(refund, 0u);
-    EXPECT_EQ(SheetOf(inPage.report, "V E R I F I C A T I O N"), refund);
-    EXPECT_EQ(SheetOf(separate.report, "also give Bank Account details in Schedule-BA"), refund);
-    EXPECT_EQ(SheetOf(separate.report, "V E R I F I C A T I O N"), refund + 1);
+    const std::size_t refund = SheetHolding(inPage.report, "also give Bank Account details in Schedule-BA");
+    ASSERT_LT(refund, inPage.report.sheets.size());
+    EXPECT_EQ(SheetHolding(inPage.report, "V E R I F I C A T I O N"), refund);
+    EXPECT_EQ(SheetHolding(separate.report, "also give Bank Account details in Schedule-BA"), refund);
+    EXPECT_EQ(SheetHolding(separate.report, "V E R I F I C A T I O N"), refund + 1);
     for (const PrintedReturn* r : {&inPage, &separate}) {
         const std::vector<std::string> texts = AllTexts(r->report);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "V E R I F I C A T I O N"), 1);

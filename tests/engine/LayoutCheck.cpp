@@ -9,12 +9,14 @@
 #include "reports/ReturnReportForm.h"
 #include "session/ReturnSession.h"
 #include "tests/engine/KeyRanges.h"
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+
+#include <QDir>
 
 #include <algorithm>
 #include <filesystem>
@@ -248,6 +250,44 @@ bool IsFragmentFile(const std::string& path)
 {
     pugi::xml_document doc;
     return doc.load_file(path.c_str()) && std::string_view(doc.document_element().name()) == "fragments";
+}
+
+std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed)
+{
+    const ReportEntry* form = printed.choice.entry;
+    if (!form) return {};
+    const engine::Report layout =
+        reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const engine::FieldRef& f : PrintedFields(layout)) {
+        const auto row = std::find_if(reports::DataSetTable().begin(), reports::DataSetTable().end(),
+                                      [&](const reports::DataSetRow& r) {
+                                          return r.name == f.dataSet && reports::HasDataSet(*form, r);
+                                      });
+        EXPECT_NE(row, reports::DataSetTable().end()) << f.dataSet;
+        if (row == reports::DataSetTable().end()) continue;
+        const std::string section(row->section);
+        const std::string name = f.dataSet + "." + f.field;
+        if (row->kind == reports::DataSetKind::Single) {
+            const std::string value = printed.data.Read(section, f.field);
+            if (!value.empty()) values.emplace_back(name, value);
+            continue;
+        }
+        for (int n = 1; !printed.data.Read(section + std::to_string(n), "SrNo").empty(); ++n) {
+            const std::string value = printed.data.Read(section + std::to_string(n), f.field);
+            if (!value.empty()) values.emplace_back(name + " row " + std::to_string(n), value);
+        }
+    }
+    return values;
+}
+
+std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed)
+{
+    std::vector<std::string> missing;
+    for (const auto& [field, value] : BoundValues(printed))
+        if (printed.pdfWords.find(" " + value + " ") == std::string::npos)
+            missing.push_back(field + " = \"" + value + "\"");
+    return missing;
 }
 
 PageBindings BindingsOf(const engine::Page& page)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/LayoutModel.h"
+#include "tests/support/reports/PrintedReturns.h"
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelmora::test {
@@ -44,6 +46,15 @@ std::vector<std::string> UnprintedKeys(const engine::Report& report, const std::
 // Every field that a report's pages bind or name in an expression, check
 // boxes left out.
 std::vector<engine::FieldRef> PrintedFields(const engine::Report& report);
+
+// The values the report's layout binds (fields and expressions, check boxes
+// left out), as the data file holds them: "dataSet.field" (with " row n" for
+// a list) and the value; empty values are left out.
+std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed);
+
+// "field = value" for each bound value that the PDF's text does not hold as
+// a word run of its own.
+std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed);
 
 // The values that the elements of one name give in one attribute, anywhere
 // in a layout or fragment file (the fragments a file includes, those it

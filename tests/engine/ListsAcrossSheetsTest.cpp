@@ -5,7 +5,7 @@
 // sheet begins with the footer or with a continuation row, and each further
 // sheet of the list opens with its column captions, printed as the first.
 
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

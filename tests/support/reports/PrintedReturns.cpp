@@ -1,18 +1,15 @@
-#include "tests/engine/PrintedReturns.h"
+#include "tests/support/reports/PrintedReturns.h"
 
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
-#include "reports/DataSetTable.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
-#include "tests/engine/LayoutCheck.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -71,42 +68,10 @@ PrintedReturn PrintSampleReturn(const std::string& sampleFile, const std::string
     return PrintReturnText(ReadText(SamplePath(sampleFile)), isVerification);
 }
 
-std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed)
+bool InPdf(const PrintedReturn& printed, const std::string& text)
 {
-    const ReportEntry* form = printed.choice.entry;
-    if (!form) return {};
-    const engine::Report layout =
-        reports::LoadFormLayout(QDir(reports::LayoutsFolder()).filePath(QString::fromStdString(printed.layoutFile)));
-    std::vector<std::pair<std::string, std::string>> values;
-    for (const engine::FieldRef& f : PrintedFields(layout)) {
-        const auto row = std::find_if(reports::DataSetTable().begin(), reports::DataSetTable().end(),
-                                      [&](const reports::DataSetRow& r) {
-                                          return r.name == f.dataSet && reports::HasDataSet(*form, r);
-                                      });
-        EXPECT_NE(row, reports::DataSetTable().end()) << f.dataSet;
-        if (row == reports::DataSetTable().end()) continue;
-        const std::string section(row->section);
-        const std::string name = f.dataSet + "." + f.field;
-        if (row->kind == reports::DataSetKind::Single) {
-            const std::string value = printed.data.Read(section, f.field);
-            if (!value.empty()) values.emplace_back(name, value);
-            continue;
-        }
-        for (int n = 1; !printed.data.Read(section + std::to_string(n), "SrNo").empty(); ++n) {
-            const std::string value = printed.data.Read(section + std::to_string(n), f.field);
-            if (!value.empty()) values.emplace_back(name + " row " + std::to_string(n), value);
-        }
-    }
-    return values;
-}
-
-std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed)
-{
-    std::vector<std::string> missing;
-    for (const auto& [field, value] : BoundValues(printed))
-        if (printed.pdfWords.find(" " + value + " ") == std::string::npos)
-            missing.push_back(field + " = \"" + value + "\"");
-    return missing;
+    const std::string words = std::regex_replace(text, std::regex("\\s+"), " ");
+    return printed.pdfWords.find(" " + words + " ") != std::string::npos;
 }
 
 std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& report)
@@ -190,6 +155,13 @@ std::size_t SheetOf(const engine::PreparedReport& report, const std::string& tex
 {
     for (std::size_t n = 0; n < report.sheets.size(); ++n)
         if (FindText(report.sheets[n], text)) return n;
+    return report.sheets.size();
+}
+
+std::size_t SheetHolding(const engine::PreparedReport& report, const std::string& part)
+{
+    for (std::size_t n = 0; n < report.sheets.size(); ++n)
+        if (HasPart(Texts(report.sheets[n]), part)) return n;
     return report.sheets.size();
 }
 

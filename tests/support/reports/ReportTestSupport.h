@@ -17,7 +17,7 @@ namespace pelmora::test {
 // class it does not have; every report of a form reads the same data sets.
 const ReportEntry* FirstReportOf(const std::string& formClass);
 
-// Prepares a test layout (tests/engine/layouts) with the data sets and hooks
+// Prepares a test layout (tests/engine/layouts, tests/reports/layouts) with the data sets and hooks
 // of a report form, its data file holding iniText.
 engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& formClass,
                                          const std::string& iniText,
@@ -29,6 +29,13 @@ bool WritePdf(const engine::PreparedReport& report, const QString& path);
 
 // The texts of a sheet that are not empty, in the order they were printed.
 std::vector<std::string> Texts(const engine::Sheet& sheet);
+// The same texts as the sheet's items, with their boxes and styles.
+std::vector<const engine::PreparedText*> TextItems(const engine::Sheet& sheet);
+
+// How many of texts are equal to text.
+std::size_t Count(const std::vector<std::string>& texts, const std::string& text);
+// Whether some of texts holds part.
+bool HasPart(const std::vector<std::string>& texts, const std::string& part);
 
 // The printed texts of a sheet, one per line.
 std::string TextOf(const engine::Sheet& sheet);

@@ -2,15 +2,13 @@
 
 // A return printed end to end as the Form request prints it: Browse, the
 // extraction, the report form the store chooses, the report prepared from
-// its layout and written to a PDF. The form tests of every layout use it to
-// find each value the layout binds in the PDF's text.
+// its layout and written to a PDF, whose text the tests search.
 
 #include "engine/PreparedReport.h"
 #include "store/DataFileStore.h"
 #include "store/IniFile.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace pelmora::test {
@@ -37,14 +35,9 @@ PrintedReturn PrintReturnText(const std::string& returnText, const std::string& 
 // The same for a file of samples/.
 PrintedReturn PrintSampleReturn(const std::string& sampleFile, const std::string& isVerification = "");
 
-// The values the report's layout binds (fields and expressions, check boxes
-// left out), as the data file holds them: "dataSet.field" (with " row n" for
-// a list) and the value; empty values are left out.
-std::vector<std::pair<std::string, std::string>> BoundValues(const PrintedReturn& printed);
-
-// "field = value" for each bound value that the PDF's text does not hold as
-// a word run of its own.
-std::vector<std::string> ValuesNotInPdf(const PrintedReturn& printed);
+// Whether the PDF's text holds text (its runs of white space made one blank)
+// as a word run of its own.
+bool InPdf(const PrintedReturn& printed, const std::string& text);
 
 // "sheet n: text" for each text of the report whose lines stand beyond its
 // box: wider than the room between its margins, or higher than the box.
@@ -59,9 +52,12 @@ std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report, 
 // The texts of every sheet of the report, in the order they were printed.
 std::vector<std::string> AllTexts(const engine::PreparedReport& report);
 
-// The sheet (from 0) on which a text is first printed; the number of sheets
-// when it is printed nowhere.
+// The sheet (from 0) on which a text equal to text is first printed; the
+// number of sheets when it is printed nowhere.
 std::size_t SheetOf(const engine::PreparedReport& report, const std::string& text);
+// The sheet (from 0) on which a text holding part is first printed; the
+// number of sheets when it is printed nowhere.
+std::size_t SheetHolding(const engine::PreparedReport& report, const std::string& part);
 
 // text with the first occurrence of what replaced (the test fails when there
 // is none).

@@ -1,4 +1,4 @@
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include "engine/export/ExportError.h"
 #include "engine/export/ExportFormats.h"
@@ -54,10 +54,26 @@ bool WritePdf(const engine::PreparedReport& report, const QString& path)
 std::vector<std::string> Texts(const engine::Sheet& sheet)
 {
     std::vector<std::string> texts;
-    for (const engine::PreparedItem& item : sheet.items)
-        if (const auto* t = std::get_if<engine::PreparedText>(&item); t && !t->text.isEmpty())
-            texts.push_back(t->text.toStdString());
+    for (const engine::PreparedText* t : TextItems(sheet)) texts.push_back(t->text.toStdString());
     return texts;
+}
+
+std::vector<const engine::PreparedText*> TextItems(const engine::Sheet& sheet)
+{
+    std::vector<const engine::PreparedText*> texts;
+    for (const engine::PreparedItem& item : sheet.items)
+        if (const auto* t = std::get_if<engine::PreparedText>(&item); t && !t->text.isEmpty()) texts.push_back(t);
+    return texts;
+}
+
+std::size_t Count(const std::vector<std::string>& texts, const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+bool HasPart(const std::vector<std::string>& texts, const std::string& part)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
 std::string TextOf(const engine::Sheet& sheet)
