@@ -42,7 +42,9 @@ PrintedReturn PrintReturnText(const std::string& returnText, const std::string& 
 {
     TempFolder folder;
     PrintedReturn printed;
+    int shown = 0;
     SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
+                               ++shown;
                                printed.choice = choice;
                                if (!isVerification.empty()) {
                                    IniFile data = IniFile::Load(choice.dataFile);
@@ -60,6 +62,7 @@ PrintedReturn PrintReturnText(const std::string& returnText, const std::string& 
     EXPECT_EQ(session.PrintForm(), "");
     if (printed.choice.entry) printed.layoutFile = std::string(printed.choice.entry->layoutFile);
     EXPECT_FALSE(printed.layoutFile.empty()) << "no report was shown";
+    EXPECT_EQ(shown, 1) << "reports shown";
     return printed;
 }
 
