@@ -17,8 +17,9 @@ namespace pelmora::test {
 // class it does not have; every report of a form reads the same data sets.
 const ReportEntry* FirstReportOf(const std::string& formClass);
 
-// Prepares a test layout (tests/engine/layouts, tests/reports/layouts) with the data sets and hooks
-// of a report form, its data file holding iniText.
+// Prepares a test layout (of tests/engine/layouts or tests/reports/layouts)
+// with the data sets and hooks of a report form, its data file holding
+// iniText.
 engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& formClass,
                                          const std::string& iniText,
                                          const std::optional<engine::PageSetup>& setup = std::nullopt);

@@ -2,8 +2,8 @@
 // tables and blocks inside containers are subreport pages, named here by
 // the name of their subreport.
 
-#include "tests/engine/KeyRanges.h"
-#include "tests/engine/PagesPrintByForm.h"
+#include "tests/reports/KeyRanges.h"
+#include "tests/reports/PagesPrintByForm.h"
 
 namespace pelmora::test {
 

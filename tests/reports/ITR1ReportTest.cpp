@@ -2,7 +2,7 @@
 // Form request extracted, the report prepared from its layout and written as
 // a PDF, in which every value the layout prints is found.
 
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "session/ReturnSession.h"
 #include "reports/DataSetTable.h"
 #include "reports/ReportPreparation.h"
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/Fills.h"
 #include "tests/support/reports/ReportTestSupport.h"
 

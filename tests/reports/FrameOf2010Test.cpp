@@ -4,7 +4,7 @@
 // form's extraction writes (or that no writer is known to write).
 
 #include "reports/ReportPreparation.h"
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
 
 #include <gtest/gtest.h>

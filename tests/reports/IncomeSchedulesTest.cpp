@@ -6,8 +6,8 @@
 // differ by form; no text leaves its box.
 
 #include "reports/ReportPreparation.h"
-#include "tests/engine/KeyRanges.h"
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/KeyRanges.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/Fills.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
@@ -30,7 +30,7 @@ struct KeysOf {
 
 struct SampleCase {
     const char* sample;
-    const char* layout;     // in tests/engine/layouts
+    const char* layout;     // in tests/reports/layouts
     const char* formClass;
     std::vector<KeysOf> schedules;
     Keys notPrinted;        // written keys the printed form has no box for

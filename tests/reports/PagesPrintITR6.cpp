@@ -4,10 +4,10 @@
 // the UTN columns and Schedule-MAT to item 4i on the page of Chapter VI-A)
 // and the layout of 2010.
 
-#include "tests/engine/DeductionKeys.h"
-#include "tests/engine/KeyRanges.h"
-#include "tests/engine/PagesPrintByForm.h"
-#include "tests/engine/ScheduleKeys.h"
+#include "tests/reports/DeductionKeys.h"
+#include "tests/reports/KeyRanges.h"
+#include "tests/reports/PagesPrintByForm.h"
+#include "tests/reports/ScheduleKeys.h"
 
 namespace pelmora::test {
 

@@ -3,7 +3,7 @@
 // The keys that each fragment of Deductions.xml prints, for the tables of
 // what a design page prints: a page that includes a fragment prints these.
 
-#include "tests/engine/KeyRanges.h"
+#include "tests/reports/KeyRanges.h"
 
 namespace pelmora::test {
 

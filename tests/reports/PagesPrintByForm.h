@@ -3,7 +3,7 @@
 // The tables of what each design page prints, one per layout group; the
 // layout check reads them all through PagesPrint().
 
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // from its layout and written as a PDF, in which every value the layout
 // prints is found; then the cases that change what the pages show.
 
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
 

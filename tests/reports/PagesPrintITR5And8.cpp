@@ -3,10 +3,10 @@
 // the signatory's PAN and the UTN columns; 2010 without the fringe-benefit
 // part) and of the ITR-8 layout prints.
 
-#include "tests/engine/DeductionKeys.h"
-#include "tests/engine/KeyRanges.h"
-#include "tests/engine/PagesPrintByForm.h"
-#include "tests/engine/ScheduleKeys.h"
+#include "tests/reports/DeductionKeys.h"
+#include "tests/reports/KeyRanges.h"
+#include "tests/reports/PagesPrintByForm.h"
+#include "tests/reports/ScheduleKeys.h"
 
 namespace pelmora::test {
 namespace {

@@ -5,7 +5,7 @@
 // what 2009 prints differently from 2008, the verification switch of 2010
 // and the former name that no writer fills.
 
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
 

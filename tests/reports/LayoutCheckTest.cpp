@@ -2,7 +2,7 @@
 
 #include "base/ReportTable.h"
 #include "reports/ReportPreparation.h"
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 
 #include <gtest/gtest.h>
 

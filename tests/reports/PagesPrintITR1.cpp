@@ -1,7 +1,7 @@
 // What each design page of the ITR-1 layout of 2008 and 2009 prints.
 
-#include "tests/engine/KeyRanges.h"
-#include "tests/engine/PagesPrintByForm.h"
+#include "tests/reports/KeyRanges.h"
+#include "tests/reports/PagesPrintByForm.h"
 
 namespace pelmora::test {
 

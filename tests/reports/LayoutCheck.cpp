@@ -1,4 +1,4 @@
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 
 #include "engine/Expressions.h"
 #include "engine/LayoutReader.h"
@@ -8,7 +8,7 @@
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 #include "session/ReturnSession.h"
-#include "tests/engine/KeyRanges.h"
+#include "tests/reports/KeyRanges.h"
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/reports/ReportTestSupport.h"

@@ -3,7 +3,7 @@
 // test page per design page, and are prepared with the data files that the
 // sample returns of ITR-4, ITR-5 and ITR-6 produce.
 
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/Fills.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"

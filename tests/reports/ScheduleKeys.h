@@ -3,7 +3,7 @@
 // The keys of the schedules that several business returns print alike, for
 // the tables of what a design page prints.
 
-#include "tests/engine/KeyRanges.h"
+#include "tests/reports/KeyRanges.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // of securities transaction tax and Schedule-STTR, with the UTN columns and
 // the signatory's PAN) and the layout of 2010.
 
-#include "tests/engine/KeyRanges.h"
-#include "tests/engine/PagesPrintByForm.h"
-#include "tests/engine/ScheduleKeys.h"
+#include "tests/reports/KeyRanges.h"
+#include "tests/reports/PagesPrintByForm.h"
+#include "tests/reports/ScheduleKeys.h"
 
 namespace pelmora::test {
 

@@ -5,7 +5,7 @@
 
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
 

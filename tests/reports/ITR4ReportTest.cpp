@@ -4,7 +4,7 @@
 // is found; then what differs between the years, a return without list
 // rows, the verification switch of 2010 and the headings with expressions.
 
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
 

@@ -4,7 +4,7 @@
 // layout whose page leaves one of them out, so that a key dropped from a
 // layout or moved to another page is found.
 
-#include "tests/engine/PagesPrintByForm.h"
+#include "tests/reports/PagesPrintByForm.h"
 
 namespace pelmora::test {
 

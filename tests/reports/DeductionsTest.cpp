@@ -7,8 +7,8 @@
 // outside its box.
 
 #include "reports/ReportPreparation.h"
-#include "tests/engine/DeductionKeys.h"
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/DeductionKeys.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/Fills.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
@@ -39,7 +39,7 @@ std::string TestLayoutPath(const std::string& file)
 }
 
 struct FormCase {
-    std::string layout;                // test layout of tests/engine/layouts
+    std::string layout;                // test layout of tests/reports/layouts
     std::string formClass;             // the report form whose data sets it reads
     std::vector<std::string> samples;  // sample returns of the form
     std::string section;               // the data-file section of these schedules

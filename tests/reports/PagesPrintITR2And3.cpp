@@ -3,8 +3,8 @@
 // of ITR-3 (one more total-income item, the firm tables, a longer
 // set-off), and they cut the capital-gains schedule at different places.
 
-#include "tests/engine/KeyRanges.h"
-#include "tests/engine/PagesPrintByForm.h"
+#include "tests/reports/KeyRanges.h"
+#include "tests/reports/PagesPrintByForm.h"
 
 namespace pelmora::test {
 namespace {

@@ -4,7 +4,7 @@
 // verification switch, and a return without tax payments or TDS.
 
 #include "reports/ReportPreparation.h"
-#include "tests/engine/LayoutCheck.h"
+#include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
 
