@@ -2,8 +2,8 @@
 // do to it: an output folder that is a file, read-only or full, outputs
 // that are links, and a second run printing another return beside it.
 
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/ChildLimits.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

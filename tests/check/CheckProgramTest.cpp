@@ -1,8 +1,8 @@
 // The check program run on a sample with --no-png and on a return in the
 // scripts of India, which it prints without Qt's font warnings.
 
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/IndianScripts.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -46,7 +46,8 @@ TEST_P(ITR2And3Samples, TheFormRequestWritesTheExpectedSectionsAndAValueOfItsOwn
 {
     const SampleCase& sample = GetParam();
     const test::FillRun printed = test::PrintSample(std::string(sample.name) + ".xml");
-    const test::DataFile expected = test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + ".ini"));
+    const test::DataFile expected = test::ReadDataFile(
+        test::ExpectedPath(std::string(sample.name) + "/ITR" + std::to_string(sample.formNo) + ".WIN"));
     EXPECT_EQ(printed.Sections(), expected.Sections());
 
     const auto& constantNil = sample.formNo == 2 ? ConstantNilOf2 : ConstantNilOf3;

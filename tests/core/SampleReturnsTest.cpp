@@ -16,10 +16,11 @@ using test::SamplePath;
 using test::TempFolder;
 
 // Each sample return with a folder tests/expected/<sample>/ runs through
-// Browse, Form and Acknowledgement as the window runs it; every data file must
-// equal, byte for byte, the one checked in under that folder, which was read
-// against the sample: each key holds the value of its element, in the order
-// the program writes it.
+// Browse, Form and Acknowledgement as the window runs it; every data file
+// checked in under that folder (the form's, and for ITR-1 the
+// acknowledgement's) must equal, byte for byte, the one the program writes:
+// each key holds the value of its element, in the order the program writes
+// it.
 TEST(SampleReturns, DataFilesHoldEveryValueOfTheReturn)
 {
     int samples = 0;
@@ -44,8 +45,8 @@ TEST(SampleReturns, DataFilesHoldEveryValueOfTheReturn)
     EXPECT_GT(samples, 0) << "no expected data files under " << test::ExpectedPath("");
 }
 
-// A sample return with an expected data file tests/expected/<sample>.ini,
-// and the report its Form request shows.
+// A sample return with an expected data file tests/expected/<sample>/<data
+// file>, and the report its Form request shows.
 struct Sample {
     const char* name;
     const char* formClass;
@@ -84,7 +85,8 @@ TEST_P(SampleDataFile, HoldsEveryKeyOfItsSectionsWithTheValueOfItsElement)
     EXPECT_EQ(printed.shown[0].entry->formClass, sample.formClass);
     EXPECT_EQ(fs::path(printed.shown[0].dataFile).filename(), sample.dataFile);
 
-    const test::DataFile expected = test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + ".ini"));
+    const test::DataFile expected =
+        test::ReadDataFile(test::ExpectedPath(std::string(sample.name) + "/" + sample.dataFile));
     test::ExpectEverySectionAsIn(printed, expected);
 }
 

@@ -1,7 +1,8 @@
 // Returns of 2009 laid out as the department's schemas of that year have
 // them: every element present, the deductors' and collectors' addresses
 // inside their details, fractional yield percentages, an audited firm whose
-// partners changed.
+// partners changed. (EverySample, among the report tests, prints each of
+// them through the Form request to its PDF.)
 
 #include "tests/support/Fills.h"
 #include "tests/support/TestSupport.h"
@@ -68,14 +69,6 @@ TEST(SchemaSamples, FractionalYieldsAndThePartnerChangeOfAnAuditedFirmArePrinted
     const test::FillRun firm = test::PrintSample("ITR5-2009-schema.xml");
     EXPECT_EQ(firm.Value("PART-A-GEN", "ai_44AB1"), "1");
     EXPECT_EQ(firm.Value("PART-A-GEN", "ai_PartnerChange1") + firm.Value("PART-A-GEN", "ai_PartnerChange2"), "10");
-}
-
-TEST(SchemaSamples, EachPrintsThroughTheFormRequest)
-{
-    for (const SchemaSample& sample : SchemaSamples) {
-        SCOPED_TRACE(sample.file);
-        test::PrintSample(sample.file);
-    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // (verification.xml).
 
 #include "engine/TextBox.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "engine/FontMap.h"
 #include "engine/ReportFiles.h"
 #include "engine/Units.h"
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/IndianScripts.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

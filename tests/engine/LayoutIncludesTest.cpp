@@ -6,8 +6,8 @@
 #include "engine/Preparer.h"
 #include "reports/ReportPreparation.h"
 #include "tests/engine/LayoutRefusal.h"
-#include "tests/engine/ReportTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

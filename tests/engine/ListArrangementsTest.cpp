@@ -3,7 +3,7 @@
 // without data set, lists in the three arrangements, flowing onto further
 // sheets and the page numbers.
 
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ std::string AllText(const PreparedReport& report)
     return all;
 }
 
-std::size_t Count(const std::string& text, const std::string& line)
+// How many lines of text (as AllText gives it) are equal to line.
+std::size_t LinesEqualTo(const std::string& text, const std::string& line)
 {
     std::size_t n = 0;
     for (std::size_t at = 0; (at = text.find("\n" + line + "\n", at)) != std::string::npos; ++at) ++n;
@@ -58,8 +59,8 @@ TEST(SingleRecords, PrintOnceWithTheirFieldsExpressionsAndCheckBoxes)
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front(), "ARRANGEMENTS"); // the title band comes first
     const std::string all = AllText(report);
-    EXPECT_EQ(Count(all, "[For Individuals] as on 2009 of the year"), 1u);
-    EXPECT_EQ(Count(all, "ABCDE1234F"), 1u);
+    EXPECT_EQ(LinesEqualTo(all, "[For Individuals] as on 2009 of the year"), 1u);
+    EXPECT_EQ(LinesEqualTo(all, "ABCDE1234F"), 1u);
     const auto check = std::find_if(report.sheets[0].items.begin(), report.sheets[0].items.end(),
                                     [](const auto& i) { return std::holds_alternative<PreparedCheck>(i); });
     ASSERT_NE(check, report.sheets[0].items.end());
@@ -69,8 +70,8 @@ TEST(SingleRecords, PrintOnceWithTheirFieldsExpressionsAndCheckBoxes)
 TEST(BandsWithoutDataSet, PrintTheirRowCountOfEmptyRecords)
 {
     const std::string all = AllText(Prepare(""));
-    EXPECT_EQ(Count(all, "empty record"), 2u);
-    EXPECT_EQ(Count(all, "never printed"), 0u);
+    EXPECT_EQ(LinesEqualTo(all, "empty record"), 2u);
+    EXPECT_EQ(LinesEqualTo(all, "never printed"), 0u);
 }
 
 struct ListCase {
@@ -102,8 +103,8 @@ TEST(ListOnPage, PrintsItsRowsUntilTheFirstMissingSerialNumber)
         SCOPED_TRACE(c.name);
         const std::string all = AllText(Prepare(c.rows));
         const bool rows = !c.printed.empty();
-        EXPECT_EQ(Count(all, "IT table"), rows ? 1u : 0u);
-        EXPECT_EQ(Count(all, "300") > 0, rows); // the footer's total
+        EXPECT_EQ(LinesEqualTo(all, "IT table"), rows ? 1u : 0u);
+        EXPECT_EQ(LinesEqualTo(all, "300") > 0, rows); // the footer's total
         std::vector<std::string> body = Between(all, "04", "300");
         if (rows) {
             EXPECT_EQ(body, c.printed);
@@ -128,8 +129,8 @@ TEST(ContainerOfItsOwnList, PrintsTheTableOnceWhenRowOneExists)
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string all = AllText(Prepare(c.rows));
-        EXPECT_EQ(Count(all, "TDS1 table"), c.printed.empty() ? 0u : 1u);
-        EXPECT_EQ(Count(all, "77"), c.printed.empty() ? 0u : 1u);
+        EXPECT_EQ(LinesEqualTo(all, "TDS1 table"), c.printed.empty() ? 0u : 1u);
+        EXPECT_EQ(LinesEqualTo(all, "77"), c.printed.empty() ? 0u : 1u);
         if (!c.printed.empty()) {
             EXPECT_EQ(Between(all, "Income", "77"), c.printed);
         }
@@ -167,8 +168,8 @@ TEST(ContainerOfItsOwnList, PrintsALongListToItsLastRow)
     for (int i = 1; i <= rows; ++i)
         ini += "[SCHEDULE-TDS1-" + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\n";
     const std::string all = AllText(Prepare(ini));
-    EXPECT_EQ(Count(all, "TDS1 table"), 1u);
-    EXPECT_EQ(Count(all, "20001"), 1u);
+    EXPECT_EQ(LinesEqualTo(all, "TDS1 table"), 1u);
+    EXPECT_EQ(LinesEqualTo(all, "20001"), 1u);
     EXPECT_LT(all.find("\n20000\n"), all.find("\n20001\n"));
 }
 
@@ -178,15 +179,15 @@ TEST(ContainerOfSeveralLists, PrintsEachListWithItsRows)
 {
     const std::string both = AllText(Prepare("[SCHEDULE-TDS2-1]\r\nSrNo=1\r\nName=Bank A\r\nBalance=5\r\n"
                                                      "[SCHEDULE-S-1]\r\nSrNo=1\r\nemp_nm1=Employer A\r\n"));
-    EXPECT_EQ(Count(both, "TDS2 table"), 1u);
-    EXPECT_EQ(Count(both, "S table"), 1u);
+    EXPECT_EQ(LinesEqualTo(both, "TDS2 table"), 1u);
+    EXPECT_EQ(LinesEqualTo(both, "S table"), 1u);
     EXPECT_LT(both.find("Bank A"), both.find("S table"));
     EXPECT_LT(both.find("S table"), both.find("Employer A"));
     EXPECT_LT(both.find("Employer A"), both.find("closing line"));
 
     const std::string one = AllText(Prepare("[SCHEDULE-TDS2-1]\r\nSrNo=1\r\nName=Bank A\r\n"));
-    EXPECT_EQ(Count(one, "TDS2 table"), 1u);
-    EXPECT_EQ(Count(one, "S table"), 0u);
+    EXPECT_EQ(LinesEqualTo(one, "TDS2 table"), 1u);
+    EXPECT_EQ(LinesEqualTo(one, "S table"), 0u);
 }
 
 std::string ManyPayments(int n)

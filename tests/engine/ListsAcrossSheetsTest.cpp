@@ -10,7 +10,7 @@
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <QDir>
 

@@ -8,8 +8,8 @@
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
 #include "tests/engine/LongestTexts.h"
-#include "tests/engine/PrintedReturns.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/TextSetting.h"
 #include "engine/Units.h"
 #include "files/AtomicFile.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -35,13 +35,6 @@ Marks MarksOf(const engine::PreparedReport& report)
     return marks;
 }
 
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
 struct MarkCase {
     Format format;
     const char* file;
@@ -92,8 +85,8 @@ TEST(CheckMarks, EveryCheckBoxIsShownTickedOrClearInTheTextExports)
         SCOPED_TRACE(c.file);
         TempFolder folder;
         const std::string text = ExportedText(form, c, folder);
-        EXPECT_EQ(Count(text, "[X]"), marks.ticked);
-        EXPECT_EQ(Count(text, "[ ]"), marks.clear);
+        EXPECT_EQ(Occurrences(text, "[X]"), marks.ticked);
+        EXPECT_EQ(Occurrences(text, "[ ]"), marks.clear);
     }
 }
 

@@ -57,6 +57,13 @@ std::string Squeezed(const std::string& text)
     return std::regex_replace(text, std::regex("\\s+"), " ");
 }
 
+int Occurrences(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
 std::vector<std::string> ExpectedTexts(const engine::Sheet& sheet)
 {
     std::vector<std::string> texts;

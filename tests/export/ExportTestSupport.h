@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/PreparedReport.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <QImage>
 #include <QString>
@@ -30,6 +30,9 @@ std::string RunReader(const std::string& script, const std::string& file);
 
 // The text with every run of white space made one blank.
 std::string Squeezed(const std::string& text);
+
+// How many times what stands in text, one after another.
+int Occurrences(const std::string& text, const std::string& what);
 
 // The texts of a sheet that a reader must find, each line of a text on its
 // own, squeezed.

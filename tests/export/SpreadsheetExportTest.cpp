@@ -77,13 +77,6 @@ TEST(SpreadsheetExport, AWorksheetPerSheetWithItsTextsOnThePagesGrid)
         }
 }
 
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 // (LibreOffice prints the .xlsx and ODS workbooks a page per sheet; its
 // import of XML Spreadsheet 2003 reads no page set-up, which Excel does.)
 TEST(SpreadsheetExport, AnXmlSpreadsheetFitsEachWorksheetToOneA4Page)
@@ -94,10 +87,10 @@ TEST(SpreadsheetExport, AnXmlSpreadsheetFitsEachWorksheetToOneA4Page)
     ExportReport(report, Format::ExcelXml, path);
     const std::string xml = ReadText(path.toStdString());
     const int sheets = int(report.sheets.size());
-    EXPECT_EQ(Count(xml, "<FitToPage/>"), sheets);
-    EXPECT_EQ(Count(xml, "<FitWidth>1</FitWidth>"), sheets);
-    EXPECT_EQ(Count(xml, "<FitHeight>1</FitHeight>"), sheets);
-    EXPECT_EQ(Count(xml, "<PaperSizeIndex>9</PaperSizeIndex>"), sheets);
+    EXPECT_EQ(Occurrences(xml, "<FitToPage/>"), sheets);
+    EXPECT_EQ(Occurrences(xml, "<FitWidth>1</FitWidth>"), sheets);
+    EXPECT_EQ(Occurrences(xml, "<FitHeight>1</FitHeight>"), sheets);
+    EXPECT_EQ(Occurrences(xml, "<PaperSizeIndex>9</PaperSizeIndex>"), sheets);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/preview/PreviewWindow.h"
-#include "tests/engine/ReportTestSupport.h"
+#include "tests/support/reports/ReportTestSupport.h"
 
 #include <QPrinter>
 

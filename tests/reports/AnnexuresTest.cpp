@@ -1,0 +1,122 @@
+// A return of each form with more house properties, donees and business
+// activities than the printed form has places for: every entry beyond the
+// places is printed, on the annexure sheets after the return, and the
+// schedule's foot names them.
+
+#include "tests/reports/LayoutCheck.h"
+#include "tests/support/reports/PrintedReturns.h"
+#include "tests/support/reports/ReportTestSupport.h"
+#include "tests/support/Fills.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+namespace pelmora::test {
+namespace {
+
+// The first descendant element of that name (the "ITRForm:" prefix left out).
+pugi::xml_node Find(pugi::xml_node node, const std::string& name)
+{
+    return node.find_node([&](pugi::xml_node n) { return std::string(n.name()) == "ITRForm:" + name; });
+}
+
+void SetText(pugi::xml_node entry, const std::string& leaf, const std::string& text)
+{
+    if (pugi::xml_node n = Find(entry, leaf)) n.text().set(text.c_str());
+}
+
+// Copies of the last entry named name below parent, until parent holds
+// count of them; copy k gets texts of its own from made(k, copy).
+void AddEntries(pugi::xml_node parent, const std::string& name, int count,
+                const std::function<void(int, pugi::xml_node)>& made)
+{
+    const std::string element = "ITRForm:" + name;
+    pugi::xml_node last;
+    int n = 0;
+    for (pugi::xml_node child : parent.children(element.c_str())) last = child, ++n;
+    ASSERT_TRUE(last) << name;
+    for (; n < count; ++n) {
+        last = parent.insert_copy_after(last, last);
+        made(n + 1, last);
+    }
+}
+
+// The sample with properties, donees and (on the business returns)
+// activities up to the counts given.
+std::string WithEntriesBeyondThePlaces(const std::string& sample, int properties, int donees, int activities)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(ReadText(SamplePath(sample)).c_str()));
+    AddEntries(Find(doc, "ScheduleHP"), "PropertyDetails", properties, [](int k, pugi::xml_node p) {
+        const std::string n = std::to_string(k);
+        SetText(p, "AddrDetail", "Annexure Street " + n);
+        SetText(p, "NameofTenant", "ANNEXURE TENANT " + n);
+        SetText(p, "AnnualLetableValue", std::to_string(910000 + k));
+        SetText(p, "IncomeOfHP", std::to_string(920000 + k));
+    });
+    if (donees > 0) {
+        for (const char* group : {"Don100Percent", "Don50PercentNoApprReqd"})
+            AddEntries(Find(doc, group), "DoneeDetail", donees, [group](int k, pugi::xml_node d) {
+                SetText(d, "DoneeName", std::string("DONEE ") + group + " " + std::to_string(k));
+                SetText(d, "DonationAmt", std::to_string(930000 + k));
+            });
+        AddEntries(Find(doc, "Don50PercentApprReqd"), "DoneeWithPan", donees + 3, [](int k, pugi::xml_node d) {
+            SetText(d, "DoneeWithPanName", "APPROVED DONEE " + std::to_string(k));
+            SetText(d, "DoneePAN", "AAATD" + std::to_string(1000 + k) + "F");
+        });
+    }
+    if (activities > 0)
+        AddEntries(Find(doc, "NatOfBus"), "Business", activities, [](int k, pugi::xml_node b) {
+            SetText(b, "TradeName", "ANNEXURE TRADE " + std::to_string(k));
+            SetText(b, "TradeNameOrDescription", "ANNEXURE TRADE " + std::to_string(k));
+        });
+    std::ostringstream out;
+    doc.save(out);
+    return out.str();
+}
+
+TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
+{
+    const struct {
+        const char* sample;
+        int properties, donees, activities;
+        std::vector<std::string> notes; // the schedules' foot lines
+    } cases[] = {
+        {"ITR2-2009.xml", 4, 0, 0, {"Properties 3 to 4: see the annexure"}},
+        {"ITR3-2010.xml", 3, 0, 0, {"Property 3: see the annexure"}},
+        {"ITR4-2008.xml", 5, 4, 5,
+         {"Activities 4 to 5: see the annexure", "Properties 4 to 5: see the annexure", "Donee 4: see the annexure",
+          "Donees 6 to 7: see the annexure"}},
+        {"ITR5-2010.xml", 4, 4, 4, {"Activity 4: see the annexure", "Property 4: see the annexure"}},
+        {"ITR6-2009.xml", 6, 5, 5, {"Properties 4 to 6: see the annexure", "Donees 4 to 5: see the annexure"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const PrintedReturn r = PrintReturnText(WithEntriesBeyondThePlaces(c.sample, c.properties, c.donees, c.activities));
+        EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
+        std::vector<std::string> annexures;
+        for (const std::string& section : DataFileOf(r.data.Text()).Sections()) {
+            if (!section.starts_with("ANNEXURE-")) continue;
+            annexures.push_back(section);
+            // Every entry's every value; the let-out boxes are ticks.
+            for (const std::string& key : DataFileOf(r.data.Text()).Keys(section)) {
+                const std::string value = r.data.Read(section, key);
+                if (value.empty() || value == "0" || value == "1" || key == "From" || key == "To") continue;
+                EXPECT_NE(r.pdfWords.find(" " + value + " "), std::string::npos) << section << " " << key << " = " << value;
+            }
+        }
+        EXPECT_EQ(annexures.size(), std::size_t(1 + (c.donees > 0) + (c.activities > 0))) << r.data.Text();
+        const std::vector<std::string> texts = AllTexts(r.report);
+        for (const std::string& note : c.notes) EXPECT_NE(std::find(texts.begin(), texts.end(), note), texts.end()) << note;
+        // The annexures close the return, each titled by its schedule.
+        const std::size_t first = SheetOf(r.report, "Schedule-HP (continued): " + r.data.Read("ANNEXURE-HP", "Entries"));
+        EXPECT_EQ(first + annexures.size() - (c.activities > 0), r.report.sheets.size());
+    }
+}
+
+} // namespace
+} // namespace pelmora::test
