@@ -118,7 +118,7 @@ public:
             } else if (Starts("<?")) {
                 fault = ProcessingInstruction(i_ == start);
             } else if (Starts("<!")) {
-                fault = SkipDocumentType();
+                fault = DocumentType();
             } else if (Starts("</")) {
                 fault = EndTag();
             } else if (s_[i_] == '<') {
@@ -187,6 +187,15 @@ private:
         return SkipTo("?>");
     }
 
+    // The document type declaration stands once, before the root element.
+    std::optional<ConformanceFault> DocumentType()
+    {
+        if (rootSeen_) return ConformanceFault{i_, "Document type declaration after the root element"};
+        if (documentTypeSeen_) return ConformanceFault{i_, "More than one document type declaration"};
+        documentTypeSeen_ = true;
+        return SkipDocumentType();
+    }
+
     std::optional<ConformanceFault> SkipDocumentType()
     {
         int depth = 0;
@@ -235,6 +244,7 @@ private:
         struct Attribute {
             std::size_t at;
             std::string_view name;
+            std::string_view value; // as written, references unread
         };
         std::vector<Attribute> attributes;
         scopes_.push_back(declared_.size());
@@ -246,18 +256,25 @@ private:
                 i_ = std::min(s_.size(), i_ + (empty ? 2 : 1));
                 break;
             }
-            Attribute attribute{i_, {}};
+            Attribute attribute{i_, {}, {}};
             if (auto f = Name(attribute.name)) return f;
             for (const Attribute& before : attributes)
                 if (before.name == attribute.name)
                     return ConformanceFault{attribute.at, "Duplicate attribute '" + std::string(attribute.name) + "'"};
+            if (auto f = AttributeValue(attribute.value)) return f;
             attributes.push_back(attribute);
-            if (attribute.name.starts_with("xmlns:")) declared_.push_back(attribute.name.substr(6));
-            if (auto f = AttributeValue()) return f;
+            if (attribute.name.starts_with("xmlns:")) declared_.push_back({attribute.name.substr(6), attribute.value});
         }
         if (auto f = PrefixFault(at + 1, element)) return f;
         for (const Attribute& attribute : attributes)
             if (auto f = PrefixFault(attribute.at, attribute.name)) return f;
+        // Two prefixes of one namespace make one attribute of two names.
+        for (std::size_t k = 0; k < attributes.size(); ++k)
+            for (std::size_t j = 0; j < k; ++j)
+                if (SameQualifiedName(attributes[j].name, attributes[k].name))
+                    return ConformanceFault{attributes[k].at, "Duplicate attribute '" + std::string(attributes[k].name) +
+                                                                  "', whose prefix names the namespace of '" +
+                                                                  std::string(attributes[j].name) + "'"};
         if (empty) {
             EndScope();
         } else {
@@ -266,18 +283,21 @@ private:
         return std::nullopt;
     }
 
-    // From the "=" after an attribute's name to past its closing quotation mark.
-    std::optional<ConformanceFault> AttributeValue()
+    // From the "=" after an attribute's name to past its closing quotation
+    // mark; the value is what stands between the marks.
+    std::optional<ConformanceFault> AttributeValue(std::string_view& value)
     {
         SkipBlanks();
         if (i_ < s_.size() && s_[i_] == '=') ++i_;
         SkipBlanks();
         if (i_ >= s_.size()) return std::nullopt;
         const char quote = s_[i_++];
+        const std::size_t start = i_;
         while (i_ < s_.size() && s_[i_] != quote) {
             if (s_[i_] == '<') return ConformanceFault{i_, "Unescaped '<' in an attribute value"};
             if (auto f = Character(true)) return f;
         }
+        value = s_.substr(start, i_ - start);
         ++i_;
         return std::nullopt;
     }
@@ -301,21 +321,43 @@ private:
         scopes_.pop_back();
     }
 
+    // The namespace of a prefix where the scanner stands, innermost
+    // declaration first; nullopt for one that no element declares.
+    std::optional<std::string_view> NamespaceOf(std::string_view prefix) const
+    {
+        if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
+        if (prefix == "xmlns") return "http://www.w3.org/2000/xmlns/";
+        for (auto declared = declared_.rbegin(); declared != declared_.rend(); ++declared)
+            if (declared->prefix == prefix) return declared->name;
+        return std::nullopt;
+    }
+
     std::optional<ConformanceFault> PrefixFault(std::size_t at, std::string_view name) const
     {
         const std::size_t colon = name.find(':');
-        if (colon == std::string_view::npos) return std::nullopt;
-        const std::string_view prefix = name.substr(0, colon);
-        if (prefix == "xml" || prefix == "xmlns" || std::find(declared_.begin(), declared_.end(), prefix) != declared_.end())
-            return std::nullopt;
-        return ConformanceFault{at, "Undeclared namespace prefix '" + std::string(prefix) + "'"};
+        if (colon == std::string_view::npos || NamespaceOf(name.substr(0, colon))) return std::nullopt;
+        return ConformanceFault{at, "Undeclared namespace prefix '" + std::string(name.substr(0, colon)) + "'"};
+    }
+
+    // Two prefixed names of one local name whose prefixes name one
+    // namespace; unprefixed names stand in no namespace.
+    bool SameQualifiedName(std::string_view a, std::string_view b) const
+    {
+        const std::size_t colonA = a.find(':'), colonB = b.find(':');
+        if (colonA == std::string_view::npos || colonB == std::string_view::npos) return false;
+        return a.substr(colonA) == b.substr(colonB) && NamespaceOf(a.substr(0, colonA)) == NamespaceOf(b.substr(0, colonB));
     }
 
     std::string_view s_;
     std::size_t i_ = 0;
     std::size_t depth_ = 0; // elements open at i_
     bool rootSeen_ = false;
-    std::vector<std::string_view> declared_; // the prefixes declared at i_, innermost last
+    bool documentTypeSeen_ = false;
+    struct Declared {
+        std::string_view prefix;
+        std::string_view name; // of the namespace, as written
+    };
+    std::vector<Declared> declared_; // the prefixes declared at i_, innermost last
     std::vector<std::size_t> scopes_;        // for each open element, the size of declared_ before it
 };
 
