@@ -93,6 +93,55 @@ constexpr std::string_view XmlBlanks = " \t\r\n";
 
 bool IsXmlBlank(char c) { return XmlBlanks.find(c) != std::string_view::npos; }
 
+void AppendUtf8(std::string& text, std::uint32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// An attribute value as the application reads it: its references
+// replaced by their characters and the blanks written as such made spaces.
+// The value has passed the check of its references.
+std::string ValueText(std::string_view raw)
+{
+    std::string text;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '&') {
+            text += IsXmlBlank(raw[i]) ? ' ' : raw[i];
+            continue;
+        }
+        const std::size_t end = raw.find(';', i);
+        const std::string_view body = raw.substr(i + 1, end - i - 1);
+        i = end;
+        if (body.front() == '#') {
+            const bool hex = body.size() > 1 && body[1] == 'x';
+            std::uint32_t c = 0;
+            for (char d : body.substr(hex ? 2 : 1))
+                c = c * (hex ? 16 : 10) + static_cast<std::uint32_t>(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
+            AppendUtf8(text, c);
+            continue;
+        }
+        constexpr std::pair<std::string_view, char> Predefined[] = {
+            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+        for (const auto& [name, character] : Predefined)
+            if (body == name) text += character;
+    }
+    return text;
+}
+
 // Walks a source the parser has accepted, for what a conforming parser
 // refuses besides. References are checked in text and in attribute values:
 // comments, character data sections and processing instructions hold none,
@@ -263,7 +312,8 @@ private:
                     return ConformanceFault{attribute.at, "Duplicate attribute '" + std::string(attribute.name) + "'"};
             if (auto f = AttributeValue(attribute.value)) return f;
             attributes.push_back(attribute);
-            if (attribute.name.starts_with("xmlns:")) declared_.push_back({attribute.name.substr(6), attribute.value});
+            if (attribute.name.starts_with("xmlns:"))
+                declared_.push_back({attribute.name.substr(6), ValueText(attribute.value)});
         }
         if (auto f = PrefixFault(at + 1, element)) return f;
         for (const Attribute& attribute : attributes)
@@ -323,7 +373,7 @@ private:
 
     // The namespace of a prefix where the scanner stands, innermost
     // declaration first; nullopt for one that no element declares.
-    std::optional<std::string_view> NamespaceOf(std::string_view prefix) const
+    std::optional<std::string> NamespaceOf(std::string_view prefix) const
     {
         if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
         if (prefix == "xmlns") return "http://www.w3.org/2000/xmlns/";
@@ -355,30 +405,11 @@ private:
     bool documentTypeSeen_ = false;
     struct Declared {
         std::string_view prefix;
-        std::string_view name; // of the namespace, as written
+        std::string name; // of the namespace
     };
     std::vector<Declared> declared_; // the prefixes declared at i_, innermost last
     std::vector<std::size_t> scopes_;        // for each open element, the size of declared_ before it
 };
-
-void AppendUtf8(std::string& text, std::uint32_t c)
-{
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A single-byte encoding the parser does not know: the names a declaration
 // gives it by, and the characters of its bytes 0x80 to 0xFF (the bytes below

@@ -114,8 +114,8 @@ TEST_F(MalformedXml, AFileThatIsNotWellFormedIsRefusedAtItsFault)
         {"<!DOCTYPE R>\n<!DOCTYPE R>\n<R/>", "More than one document type declaration\nLine: 2\n<!DOCTYPE R>"},
         {"<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\"2\"/>",
          "Duplicate attribute 'q:x', whose prefix names the namespace of 'p:x'\nLine: 1\n<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\""},
-        {"<a xmlns:p=\"u\">\n<b xmlns:q=\"u\" q:x=\"2\" p:x=\"1\"/></a>",
-         "Duplicate attribute 'p:x', whose prefix names the namespace of 'q:x'\nLine: 2\n<b xmlns:q=\"u\" q:x=\"2\" p:x=\"1\"/></a>"},
+        {"<a xmlns:p=\"u&amp;v\">\n<b xmlns:q=\"&#117;&#x26;v\" q:x=\"2\" p:x=\"1\"/></a>",
+         "Duplicate attribute 'p:x', whose prefix names the namespace of 'q:x'\nLine: 2\n<b xmlns:q=\"&#117;&#x26;v\" q:x=\"2\" p:x=\""},
     };
     ASSERT_EQ(Browse(ReturnWithName("Kept")), "");
     for (const auto& c : cases) {
