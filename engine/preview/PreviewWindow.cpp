@@ -56,7 +56,8 @@ constexpr int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // Progress shows for exports that take longer than this.
 constexpr int ProgressDelayMs = 400;
 
-// The titles of the error boxes: what failed.
+// The titles of the error boxes, what failed, and of the progress box of
+// dot-matrix printing (" failed" ends its error box's).
 const QString PageSetupFailed = QStringLiteral("Page setup failed");
 const QString DotMatrixPrinting = QStringLiteral("Dot-matrix printing");
 const QString SettingsNotSaved = QStringLiteral("Settings not saved");
