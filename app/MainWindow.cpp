@@ -1,11 +1,12 @@
 #include "app/MainWindow.h"
 
 #include "base/Branding.h"
-#include "base/ShownText.h"
 #include "engine/FontMap.h"
 #include "engine/preview/BusyCursor.h"
 #include "engine/preview/FileDialogColumns.h"
+#include "engine/preview/MessageBox.h"
 #include "engine/preview/PreviewIcons.h"
+#include "files/ShownText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace pelmora {
@@ -43,12 +43,6 @@ std::optional<QString> ChooseXmlFile(QWidget* parent, const QString& startFile)
     engine::preview::ShowFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
-}
-
-void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
@@ -94,10 +88,10 @@ WindowDialogs StandardDialogs()
     return {
         ChooseXmlFile,
         [](QWidget* parent, const QString& text) {
-            ShowMessage(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
+            engine::preview::ShowMessageBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
         },
         [](QWidget* parent, const QString& text) {
-            ShowMessage(parent, QMessageBox::Critical, ApplicationTitle, ErrorBoxText(text));
+            engine::preview::ShowMessageBox(parent, QMessageBox::Critical, ApplicationTitle, ErrorBoxText(text));
         },
     };
 }

@@ -3,11 +3,12 @@
 #include "base/Branding.h"
 #include "engine/Errors.h"
 #include "engine/preview/BusyCursor.h"
+#include "engine/preview/MessageBox.h"
 #include "engine/preview/PreviewWindow.h"
+#include "files/ShownText.h"
 #include "reports/ReportPreparation.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <memory>
 
@@ -15,8 +16,7 @@ namespace pelmora {
 
 void ShowPreparationError(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ProgramName), text, QMessageBox::Ok, parent);
-    box.exec();
+    engine::preview::ShowMessageBox(parent, QMessageBox::Critical, QString::fromLatin1(ProgramName), text);
 }
 
 ReportShower PreviewShower(std::function<QWidget*()> parent, std::function<std::string()> returnFile,
@@ -38,7 +38,7 @@ ReportShower PreviewShower(std::function<QWidget*()> parent, std::function<std::
         // cursor, even inside a busy request.
         const engine::preview::CursorAtRest atRest;
         if (!failure.isEmpty()) {
-            errorBox(owner, failure);
+            errorBox(owner, QString::fromStdString(ShownText(failure.toStdString())));
             return;
         }
         const QString printed = QString::fromStdString(returnFile());

@@ -21,15 +21,23 @@ constexpr WideInteger PowerOfTen(int n)
 
 constexpr WideInteger One = PowerOfTen(Scale);
 
-// What a text adds: its value times 10^Scale when it is a number that fits.
+// What a text adds: its value times 10^Scale when it is a number that the
+// sum holds exactly.
 struct Parsed {
-    bool number = false; // false: no number at all
-    bool fits = false;   // false: a number of more than 20 whole digits
+    enum Kind { NoNumber, TooLarge, TooManyDecimals, Fits } kind = NoNumber;
     WideInteger value = 0;
 };
 
+bool AllDigits(std::string_view s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 // Leading blanks, an optional sign, digits with at most one decimal point
-// and at least one digit.
+// and at least one digit. More than 20 whole digits (leading zeros aside)
+// are too large, more than Scale decimals (trailing zeros aside) too many.
 Parsed ParseDecimal(std::string_view s)
 {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -39,28 +47,23 @@ Parsed ParseDecimal(std::string_view s)
         s.remove_prefix(1);
     }
     const std::size_t point = s.find('.');
-    const std::string_view whole = s.substr(0, point);
+    std::string_view whole = s.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view{} : s.substr(point + 1);
-    if (whole.empty() && fraction.empty()) return {};
+    if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction)) return {};
+    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
     while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    if (fraction.size() > Scale) return {};
+    if (whole.size() > 20) return {Parsed::TooLarge};
+    if (fraction.size() > Scale) return {Parsed::TooManyDecimals};
 
-    Parsed parsed{true, true, 0};
-    WideInteger& value = parsed.value;
-    for (char c : whole) {
-        if (c < '0' || c > '9') return {};
-        if (value >= PowerOfTen(19)) parsed.fits = false;
-        if (parsed.fits) value = value * 10 + (c - '0');
-    }
+    WideInteger value = 0;
+    for (char c : whole) value = value * 10 + (c - '0');
     value *= One;
     WideInteger unit = One;
     for (char c : fraction) {
-        if (c < '0' || c > '9') return {};
         unit /= 10;
         value += (c - '0') * unit;
     }
-    if (negative) value = -value;
-    return parsed;
+    return {Parsed::Fits, negative ? -value : value};
 }
 
 __extension__ typedef unsigned __int128 WideMagnitude;
@@ -82,14 +85,16 @@ void DecimalTotal::Add(std::string_view s)
     if (s.empty()) return;
     Parsed parsed;
     try {
-        parsed = {true, true, static_cast<WideInteger>(AddToTotal(0, s)) * One};
+        parsed = {Parsed::Fits, static_cast<WideInteger>(AddToTotal(0, s)) * One};
     } catch (const PelmoraError&) {
         parsed = ParseDecimal(s);
     }
-    if (!parsed.number) throw PelmoraError("'" + std::string(s) + "' is not a valid floating point value");
+    const std::string quoted = "'" + std::string(s) + "'";
+    if (parsed.kind == Parsed::NoNumber) throw PelmoraError(quoted + " is not a valid floating point value");
+    if (parsed.kind == Parsed::TooManyDecimals) throw PelmoraError(quoted + " has too many decimals to add");
     WideInteger sum = 0;
-    if (!parsed.fits || __builtin_add_overflow(scaled_, parsed.value, &sum))
-        throw PelmoraError("'" + std::string(s) + "' is too large to add");
+    if (parsed.kind == Parsed::TooLarge || __builtin_add_overflow(scaled_, parsed.value, &sum))
+        throw PelmoraError(quoted + " is too large to add");
     scaled_ = sum;
 }
 

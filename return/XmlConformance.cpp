@@ -93,6 +93,55 @@ constexpr std::string_view XmlBlanks = " \t\r\n";
 
 bool IsXmlBlank(char c) { return XmlBlanks.find(c) != std::string_view::npos; }
 
+void AppendUtf8(std::string& text, std::uint32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// An attribute value as the application reads it: its references
+// replaced by their characters and the blanks written as such made spaces.
+// The value has passed the check of its references.
+std::string ValueText(std::string_view raw)
+{
+    std::string text;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '&') {
+            text += IsXmlBlank(raw[i]) ? ' ' : raw[i];
+            continue;
+        }
+        const std::size_t end = raw.find(';', i);
+        const std::string_view body = raw.substr(i + 1, end - i - 1);
+        i = end;
+        if (body.front() == '#') {
+            const bool hex = body.size() > 1 && body[1] == 'x';
+            std::uint32_t c = 0;
+            for (char d : body.substr(hex ? 2 : 1))
+                c = c * (hex ? 16 : 10) + static_cast<std::uint32_t>(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
+            AppendUtf8(text, c);
+            continue;
+        }
+        constexpr std::pair<std::string_view, char> Predefined[] = {
+            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+        for (const auto& [name, character] : Predefined)
+            if (body == name) text += character;
+    }
+    return text;
+}
+
 // Walks a source the parser has accepted, for what a conforming parser
 // refuses besides. References are checked in text and in attribute values:
 // comments, character data sections and processing instructions hold none,
@@ -118,7 +167,7 @@ public:
             } else if (Starts("<?")) {
                 fault = ProcessingInstruction(i_ == start);
             } else if (Starts("<!")) {
-                fault = SkipDocumentType();
+                fault = DocumentType();
             } else if (Starts("</")) {
                 fault = EndTag();
             } else if (s_[i_] == '<') {
@@ -187,6 +236,15 @@ private:
         return SkipTo("?>");
     }
 
+    // The document type declaration stands once, before the root element.
+    std::optional<ConformanceFault> DocumentType()
+    {
+        if (rootSeen_) return ConformanceFault{i_, "Document type declaration after the root element"};
+        if (documentTypeSeen_) return ConformanceFault{i_, "More than one document type declaration"};
+        documentTypeSeen_ = true;
+        return SkipDocumentType();
+    }
+
     std::optional<ConformanceFault> SkipDocumentType()
     {
         int depth = 0;
@@ -235,6 +293,7 @@ private:
         struct Attribute {
             std::size_t at;
             std::string_view name;
+            std::string_view value; // as written, references unread
         };
         std::vector<Attribute> attributes;
         scopes_.push_back(declared_.size());
@@ -246,18 +305,26 @@ private:
                 i_ = std::min(s_.size(), i_ + (empty ? 2 : 1));
                 break;
             }
-            Attribute attribute{i_, {}};
+            Attribute attribute{i_, {}, {}};
             if (auto f = Name(attribute.name)) return f;
             for (const Attribute& before : attributes)
                 if (before.name == attribute.name)
                     return ConformanceFault{attribute.at, "Duplicate attribute '" + std::string(attribute.name) + "'"};
+            if (auto f = AttributeValue(attribute.value)) return f;
             attributes.push_back(attribute);
-            if (attribute.name.starts_with("xmlns:")) declared_.push_back(attribute.name.substr(6));
-            if (auto f = AttributeValue()) return f;
+            if (attribute.name.starts_with("xmlns:"))
+                declared_.push_back({attribute.name.substr(6), ValueText(attribute.value)});
         }
         if (auto f = PrefixFault(at + 1, element)) return f;
         for (const Attribute& attribute : attributes)
             if (auto f = PrefixFault(attribute.at, attribute.name)) return f;
+        // Two prefixes of one namespace make one attribute of two names.
+        for (std::size_t k = 0; k < attributes.size(); ++k)
+            for (std::size_t j = 0; j < k; ++j)
+                if (SameQualifiedName(attributes[j].name, attributes[k].name))
+                    return ConformanceFault{attributes[k].at, "Duplicate attribute '" + std::string(attributes[k].name) +
+                                                                  "', whose prefix names the namespace of '" +
+                                                                  std::string(attributes[j].name) + "'"};
         if (empty) {
             EndScope();
         } else {
@@ -266,18 +333,21 @@ private:
         return std::nullopt;
     }
 
-    // From the "=" after an attribute's name to past its closing quotation mark.
-    std::optional<ConformanceFault> AttributeValue()
+    // From the "=" after an attribute's name to past its closing quotation
+    // mark; the value is what stands between the marks.
+    std::optional<ConformanceFault> AttributeValue(std::string_view& value)
     {
         SkipBlanks();
         if (i_ < s_.size() && s_[i_] == '=') ++i_;
         SkipBlanks();
         if (i_ >= s_.size()) return std::nullopt;
         const char quote = s_[i_++];
+        const std::size_t start = i_;
         while (i_ < s_.size() && s_[i_] != quote) {
             if (s_[i_] == '<') return ConformanceFault{i_, "Unescaped '<' in an attribute value"};
             if (auto f = Character(true)) return f;
         }
+        value = s_.substr(start, i_ - start);
         ++i_;
         return std::nullopt;
     }
@@ -301,42 +371,45 @@ private:
         scopes_.pop_back();
     }
 
+    // The namespace of a prefix where the scanner stands, innermost
+    // declaration first; nullopt for one that no element declares.
+    std::optional<std::string> NamespaceOf(std::string_view prefix) const
+    {
+        if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
+        if (prefix == "xmlns") return "http://www.w3.org/2000/xmlns/";
+        for (auto declared = declared_.rbegin(); declared != declared_.rend(); ++declared)
+            if (declared->prefix == prefix) return declared->name;
+        return std::nullopt;
+    }
+
     std::optional<ConformanceFault> PrefixFault(std::size_t at, std::string_view name) const
     {
         const std::size_t colon = name.find(':');
-        if (colon == std::string_view::npos) return std::nullopt;
-        const std::string_view prefix = name.substr(0, colon);
-        if (prefix == "xml" || prefix == "xmlns" || std::find(declared_.begin(), declared_.end(), prefix) != declared_.end())
-            return std::nullopt;
-        return ConformanceFault{at, "Undeclared namespace prefix '" + std::string(prefix) + "'"};
+        if (colon == std::string_view::npos || NamespaceOf(name.substr(0, colon))) return std::nullopt;
+        return ConformanceFault{at, "Undeclared namespace prefix '" + std::string(name.substr(0, colon)) + "'"};
+    }
+
+    // Two prefixed names of one local name whose prefixes name one
+    // namespace; unprefixed names stand in no namespace.
+    bool SameQualifiedName(std::string_view a, std::string_view b) const
+    {
+        const std::size_t colonA = a.find(':'), colonB = b.find(':');
+        if (colonA == std::string_view::npos || colonB == std::string_view::npos) return false;
+        return a.substr(colonA) == b.substr(colonB) && NamespaceOf(a.substr(0, colonA)) == NamespaceOf(b.substr(0, colonB));
     }
 
     std::string_view s_;
     std::size_t i_ = 0;
     std::size_t depth_ = 0; // elements open at i_
     bool rootSeen_ = false;
-    std::vector<std::string_view> declared_; // the prefixes declared at i_, innermost last
+    bool documentTypeSeen_ = false;
+    struct Declared {
+        std::string_view prefix;
+        std::string name; // of the namespace
+    };
+    std::vector<Declared> declared_; // the prefixes declared at i_, innermost last
     std::vector<std::size_t> scopes_;        // for each open element, the size of declared_ before it
 };
-
-void AppendUtf8(std::string& text, std::uint32_t c)
-{
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A single-byte encoding the parser does not know: the names a declaration
 // gives it by, and the characters of its bytes 0x80 to 0xFF (the bytes below

@@ -38,9 +38,11 @@ std::optional<std::string> SingleByteAsUtf8(std::string_view source);
 // a character reference to one, an "&" that starts no reference, a
 // reference to an entity other than the five predefined ones; a second
 // root element, text outside the root element, an attribute given twice in
-// one tag, a "<" in an attribute value, "]]>" in text, "--" inside a
-// comment, an XML declaration after the start, a namespace prefix that no
-// enclosing element declares.
+// one tag (under one name, or under two prefixes of one namespace), a "<"
+// in an attribute value, "]]>" in text, "--" inside a comment, an XML
+// declaration after the start, a document type declaration after the root
+// element or a second one, a namespace prefix that no enclosing element
+// declares.
 std::optional<ConformanceFault> FindConformanceFault(std::string_view source);
 
 // Removes every text node that holds only white space, whether written as

@@ -54,6 +54,13 @@ const FormatEntry& EntryOf(Format format);
 // A text of a format's entry (its caption, suffix or file filter) as Qt text.
 inline QString EntryText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// The name of a file of the format for a report of the given name: the
+// name, the format's name ending and its extension ("ITR1 table.xml").
+inline QString FileNameOf(const QString& name, const FormatEntry& entry)
+{
+    return name + EntryText(entry.nameEnding) + QLatin1Char('.') + EntryText(entry.suffix);
+}
+
 // Writes the whole report in a format under path; formats that write a
 // picture per sheet or pictures beside a page write further files beside
 // it. Files appear under their names only when all of them are written, and

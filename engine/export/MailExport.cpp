@@ -13,12 +13,13 @@ namespace pelmora::engine::exports {
 
 namespace {
 
-// The report's name as a file name: no folder separators, never empty.
-QString AttachmentName(const PreparedReport& report, const FormatEntry& entry)
+// The name as a file name of the format (no folder separators, never
+// empty), as an export of the format is named.
+QString AttachmentName(QString name, const FormatEntry& entry)
 {
-    QString name = QString::fromStdString(report.name).replace(QRegularExpression(QStringLiteral("[/\\\\:]")), QStringLiteral("_"));
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:]")), QStringLiteral("_"));
     if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
-    return name + QLatin1Char('.') + EntryText(entry.suffix);
+    return FileNameOf(name, entry);
 }
 
 QByteArray MediaTypeOf(const QString& file, const FormatEntry& entry)
@@ -51,15 +52,17 @@ std::optional<MailProblem> ProblemOf(const MailRequest& mail)
     return std::nullopt;
 }
 
-OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const Progress& progress)
+OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const QString& name,
+                         const Progress& progress)
 {
     if (const std::optional<MailProblem> problem = ProblemOf(mail)) throw ExportError(problem->reason);
     MailContent content{mail.account.from.trimmed(), MailAddresses(mail.to), mail.subject, mail.message, {}};
     const QTemporaryDir folder;
     if (!folder.isValid()) throw ExportError(QStringLiteral("No temporary folder for the attachment: %1").arg(folder.errorString()));
     const FormatEntry& entry = EntryOf(mail.attachment);
+    const QString attachment = AttachmentName(name.isEmpty() ? QString::fromStdString(report.name) : name, entry);
     for (const QString& file :
-         ExportReport(report, mail.attachment, QDir(folder.path()).filePath(AttachmentName(report, entry)), mail.options, progress)) {
+         ExportReport(report, mail.attachment, QDir(folder.path()).filePath(attachment), mail.options, progress)) {
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly)) throw ExportError(QStringLiteral("The attachment %1 cannot be read.").arg(file));
         content.attachments.push_back({QFileInfo(file).fileName(), MediaTypeOf(file, entry), in.readAll()});

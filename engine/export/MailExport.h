@@ -45,10 +45,12 @@ struct OutgoingMail {
     QByteArray message; // MIME, with its attachments
 };
 
-// Exports the report in the attachment's format into a folder of its own
-// (the report's name as the file name) and puts every file written, with
-// the message, into one mail to the recipients. Throws ExportError with the
+// Exports the report in the attachment's format into a folder of its own,
+// under the file name an export of the format proposes for the name (the
+// report's name where it is empty), and puts every file written, with the
+// message, into one mail to the recipients. Throws ExportError with the
 // reason, the request's problem first.
-OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const Progress& progress = {});
+OutgoingMail ComposeMail(const PreparedReport& report, const MailRequest& mail, const QString& name = {},
+                         const Progress& progress = {});
 
 } // namespace pelmora::engine::exports

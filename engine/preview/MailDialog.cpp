@@ -1,5 +1,7 @@
 #include "engine/preview/MailDialog.h"
 
+#include "engine/preview/MailSending.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,7 +29,7 @@ MailDialog::MailDialog(const exports::MailRequest& start, QWidget* parent)
       password_(new QLineEdit(start.account.password, this)),
       remember_(new QCheckBox(QStringLiteral("Remember the password"), this)), problem_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Send by e-mail"));
+    setWindowTitle(QString::fromLatin1(SendByMailTitle));
     to_->setPlaceholderText(QStringLiteral("name@example.org; another@example.org"));
     for (const FormatEntry& entry : exports::Formats()) {
         format_->addItem(exports::EntryText(entry.caption), int(entry.format));
@@ -37,6 +39,8 @@ MailDialog::MailDialog(const exports::MailRequest& start, QWidget* parent)
     resolution_->setCurrentIndex(std::max(0, resolution_->findData(start.options.dotsPerInch)));
     port_->setRange(1, 65535);
     port_->setValue(start.account.port);
+    // Tab moves on to the next field, as in every field of a form.
+    message_->setTabChangesFocus(true);
     password_->setEchoMode(QLineEdit::Password);
     remember_->setChecked(start.account.rememberPassword);
     to_->setObjectName(QStringLiteral("to"));

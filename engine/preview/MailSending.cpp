@@ -27,7 +27,7 @@ bool SendWithProgress(QWidget* parent, const exports::OutgoingMail& mail)
     QProgressDialog box(QStringLiteral("Sending the message to %1...").arg(mail.to.join(QStringLiteral(", "))),
                         QStringLiteral("Cancel"), 0, 0, parent);
     box.setObjectName(QStringLiteral("mailProgress"));
-    box.setWindowTitle(QStringLiteral("Send by e-mail"));
+    box.setWindowTitle(QString::fromLatin1(SendByMailTitle));
     // Shown at once: from the first moment the window takes no command
     // that could start another request while this one waits.
     box.setWindowModality(Qt::WindowModal);

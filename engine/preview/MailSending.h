@@ -6,6 +6,9 @@ class QWidget;
 
 namespace pelmora::engine::preview {
 
+// The title of the mail's dialog and of the boxes that show its progress.
+inline constexpr const char* SendByMailTitle = "Send by e-mail";
+
 // Sends the message on a worker thread while a progress box with a Cancel
 // button stands over the parent, which keeps painting and serving its
 // events; returns when the transfer has ended. True when the server took

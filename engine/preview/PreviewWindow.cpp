@@ -9,9 +9,11 @@
 #include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/MailSending.h"
+#include "engine/preview/MessageBox.h"
 #include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
+#include "files/ShownText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +30,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -55,9 +56,10 @@ constexpr int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 // Progress shows for exports that take longer than this.
 constexpr int ProgressDelayMs = 400;
 
-// The titles of the error boxes: what failed.
+// The titles of the error boxes, what failed, and of the progress box of
+// dot-matrix printing (" failed" ends its error box's).
 const QString PageSetupFailed = QStringLiteral("Page setup failed");
-const QString DotMatrixFailed = QStringLiteral("Dot-matrix printing failed");
+const QString DotMatrixPrinting = QStringLiteral("Dot-matrix printing");
 const QString SettingsNotSaved = QStringLiteral("Settings not saved");
 const QString NoPrinterText = QStringLiteral(
     "No printer is set up.\nPrinters are set up in CUPS: in the desktop's printer settings, or in a browser at "
@@ -201,8 +203,12 @@ PreviewDialogs StandardPreviewDialogs()
                 QInputDialog::getMultiLineText(parent, QStringLiteral("Edit text"), QStringLiteral("Text:"), text, &ok);
             return ok ? std::optional(changed) : std::nullopt;
         },
-        [](QWidget* parent, const QString& title, const QString& text) { QMessageBox::critical(parent, title, text); },
-        [](QWidget* parent, const QString& text) { QMessageBox::information(parent, QStringLiteral("Preview"), text); },
+        [](QWidget* parent, const QString& title, const QString& text) {
+            ShowMessageBox(parent, QMessageBox::Critical, title, text);
+        },
+        [](QWidget* parent, const QString& text) {
+            ShowMessageBox(parent, QMessageBox::Information, QStringLiteral("Preview"), text);
+        },
         [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         exports::CupsPrinters,
         exports::PrintRaw,
@@ -515,15 +521,24 @@ void PreviewWindow::Print()
         printed = PrintSheets(printer, report_, first, last);
     }
     if (!printed)
-        dialogs_.showError(this, QStringLiteral("Printing failed"), QStringLiteral("The report could not be printed."));
+        ShowError(QStringLiteral("Printing failed"), QStringLiteral("The report could not be printed."));
 }
+
+void PreviewWindow::ShowError(const QString& title, const QString& text)
+{
+    dialogs_.showError(this, title, QString::fromStdString(ShownText(text.toStdString())));
+}
+
+void PreviewWindow::Inform(const QString& text) { dialogs_.inform(this, QString::fromStdString(ShownText(text.toStdString()))); }
 
 void PreviewWindow::ExportPdf() { Export(exports::Format::Pdf); }
 
-bool PreviewWindow::RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work)
+bool PreviewWindow::RunExport(const QString& title, const QString& failure,
+                              const std::function<void(const exports::Progress&)>& work)
 {
     QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, std::max(1, PageCount()), this);
     progress.setObjectName(QStringLiteral("exportProgress"));
+    progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ProgressDelayMs);
     progress.setValue(0);
@@ -544,8 +559,13 @@ bool PreviewWindow::RunExport(const QString& failure, const std::function<void(c
         reason = QStringLiteral("The export failed.");
     }
     progress.reset();
-    dialogs_.showError(this, failure, reason);
+    ShowError(failure, reason);
     return false;
+}
+
+QString PreviewWindow::ExportName() const
+{
+    return exportStart_.baseName.isEmpty() ? QString::fromStdString(report_.name) : exportStart_.baseName;
 }
 
 QString PreviewWindow::SuggestedExportFile(exports::Format format) const
@@ -556,10 +576,7 @@ QString PreviewWindow::SuggestedExportFile(exports::Format format) const
             folder = candidate;
             break;
         }
-    const QString name = exportStart_.baseName.isEmpty() ? QString::fromStdString(report_.name) : exportStart_.baseName;
-    const exports::FormatEntry& entry = exports::EntryOf(format);
-    return QDir(folder).filePath(name + exports::EntryText(entry.nameEnding) + QLatin1Char('.') +
-                                 exports::EntryText(entry.suffix));
+    return QDir(folder).filePath(exports::FileNameOf(ExportName(), exports::EntryOf(format)));
 }
 
 void PreviewWindow::Export(exports::Format format)
@@ -575,7 +592,8 @@ void PreviewWindow::Export(exports::Format format)
     if (chosen.isEmpty()) return;
     const QString path = WithFormatSuffix(chosen, entry);
     QStringList written;
-    const bool done = RunExport(QStringLiteral("Export to %1 failed").arg(exports::EntryText(entry.caption)),
+    const QString title = QStringLiteral("Export to %1").arg(exports::EntryText(entry.caption));
+    const bool done = RunExport(title, title + QStringLiteral(" failed"),
                                 [&](const exports::Progress& progress) {
                                     written = exports::ExportReport(report_, format, path, options, progress);
                                 });
@@ -583,13 +601,13 @@ void PreviewWindow::Export(exports::Format format)
     if (const QString failure =
             exports::EngineSettings(dialogs_.settingsFile).SaveExportFolder(QFileInfo(path).absolutePath());
         !failure.isEmpty())
-        dialogs_.showError(this, SettingsNotSaved, failure);
+        ShowError(SettingsNotSaved, failure);
     if (entry.picturePerSheet) {
-        dialogs_.inform(this, PicturesWritten(written));
+        Inform(PicturesWritten(written));
         return;
     }
     if (entry.opensAfterExport && dialogs_.openFile(written.front())) return;
-    dialogs_.inform(this, FileWritten(written.front(), entry.opensAfterExport));
+    Inform(FileWritten(written.front(), entry.opensAfterExport));
 }
 
 void PreviewWindow::SendByMail()
@@ -606,8 +624,8 @@ void PreviewWindow::SendByMail()
         }
         unsentMail_.reset();
         if (const QString failure = settings.SaveMail({mail->account, mail->attachment}); !failure.isEmpty())
-            dialogs_.showError(this, SettingsNotSaved, failure);
-        dialogs_.inform(this, QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
+            ShowError(SettingsNotSaved, failure);
+        Inform(QStringLiteral("The message was sent to %1.").arg(mail->to.trimmed()));
         return;
     }
 }
@@ -616,12 +634,14 @@ bool PreviewWindow::Send(const exports::MailRequest& mail)
 {
     const QString failed = QStringLiteral("E-mail not sent");
     exports::OutgoingMail outgoing;
-    if (!RunExport(failed, [&](const exports::Progress& progress) { outgoing = exports::ComposeMail(report_, mail, progress); }))
+    if (!RunExport(QString::fromLatin1(SendByMailTitle), failed, [&](const exports::Progress& progress) {
+            outgoing = exports::ComposeMail(report_, mail, ExportName(), progress);
+        }))
         return false;
     try {
         return SendWithProgress(this, outgoing); // false: cancelled
     } catch (const std::exception& error) {
-        dialogs_.showError(this, failed, QString::fromStdString(error.what()));
+        ShowError(failed, QString::fromStdString(error.what()));
         return false;
     }
 }
@@ -631,14 +651,14 @@ void PreviewWindow::PrintOnDotMatrix()
     exports::EngineSettings settings(dialogs_.settingsFile);
     const QStringList printers = dialogs_.printers();
     if (printers.isEmpty()) {
-        dialogs_.showError(this, DotMatrixFailed, NoPrinterText);
+        ShowError(DotMatrixPrinting + QStringLiteral(" failed"), NoPrinterText);
         return;
     }
     const std::optional<QString> printer = dialogs_.choosePrinter(this, printers, settings.DotMatrixPrinter());
     if (!printer) return;
     if (const QString failure = settings.SaveDotMatrixPrinter(*printer); !failure.isEmpty())
-        dialogs_.showError(this, SettingsNotSaved, failure);
-    RunExport(DotMatrixFailed, [&](const exports::Progress& progress) {
+        ShowError(SettingsNotSaved, failure);
+    RunExport(DotMatrixPrinting, DotMatrixPrinting + QStringLiteral(" failed"), [&](const exports::Progress& progress) {
         dialogs_.printRaw(*printer, QString::fromStdString(report_.name), exports::DotMatrixJob(report_, progress));
     });
 }
@@ -697,9 +717,9 @@ bool PreviewWindow::ApplyPageSetup(const PageSetup& setup)
         GoToPage(std::min(page, PageCount()));
         return true;
     } catch (const ReportError& error) {
-        dialogs_.showError(this, PageSetupFailed, ReportErrorText(error));
+        ShowError(PageSetupFailed, ReportErrorText(error));
     } catch (const std::exception& error) {
-        dialogs_.showError(this, PageSetupFailed, QString::fromStdString(error.what()));
+        ShowError(PageSetupFailed, QString::fromStdString(error.what()));
     }
     return false;
 }

@@ -76,7 +76,7 @@ public:
     // The file the exports' file dialogs start with.
     void SetExportStart(ExportStart start) { exportStart_ = std::move(start); }
     // The folder last exported to, else the suggested one, else the home
-    // folder; the suggested name, else the report's; the format's extension.
+    // folder; the export's name, ended as FileNameOf ends it.
     QString SuggestedExportFile(exports::Format format) const;
 
     void Print();
@@ -88,10 +88,11 @@ public:
     // export, opens a PDF or RTF afterwards, names the file or the pictures
     // written where it opens none and shows a failure with its reason.
     void Export(exports::Format format);
-    // Sends the report behind a progress box that can cancel the send, and
-    // says so once it has gone; the account is kept once a message has gone
-    // through it. After a failed or cancelled send the dialog comes back
-    // with what was typed, the password only where it is to be remembered.
+    // Sends the report, its attachment named as its export's file, behind
+    // a progress box that can cancel the send, and says so once it has
+    // gone; the account is kept once a message has gone through it. After a
+    // failed or cancelled send the dialog comes back with what was typed,
+    // the password only where it is to be remembered.
     void SendByMail();
     void PrintOnDotMatrix();
     void ZoomIn();
@@ -134,13 +135,20 @@ private:
     void BuildZoomBox(QToolBar* bar);
     void ShowZoom(double zoom);
     void BuildExportMenu(QToolBar* bar);
-    // Runs an export with a progress dialog whose Cancel stops it between
-    // sheets; false when it was cancelled or failed (the reason shown under
-    // the title failure).
-    bool RunExport(const QString& failure, const std::function<void(const exports::Progress&)>& work);
+    // Runs an export with a progress dialog, its title saying what is
+    // exported, whose Cancel stops it between sheets; false when it was
+    // cancelled or failed (the reason shown under the title failure).
+    bool RunExport(const QString& title, const QString& failure,
+                   const std::function<void(const exports::Progress&)>& work);
     // Composes and sends the message; false when that failed (the reason
     // shown) or was cancelled.
     bool Send(const exports::MailRequest& mail);
+    // The error and information boxes, their texts with control characters
+    // escaped: a file name or a value of the report can colour nothing.
+    void ShowError(const QString& title, const QString& text);
+    void Inform(const QString& text);
+    // The name of the exports' files: the suggested one, else the report's.
+    QString ExportName() const;
     bool InEditBox() const;
     void ShowReport();
     void OnSheetChanged(int sheet);

@@ -1,6 +1,8 @@
 // The exact decimal sum at the ends of its range: 20 whole digits and 18
-// decimals a text, sums as far as 2^127 units of 10^-18 either way. The
-// sanitizer build of the core tests runs these too.
+// decimals a text (a number beyond them is refused as too large or as
+// having too many decimals, never as no number), sums as far as 2^127
+// units of 10^-18 either way. The sanitizer build of the core tests runs
+// these too.
 
 #include "base/PelmoraError.h"
 #include "extraction/DecimalTotal.h"
@@ -46,7 +48,10 @@ TEST(DecimalTotal, SumsToTheEndsOfItsRangeExactlyAndRefusesThemBeyond)
         {{"100000000000000000000x"}, "'100000000000000000000x' is not a valid floating point value"},
         {{"1.5.5"}, "'1.5.5' is not a valid floating point value"},
         {{"0.000000000000000001"}, "0.000000000000000001"},
-        {{"0.0000000000000000001"}, "'0.0000000000000000001' is not a valid floating point value"},
+        {{"0.0000000000000000001"}, "'0.0000000000000000001' has too many decimals to add"},
+        {{"-97.5000000000000000001"}, "'-97.5000000000000000001' has too many decimals to add"},
+        {{"1.5", "0.1234567890123456789000"}, "'0.1234567890123456789000' has too many decimals to add"},
+        {{"0.0000000000000000001x"}, "'0.0000000000000000001x' is not a valid floating point value"},
         {{"2.5000000000000000000000"}, "2.5"},
         {{"-9223372036854775808", "-9223372036854775808"}, "-18446744073709551616"},
         {{"9223372036854775807", "0.5"}, "9223372036854775807.5"},

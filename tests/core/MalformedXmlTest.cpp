@@ -110,6 +110,12 @@ TEST_F(MalformedXml, AFileThatIsNotWellFormedIsRefusedAtItsFault)
         {"<R><ITRForm:F/></R>", "Undeclared namespace prefix 'ITRForm'\nLine: 1\n<R><ITRForm:F/></R>"},
         {"<R ITRForm:a=\"1\"/>", "Undeclared namespace prefix 'ITRForm'\nLine: 1\n<R ITRForm:a=\"1\"/>"},
         {"<R><A xmlns:p=\"urn:p\"/><p:B/></R>", "Undeclared namespace prefix 'p'\nLine: 1\n<R><A xmlns:p=\"urn:p\"/><p:B/></R>"},
+        {"<R/>\n<!DOCTYPE R>", "Document type declaration after the root element\nLine: 2\n<!DOCTYPE R>"},
+        {"<!DOCTYPE R>\n<!DOCTYPE R>\n<R/>", "More than one document type declaration\nLine: 2\n<!DOCTYPE R>"},
+        {"<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\"2\"/>",
+         "Duplicate attribute 'q:x', whose prefix names the namespace of 'p:x'\nLine: 1\n<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\""},
+        {"<a xmlns:p=\"u&amp;v\">\n<b xmlns:q=\"&#117;&#x26;v\" q:x=\"2\" p:x=\"1\"/></a>",
+         "Duplicate attribute 'p:x', whose prefix names the namespace of 'q:x'\nLine: 2\n<b xmlns:q=\"&#117;&#x26;v\" q:x=\"2\" p:x=\""},
     };
     ASSERT_EQ(Browse(ReturnWithName("Kept")), "");
     for (const auto& c : cases) {
@@ -131,6 +137,9 @@ TEST_F(MalformedXml, AWellFormedFileStillReads)
              "<R " + declared + " xml:lang=\"en\" a=\"x > y\" b='\"'>" + body + "</R>",
              "<R><F xmlns:ITRForm=\"urn:itr\">" + body.substr(3) + "</R>",
              "<ITRForm:R " + declared + ">" + body + "</ITRForm:R>",
+             "<R " + declared + " xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" p:a=\"1\" q:a=\"2\" a=\"3\">" + body + "</R>",
+             "<R " + declared + " xmlns:p=\"urn:p\" p:a=\"1\"><F xmlns:p=\"urn:other\" xmlns:q=\"urn:p\" p:a=\"1\" q:a=\"2\">" +
+                 body.substr(3) + "</R>",
          }) {
         EXPECT_EQ(Browse(source), "") << source;
         EXPECT_EQ(ReadName(), "a]]b > c - d") << source;

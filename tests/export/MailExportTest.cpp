@@ -84,6 +84,7 @@ TEST(MailExport, AttachesEveryFileOfTheChosenFormat)
         {Format::Html, 1, {{"Acknowledgement.html", "text/html"}, {"Acknowledgement-picture-1.png", "image/png"}}},
         {Format::Jpeg, 0, {{"Arrangements-1.jpg", "image/jpeg"}, {"Arrangements-2.jpg", "image/jpeg"}}},
         {Format::Ods, 0, {{"Arrangements.ods", "application/vnd.oasis.opendocument.spreadsheet"}}},
+        {Format::ExcelXml, 1, {{"Acknowledgement table.xml", "application/xml"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(EntryOf(c.format).caption));

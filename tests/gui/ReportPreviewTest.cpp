@@ -22,7 +22,8 @@ using test::SamplePath;
 using test::TempFolder;
 
 // The window whose requests open the real preview, with the layouts of a
-// folder of the test's own: it holds the acknowledgement's layouts only.
+// folder of the test's own (or of a folder of that name in it): it holds
+// the acknowledgement's layouts only.
 struct WindowWithPreview {
     TempFolder dataFolder;
     TempFolder layouts;
@@ -31,16 +32,18 @@ struct WindowWithPreview {
     std::vector<QString> windowErrors;
     std::unique_ptr<MainWindow> window;
 
-    WindowWithPreview()
+    explicit WindowWithPreview(const std::string& layoutsFolder = {})
     {
+        const std::filesystem::path folder = layouts.Path() / layoutsFolder;
+        std::filesystem::create_directories(folder);
         for (const char* file :
              {"Acknowledgement.xml", "Acknowledgement-2010.xml", "AcknowledgementParts.xml", "Courtesy.xml", "emblem.png"})
             QFile::copy(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file)),
-                        QDir(QString::fromStdString(layouts.Path().string())).filePath(QString::fromLatin1(file)));
+                        QDir(QString::fromStdString(folder.string())).filePath(QString::fromLatin1(file)));
         SessionSettings settings{dataFolder.WithSeparator(),
                                PreviewShower([this] { return static_cast<QWidget*>(window.get()); },
                                              [this] { return window->Session().PathField(); },
-                                             QString::fromStdString(layouts.Path().string()),
+                                             QString::fromStdString(folder.string()),
                                              [this](QWidget*, const QString& text) {
                                                  errorBoxes.push_back(text);
                                                  busyOverErrorBoxes.push_back(QGuiApplication::overrideCursor() != nullptr);
@@ -131,6 +134,12 @@ TEST(ReportPreview, AReportThatCannotBePreparedShowsTheEnginesErrorBoxAndTheWind
     EXPECT_EQ(w.busyOverErrorBoxes, std::vector<bool>{false});
     EXPECT_TRUE(w.windowErrors.empty());
     EXPECT_TRUE(w.window->AcknowledgementButton()->isEnabled());
+
+    // A folder name with control characters shows them escaped.
+    WindowWithPreview odd("lay\x01\x1b[31mouts");
+    odd.window->FormButton()->click();
+    ASSERT_EQ(odd.errorBoxes.size(), 1u);
+    EXPECT_TRUE(odd.errorBoxes[0].endsWith(QStringLiteral("/lay\\x01\\x1b[31mouts."))) << odd.errorBoxes[0].toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -22,14 +23,18 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -165,27 +170,55 @@ TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
                                                            .arg(QString::fromStdString(folder.Path().string()))});
 }
 
-TEST(PreviewExport, CancelStopsALongPictureExportBetweenSheetsAndLeavesNoFile)
+// The progress box says in its title what is exported.
+TEST(PreviewExport, CancelStopsALongExportBetweenSheetsAndLeavesNoFile)
 {
-    for (const Format format : {Format::Tiff, Format::Gif}) { // one file; a file per sheet
-        SCOPED_TRACE(std::string(engine::exports::EntryOf(format).caption));
+    const struct {
+        const char* title;
+        std::function<void(Preview&, const TempFolder&)> start;
+    } cases[] = {
+        {"Export to TIFF image", // one file
+         [](Preview& p, const TempFolder& folder) {
+             p.answers.exportPath = PathIn(folder, "report");
+             p.window->Export(Format::Tiff);
+         }},
+        {"Export to GIF image", // a file per sheet
+         [](Preview& p, const TempFolder& folder) {
+             p.answers.exportPath = PathIn(folder, "report");
+             p.window->Export(Format::Gif);
+         }},
+        {"Send by e-mail", // the attachment; nothing is sent
+         [](Preview& p, const TempFolder&) {
+             engine::exports::MailRequest mail;
+             mail.to = QStringLiteral("ca@example.org");
+             mail.attachment = Format::Tiff;
+             mail.options.dotsPerInch = 300;
+             mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), 25, {}, {}, false};
+             p.answers.mail = mail;
+             p.window->SendByMail();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
         TempFolder folder;
         Preview p({}, 10 * ThreeSheetsOfPayments);
         p.answers.resolution = 300;
-        p.answers.exportPath = PathIn(folder, "report");
         // The progress box is cancelled as soon as it shows.
         std::optional<int> doneWhenCancelled;
+        QString title;
         QTimer ticker;
         ticker.setInterval(10);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             auto* box = p.window->findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
             if (!box || !box->isVisible() || doneWhenCancelled) return;
             doneWhenCancelled = box->value();
+            title = box->windowTitle();
             QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
         });
         ticker.start();
-        p.window->Export(format);
+        c.start(p, folder);
         ASSERT_TRUE(doneWhenCancelled) << "no progress box";
+        EXPECT_EQ(title, QString::fromLatin1(c.title));
         EXPECT_LT(*doneWhenCancelled + 1, p.window->PageCount());
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
         EXPECT_TRUE(p.answers.errors.empty());
@@ -276,6 +309,63 @@ TEST(PreviewExport, AnErrorBoxSaysInItsTitleWhatFailedAndInItsTextWhy)
         EXPECT_EQ(p.answers.errorTitles, std::vector<QString>{QString::fromLatin1(c.title)});
         ASSERT_EQ(p.answers.errors.size(), 1u);
         EXPECT_TRUE(p.answers.errors[0].contains(QString::fromLatin1(c.why))) << p.answers.errors[0].toStdString();
+    }
+}
+
+// A name the user chose, or the folder of the return, can hold control
+// characters; the boxes show them escaped.
+TEST(PreviewExport, TheBoxesShowTheControlCharactersOfAFileNameEscaped)
+{
+    const std::string odd = "a\x01\x1b[31m";
+    const QString shown = QStringLiteral("a\\x01\\x1b[31m");
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / odd);
+    const QString there = QString::fromStdString((folder.Path() / odd).string());
+    const QString escapedThere = QString::fromStdString(folder.Path().string()) + QLatin1Char('/') + shown;
+    const struct {
+        Format format;
+        QString path;
+        std::vector<QString> errors;
+        std::vector<QString> informed;
+    } cases[] = {
+        {Format::Xlsx, QStringLiteral("/nonexistent/") + QString::fromStdString(odd) + QStringLiteral("/report.xlsx"),
+         {QStringLiteral("Unable to write to /nonexistent/") + shown + QStringLiteral("/report.xlsx: No such folder")}, {}},
+        {Format::Text, there + QStringLiteral("/report.txt"), {},
+         {QStringLiteral("The report was written to\n") + escapedThere + QStringLiteral("/report.txt")}},
+        {Format::Jpeg, there + QStringLiteral("/report.jpg"), {},
+         {QStringLiteral("The 3 pages were written as report-1.jpg to report-3.jpg in the folder\n") + escapedThere}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(engine::exports::EntryOf(c.format).caption));
+        Preview p;
+        p.answers.resolution = 96;
+        p.answers.exportPath = c.path;
+        p.window->Export(c.format);
+        EXPECT_EQ(p.answers.errors, c.errors);
+        EXPECT_EQ(p.answers.informed, c.informed);
+    }
+}
+
+// The boxes show their texts as they stand, never as markup.
+TEST(PreviewExport, TheStandardBoxesShowTheirTextsAsTheyStand)
+{
+    const engine::preview::PreviewDialogs dialogs = engine::preview::StandardPreviewDialogs();
+    const QString text = QStringLiteral("Unable to write to /tmp/<b>bold</b>/<img src=\"x.png\">.pdf");
+    const std::function<void()> boxes[] = {
+        [&] { dialogs.showError(nullptr, QStringLiteral("Export failed"), text); },
+        [&] { dialogs.inform(nullptr, text); },
+    };
+    for (const auto& show : boxes) {
+        std::optional<Qt::TextFormat> format;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            format = box->textFormat();
+            EXPECT_EQ(box->text(), text);
+            box->close();
+        });
+        show();
+        EXPECT_EQ(format, Qt::PlainText);
     }
 }
 
@@ -385,6 +475,37 @@ int ClosedPort()
     return ntohs(address.sin_port);
 }
 
+// The attachment bears the name of the file its format's export proposes.
+TEST(PreviewExport, TheAttachmentIsNamedAsTheExportedFileIs)
+{
+    const struct {
+        Format format;
+        const char* baseName; // the one the preview is given; empty: none
+        const char* name;
+    } cases[] = {
+        {Format::Pdf, "", "Arrangements.pdf"},
+        {Format::ExcelXml, "", "Arrangements table.xml"},
+        {Format::Pdf, "ITR1 ABCPI1234K 2009-10", "ITR1 ABCPI1234K 2009-10.pdf"},
+        {Format::ExcelXml, "ITR1 ABCPI1234K 2009-10", "ITR1 ABCPI1234K 2009-10 table.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpSink sink;
+        Preview p;
+        p.window->SetExportStart({{}, QString::fromLatin1(c.baseName)});
+        engine::exports::MailRequest mail;
+        mail.to = QStringLiteral("ca@example.org");
+        mail.attachment = c.format;
+        mail.account = {QStringLiteral("filer@example.org"), QStringLiteral("127.0.0.1"), sink.Port(), {}, {}, false};
+        p.answers.mail = mail;
+        p.window->SendByMail();
+        const std::string data = sink.Received().data;
+        EXPECT_TRUE(p.answers.errors.empty());
+        EXPECT_EQ(QFileInfo(p.window->SuggestedExportFile(c.format)).fileName().toStdString(), c.name);
+        EXPECT_NE(data.find("filename=\"" + std::string(c.name) + "\""), std::string::npos) << data.substr(0, 2000);
+    }
+}
+
 TEST(PreviewExport, AMailThatWasNotSentBringsTheDialogBackWithWhatWasTypedThePasswordOnlyWhereItIsRemembered)
 {
     const struct {
@@ -454,6 +575,30 @@ TEST(PreviewExport, TheMailDialogStartsFromTheKeptSettings)
     EXPECT_EQ(request.account.password, QStringLiteral("pw"));
     combos[0]->setCurrentIndex(0); // PDF
     EXPECT_FALSE(combos[1]->isEnabled());
+}
+
+// Tab moves on from every field, the message's too, and Shift+Tab back.
+TEST(PreviewExport, TabMovesThroughTheMailDialogsFieldsTheMessageIncluded)
+{
+    engine::preview::MailDialog dialog(engine::exports::NewMailRequest({}, QStringLiteral("Acknowledgement")));
+    dialog.open();
+    auto* to = dialog.findChild<QLineEdit*>(QStringLiteral("to"));
+    auto* message = dialog.findChild<QPlainTextEdit*>();
+    ASSERT_NE(message, nullptr);
+    const QWidget* attachment = dialog.findChildren<QComboBox*>().value(0);
+    to->setFocus();
+    QTest::keyClick(to, Qt::Key_Tab);    // to the subject
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(dialog.focusWidget(), message);
+    QTest::keyClicks(message, QStringLiteral("Dear Sir,"));
+    QTest::keyClick(message, Qt::Key_Tab);
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Dear Sir,"));
+    EXPECT_EQ(dialog.focusWidget(), attachment);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog.focusWidget(), message);
+    QTest::keyClick(message, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Dear Sir,"));
+    EXPECT_NE(dialog.focusWidget(), message);
 }
 
 TEST(PreviewExport, TheMailDialogSendsOnlyWhatCanBeSentAndElseNamesTheFieldAtFault)

@@ -18,12 +18,12 @@
 // copied and read, so that runs side by side each print their own return.
 
 #include "base/Branding.h"
-#include "base/ShownText.h"
 #include "engine/Errors.h"
 #include "engine/ReportFiles.h"
 #include "engine/export/PdfExport.h"
 #include "files/AtomicFile.h"
 #include "files/PendingFiles.h"
+#include "files/ShownText.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
 #include "store/DataFileStore.h"
