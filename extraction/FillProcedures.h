@@ -58,6 +58,7 @@ void FillScheduleSTT(Extraction& x);
 void FillAnnexureNOB(Extraction& x);
 void FillAnnexureHP(Extraction& x);
 void FillAnnexure80G(Extraction& x);
+void FillAnnexure10A(Extraction& x);
 
 // Fringe benefits, MAT, MAT credit and dividend distribution tax.
 void FillScheduleFBI(Extraction& x);

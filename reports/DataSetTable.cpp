@@ -47,6 +47,10 @@ constexpr DataSetRow Rows[] = {
     {"dsAnnexure_NOB",      entries, "ANNEXURE-NOB",        {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_HP",       entries, "ANNEXURE-HP",         {2, 3, 4, 5, 6},       {2, 3, 4, 5, 6}},
     {"dsAnnexure_80G",      entries, "ANNEXURE-80G",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10A",      entries, "ANNEXURE-10A",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10AA",     entries, "ANNEXURE-10AA",       {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10B",      entries, "ANNEXURE-10B",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10BA",     entries, "ANNEXURE-10BA",       {4, 5, 6},             {4, 5, 6}},
 };
 
 } // namespace
