@@ -46,6 +46,7 @@ constexpr DataSetRow Rows[] = {
     {"dsSchedule_PNL1",     list,   "PNLDTL-",              none,                  {4, 5, 6}},
     {"dsAnnexure_NOB",      entries, "ANNEXURE-NOB",        {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_HP",       entries, "ANNEXURE-HP",         {2, 3, 4, 5, 6},       {2, 3, 4, 5, 6}},
+    {"dsAnnexure_S",        entries, "ANNEXURE-S",          {2, 3, 4, 5, 6},       {2, 3, 4, 5, 6}},
     {"dsAnnexure_80G",      entries, "ANNEXURE-80G",        {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_10A",      entries, "ANNEXURE-10A",        {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_10AA",     entries, "ANNEXURE-10AA",       {4, 5, 6},             {4, 5, 6}},
