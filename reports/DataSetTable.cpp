@@ -52,6 +52,7 @@ constexpr DataSetRow Rows[] = {
     {"dsAnnexure_10AA",     entries, "ANNEXURE-10AA",       {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_10B",      entries, "ANNEXURE-10B",        {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_10BA",     entries, "ANNEXURE-10BA",       {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_DDT",      entries, "ANNEXURE-DDT",        {4, 5, 6},             {4, 5, 6}},
 };
 
 } // namespace

@@ -49,10 +49,11 @@ void AddEntries(pugi::xml_node parent, const std::string& name, int count,
 
 // The sample with employers (not on ITR-5 and ITR-6), properties, donees
 // and (on the business returns) activities, each with three trade names, up
-// to the counts given, and the first list of undertakings of each schedule
-// of undertakings up to undertakings.
+// to the counts given, the first list of undertakings of each schedule of
+// undertakings up to undertakings and (on ITR-6) the declarations of
+// dividend up to declarations.
 std::string WithEntriesBeyondThePlaces(const std::string& sample, int employers, int properties, int donees,
-                                       int activities, int undertakings)
+                                       int activities, int undertakings, int declarations)
 {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(ReadText(SamplePath(sample)).c_str()));
@@ -92,6 +93,10 @@ std::string WithEntriesBeyondThePlaces(const std::string& sample, int employers,
                 name.text().set(("ANNEXURE TRADE " + std::to_string(k) + " NAME " + std::to_string(++j)).c_str());
         });
     }
+    if (declarations > 0)
+        AddEntries(Find(doc, "ScheduleDDT"), "DDT", declarations, [](int k, pugi::xml_node d) {
+            SetText(d, "AmtAnyDividDeclarOrPaid", std::to_string(960000 + k));
+        });
     for (const char* schedule : {"Schedule10A", "Schedule10AA", "Schedule10B", "Schedule10BA"})
         if (undertakings > 0)
             AddEntries(Find(Find(doc, schedule), "DedFromUndertaking").parent(), "DedFromUndertaking", undertakings,
@@ -106,38 +111,39 @@ const std::map<std::string, std::string> AnnexureSchedules = {
     {"ANNEXURE-NOB", "Nature of business"}, {"ANNEXURE-S", "Schedule-S"},       {"ANNEXURE-HP", "Schedule-HP"},
     {"ANNEXURE-80G", "Schedule-80G"},
     {"ANNEXURE-10A", "Schedule-10A"},       {"ANNEXURE-10AA", "Schedule-10AA"}, {"ANNEXURE-10B", "Schedule-10B"},
-    {"ANNEXURE-10BA", "Schedule-10BA"},
+    {"ANNEXURE-10BA", "Schedule-10BA"},     {"ANNEXURE-DDT", "Schedule-DDT"},
 };
 
 TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
 {
     const struct {
         const char* sample;
-        int employers, properties, donees, activities, undertakings;
+        int employers, properties, donees, activities, undertakings, declarations;
         std::size_t annexures;
         std::vector<std::string> notes; // the schedules' foot lines
     } cases[] = {
-        {"ITR2-2009.xml", 3, 4, 0, 0, 0, 2,
+        {"ITR2-2009.xml", 3, 4, 0, 0, 0, 0, 2,
          {"Employers 2 to 3: see the annexure", "Properties 3 to 4: see the annexure"}},
-        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}},
-        {"ITR4-2008.xml", 3, 5, 4, 5, 7, 8,
+        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}},
+        {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 8,
          {"Employers 2 to 3: see the annexure", "Activities 4 to 5: see the annexure",
           "Properties 4 to 5: see the annexure", "Donee 4: see the annexure", "Donees 6 to 7: see the annexure",
           "Undertakings 6 to 7 of item 1: see the annexure",
           "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"}},
-        {"ITR5-2010.xml", 0, 4, 4, 4, 8, 7,
+        {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 7,
          {"Activity 4: see the annexure", "Property 4: see the annexure",
           "Undertakings 6 to 8 of item 1: see the annexure", "Undertakings 4 to 8: see the annexure",
           "Undertakings 6 to 8: see the annexure"}},
-        {"ITR6-2009.xml", 0, 6, 5, 5, 6, 7,
-         {"Properties 4 to 6: see the annexure", "Donees 4 to 5: see the annexure",
+        {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 8,
+         {"Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure", "Donees 4 to 5: see the annexure",
           "Undertaking 6 of item 1: see the annexure", "Undertakings 4 to 6: see the annexure",
           "Undertaking 6: see the annexure"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintReturnText(
-            WithEntriesBeyondThePlaces(c.sample, c.employers, c.properties, c.donees, c.activities, c.undertakings));
+            WithEntriesBeyondThePlaces(c.sample, c.employers, c.properties, c.donees, c.activities, c.undertakings,
+                                       c.declarations));
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
         std::vector<std::string> annexures;
         std::size_t first = r.report.sheets.size(); // the first annexure's sheet
