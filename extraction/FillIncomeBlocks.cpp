@@ -124,7 +124,8 @@ void FillAnnexureS(Extraction& x)
     for (int e = 2; e <= count; ++e) {
         const std::string n = std::to_string(e);
         auto value = [&](const KeyRow& row) {
-            return ApplyRule(row.rule, ReadPath(employers[std::size_t(e - 1)], std::string_view(row.source).substr(Below.size())));
+            const std::string_view path = std::string_view(row.source).substr(Below.size());
+            return ApplyRule(row.rule, ReadPath(employers[std::size_t(e - 1)], path));
         };
         std::string employer;
         for (const KeyRow& row : Salary) {

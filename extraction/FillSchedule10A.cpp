@@ -59,7 +59,8 @@ constexpr UndertakingSchedule UndertakingSchedules[] = {
 // hold each undertaking one level deeper.
 XmlNode UndertakingsOf(const Extraction& x, XmlNode schedule, const UndertakingList& list)
 {
-    return FindPath(schedule, std::string(list.category) + (x.FormNo() == 4 ? "/DedUs10Detail/Undertaking" : "/DedUs10Detail"));
+    const char* below = x.FormNo() == 4 ? "/DedUs10Detail/Undertaking" : "/DedUs10Detail";
+    return FindPath(schedule, std::string(list.category) + below);
 }
 
 // A group of donations: its element below Schedule80G, the element of each

@@ -148,8 +148,9 @@ TEST(Schedule10A, UndertakingsBeyondTheirListsPlacesStandInTheAnnexureOfTheirSch
 // file, the other annexures included.
 TEST(Schedule10A, TheAnnexuresOfTheUndertakingsFollowEveryOtherSection)
 {
-    const std::string overflowing = Element("Schedule10BA", Category(5, "DeductHandWoodArt", {"1", "2", "3", "4", "5", "6"}))
-                                    + Element("Schedule10AA", Category(5, "DeductSEZ", {"1", "2", "3", "4"}));
+    const std::string overflowing =
+        Element("Schedule10BA", Category(5, "DeductHandWoodArt", {"1", "2", "3", "4", "5", "6"}))
+        + Element("Schedule10AA", Category(5, "DeductSEZ", {"1", "2", "3", "4"}));
     std::vector<std::string> sections = test::RunDriver(ReturnOf(5, overflowing), 5, 2010).Sections();
     ASSERT_GE(sections.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(sections.end() - 2, sections.end()),

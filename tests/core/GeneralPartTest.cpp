@@ -274,7 +274,8 @@ TEST(GeneralPart, NatureOfBusinessKeepsEveryTradeNameOfAnActivity)
             for (const std::string& name : c.names) trade += Element(leaf, name);
             // A name of the other form's element is not this form's.
             trade += Element(form == 4 ? "TradeNameOrDescription" : "TradeName", "OTHER");
-            const std::string gen2 = Element("NatOfBus", Element("Business", Element("Code", "0401") + Element("Trade", trade)));
+            const std::string gen2 =
+                Element("NatOfBus", Element("Business", Element("Code", "0401") + Element("Trade", trade)));
             const test::FillRun run = FillGeneral(ReturnOfForm(form, "", gen2), form);
             EXPECT_EQ(run.Value(Gen, "nob_TradeName1"), c.printed) << form << " " << trade;
             EXPECT_EQ(run.Value(Gen, "nob_Description1"), c.printed) << form << " " << trade;

@@ -12,11 +12,11 @@ using test::RunFills;
 
 std::string Employer(const std::string& name, const std::string& city, const std::string& income)
 {
+    const std::string address = Element("AddrDetail", "1 MG ROAD") + Element("CityOrTownOrDistrict", city)
+                                + Element("StateCode", "19") + Element("PinCode", "400001");
+    const std::string amounts = Element("Salary", "100") + Element("IncomeFromSalary", income);
     return Element("Salaries", Element("NameOfEmployer", name) + Element("PANofEmployer", "AAACE1234F")
-                                   + Element("AddressDetail", Element("AddrDetail", "1 MG ROAD")
-                                                                  + Element("CityOrTownOrDistrict", city)
-                                                                  + Element("StateCode", "19") + Element("PinCode", "400001"))
-                                   + Element("Salarys", Element("Salary", "100") + Element("IncomeFromSalary", income)));
+                                   + Element("AddressDetail", address) + Element("Salarys", amounts));
 }
 
 // The one place of Schedule-S holds the first employer; those after it stand

@@ -135,7 +135,8 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
           "Undertakings 6 to 8 of item 1: see the annexure", "Undertakings 4 to 8: see the annexure",
           "Undertakings 6 to 8: see the annexure"}},
         {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 8,
-         {"Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure", "Donees 4 to 5: see the annexure",
+         {"Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure",
+          "Donees 4 to 5: see the annexure",
           "Undertaking 6 of item 1: see the annexure", "Undertakings 4 to 6: see the annexure",
           "Undertaking 6: see the annexure"}},
     };
@@ -150,7 +151,8 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
         for (const std::string& section : DataFileOf(r.data.Text()).Sections()) {
             if (!section.starts_with("ANNEXURE-")) continue;
             annexures.push_back(section);
-            const std::string title = AnnexureSchedules.at(section) + " (continued): " + r.data.Read(section, "Entries");
+            const std::string title =
+                AnnexureSchedules.at(section) + " (continued): " + r.data.Read(section, "Entries");
             EXPECT_LT(SheetOf(r.report, title), r.report.sheets.size()) << title;
             first = std::min(first, SheetOf(r.report, title));
             // Every entry's every value; the let-out boxes are ticks.
