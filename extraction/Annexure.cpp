@@ -12,6 +12,20 @@ std::string NumberedEntries(std::string_view one, std::string_view many, int fro
     return std::string(from == to ? one : many) + " " + NumberRange(from, to);
 }
 
+void EntriesThroughLists::Add(int places, int count, std::string_view of)
+{
+    if (count <= places) return;
+    if (!ranges_.empty()) ranges_ += ", ";
+    ranges_ += NumberRange(places + 1, count);
+    if (!of.empty()) ranges_ += " of " + std::string(of);
+    count_ += count - places;
+}
+
+std::string EntriesThroughLists::Named(std::string_view one, std::string_view many) const
+{
+    return std::string(count_ == 1 ? one : many) + " " + ranges_;
+}
+
 void WriteAnnexureRange(Extraction& x, std::string_view section, int from, int to, std::string_view entries)
 {
     x.Write(section, "From", std::to_string(from));

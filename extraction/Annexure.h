@@ -23,6 +23,24 @@ std::string NumberRange(int from, int to);
 // "Property 3" for one entry, "Properties 3 to 5" for more.
 std::string NumberedEntries(std::string_view one, std::string_view many, int from, int to);
 
+// The entries beyond the places of the lists of one schedule, as its
+// annexure's Entries names them, list by list: "Undertakings 6 to 7 of item
+// 1, 4 of item 4".
+class EntriesThroughLists {
+public:
+    // Entries places + 1 to count of the list named of ("item 1", "group
+    // A"; empty for a schedule's only list); none when count <= places.
+    void Add(int places, int count, std::string_view of);
+    int Count() const { return count_; }
+    // The ranges after one or many ("Undertaking", "Undertakings") as the
+    // count asks.
+    std::string Named(std::string_view one, std::string_view many) const;
+
+private:
+    std::string ranges_;
+    int count_ = 0;
+};
+
 // Writes the section's From, To and Entries.
 void WriteAnnexureRange(Extraction& x, std::string_view section, int from, int to, std::string_view entries);
 

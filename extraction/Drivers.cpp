@@ -40,7 +40,7 @@ ClosedDataFile WriteITR2(const LoadedReturn& ret, Totals& totals, const std::str
                      {FillScheduleS, FillScheduleHP, FillScheduleCG, FillScheduleOS, FillScheduleCYLA, FillScheduleBFLA,
                       FillScheduleCFL, FillScheduleVIA, FillScheduleSPI, FillScheduleSI, FillScheduleEI,
                       FillScheduleAIR, FillScheduleIT, FillScheduleTDS1, FillScheduleTDS2, FillPartAGeneral,
-                      FillAnnexureHP},
+                      FillAnnexureHP, FillAnnexureS},
                      ret, totals, folder);
 }
 
@@ -50,7 +50,7 @@ ClosedDataFile WriteITR3(const LoadedReturn& ret, Totals& totals, const std::str
                      {FillScheduleS, FillScheduleHP, FillScheduleIF, FillScheduleCG, FillScheduleOS, FillScheduleCYLA,
                       FillScheduleBFLA, FillScheduleCFL, FillScheduleVIA, FillScheduleEI, FillScheduleAIR,
                       FillScheduleSPI, FillScheduleSI, FillScheduleTDS1, FillScheduleTDS2, FillScheduleIT,
-                      FillPartAGeneral, FillAnnexureHP},
+                      FillPartAGeneral, FillAnnexureHP, FillAnnexureS},
                      ret, totals, folder);
 }
 
@@ -63,7 +63,7 @@ ClosedDataFile WriteITR4(const LoadedReturn& ret, Totals& totals, const std::str
                       FillSchedule80G, FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSPI,
                       FillScheduleSI, FillScheduleIF, FillScheduleEI, FillScheduleAIR, FillScheduleIT, FillScheduleTDS1,
                       FillScheduleTDS2, FillScheduleTCS, FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP,
-                      FillAnnexure80G},
+                      FillAnnexure80G, FillAnnexure10A, FillAnnexureS},
                      ret, totals, folder);
 }
 
@@ -75,7 +75,8 @@ ClosedDataFile WriteITR5(const LoadedReturn& ret, Totals& totals, const std::str
                       FillScheduleCYLA, FillScheduleBFLA, FillScheduleCFL, FillSchedule10A, FillSchedule80G,
                       FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleEI, FillScheduleSI,
                       FillScheduleFBI, FillScheduleIT, FillScheduleTDS2, FillScheduleTCS, FillPartAPartners,
-                      FillScheduleFBT, FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G},
+                      FillScheduleFBT, FillPartAGeneral, FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G,
+                      FillAnnexure10A},
                      ret, totals, folder);
 }
 
@@ -90,7 +91,7 @@ ClosedDataFile WriteITR6(const LoadedReturn& ret, Totals& totals, const std::str
                       FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSI, FillScheduleEI,
                       FillScheduleMAT, FillScheduleMATC, FillScheduleDDT, FillScheduleFBI, FillScheduleIT,
                       FillScheduleTDS2, FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral,
-                      FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G},
+                      FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G, FillAnnexure10A, FillAnnexureDDT},
                      ret, totals, folder);
 }
 

@@ -268,11 +268,27 @@ std::vector<XmlNode> Businesses(Extraction& x)
     return businesses;
 }
 
-// Activity i: its code, and its trade name, which also describes it.
+// An activity's trade names (a return holds up to three), in document
+// order, joined by "; "; names left blank are passed over.
+std::string TradeNames(Extraction& x, XmlNode business)
+{
+    const std::string_view leaf = x.FormNo() == 4 ? "ITRForm:TradeName" : "ITRForm:TradeNameOrDescription";
+    std::string names;
+    for (XmlNode name = FindChildNode(business, "ITRForm:Trade").first_child(); name; name = name.next_sibling()) {
+        if (NodeName(name) != leaf) continue;
+        const std::string text = NodeText(name);
+        if (text.empty()) continue;
+        if (!names.empty()) names += "; ";
+        names += text;
+    }
+    return names;
+}
+
+// Activity i: its code, and its trade names, which also describe it.
 void WriteBusiness(Extraction& x, const char* section, XmlNode business, int i)
 {
     const std::string n = std::to_string(i);
-    const std::string name = ReadPath(business, x.FormNo() == 4 ? "Trade/TradeName" : "Trade/TradeNameOrDescription");
+    const std::string name = TradeNames(x, business);
     x.Write(section, "nob_TradeCode" + n, ReadPath(business, "Code"));
     x.Write(section, "nob_TradeName" + n, name);
     x.Write(section, "nob_Description" + n, name);

@@ -1,3 +1,4 @@
+#include "extraction/Annexure.h"
 #include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
 #include "extraction/ValueOperations.h"
@@ -36,8 +37,9 @@ constexpr KeyRow ExemptIncome[] = {
     {"ei_7", "TotalExemptInc", amount},
 };
 
-// Only the first employer is read; the names follow the return's own
-// spelling ("Salarys", "ProfitsinLieuOfSalary").
+// The first employer, the one place of Schedule-S (those after it stand in
+// its annexure); the names follow the return's own spelling ("Salarys",
+// "ProfitsinLieuOfSalary").
 constexpr KeyRow Salary[] = {
     {"emp_nm1", "Salaries/NameOfEmployer", text},
     {"emp_pan", "Salaries/PANofEmployer", text},
@@ -101,6 +103,46 @@ void FillScheduleEI(Extraction& x)
 void FillScheduleS(Extraction& x)
 {
     if (const XmlNode node = FindChildNode(x.FormNode(), "ITRForm:ScheduleS")) WriteKeys(x, "PART-B", node, Salary);
+}
+
+// The employers beyond the one place of Schedule-S, numbered from 2 as the
+// return lists them: for employer e, Employer<e> (the name and the address
+// of the place's items, in one text), PAN<e> and s1_<e> to s6_<e>.
+void FillAnnexureS(Extraction& x)
+{
+    constexpr const char* Annexure = "ANNEXURE-S";
+    constexpr std::string_view Below = "Salaries/"; // the place's items are read below the first employer
+    std::vector<XmlNode> employers;
+    for (XmlNode child = FindChildNode(x.FormNode(), "ITRForm:ScheduleS").first_child(); child;
+         child = child.next_sibling())
+        if (NodeName(child) == "ITRForm:Salaries") employers.push_back(child);
+    const int count = static_cast<int>(employers.size());
+    if (count <= 1) return;
+    const std::string entries = NumberedEntries("Employer", "Employers", 2, count);
+    WriteAnnexureRange(x, Annexure, 2, count, entries);
+    WriteAnnexureNote(x, Annexure, "Note", entries);
+    for (int e = 2; e <= count; ++e) {
+        const std::string n = std::to_string(e);
+        auto value = [&](const KeyRow& row) {
+            const std::string_view path = std::string_view(row.source).substr(Below.size());
+            return ApplyRule(row.rule, ReadPath(employers[std::size_t(e - 1)], path));
+        };
+        std::string employer;
+        for (const KeyRow& row : Salary) {
+            const std::string_view key = row.key;
+            if (!key.starts_with("emp_") || key == "emp_pan") continue;
+            const std::string text = value(row);
+            if (text.empty()) continue;
+            if (!employer.empty()) employer += ", ";
+            employer += text;
+        }
+        x.Write(Annexure, "Employer" + n, employer);
+        for (const KeyRow& row : Salary) {
+            const std::string_view key = row.key;
+            if (key == "emp_pan") x.Write(Annexure, "PAN" + n, value(row));
+            else if (!key.starts_with("emp_")) x.Write(Annexure, std::string(key) + "_" + n, value(row));
+        }
+    }
 }
 
 void FillScheduleOS(Extraction& x)

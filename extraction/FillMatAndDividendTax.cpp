@@ -1,7 +1,10 @@
+#include "extraction/Annexure.h"
 #include "extraction/FillProcedures.h"
 #include "extraction/KeyTable.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // SCHEDULE-MAT of ITR-6: the book profit and the minimum alternate tax on it,
 // the credit of that tax carried between years, and the tax on distributed
@@ -52,7 +55,9 @@ constexpr KeyRow MatCredit[] = {
     {"matc_9", "BalMATCredAvlCurrAssYr", amount},
 };
 
-// Below ScheduleDDT; only the first DDT element is read.
+// Below ScheduleDDT: the first declaration (DDT element), the one place of
+// the schedule (those after it stand in its annexure), and the schedule's
+// totals.
 constexpr KeyRow DividendDistributionTax[] = {
     {"ddt_1", "DDT/DateOfDeclareDividProfDomesComp", date},
     {"ddt_2a", "DDT/RateDividPrevYrType", amount},
@@ -95,6 +100,28 @@ void FillScheduleDDT(Extraction& x)
 {
     if (const XmlNode ddt = FindChildNode(x.FormNode(), "ITRForm:ScheduleDDT"))
         WriteKeys(x, Section, ddt, DividendDistributionTax);
+}
+
+// The declarations beyond the first, numbered from 2 as the return lists
+// them: for declaration e the items of the place, ddt_1_<e> to ddt_6_<e>.
+void FillAnnexureDDT(Extraction& x)
+{
+    constexpr const char* Annexure = "ANNEXURE-DDT";
+    constexpr std::string_view Below = "DDT/"; // the place's items are read below the first declaration
+    std::vector<XmlNode> declarations;
+    for (XmlNode child = FindChildNode(x.FormNode(), "ITRForm:ScheduleDDT").first_child(); child;
+         child = child.next_sibling())
+        if (NodeName(child) == "ITRForm:DDT") declarations.push_back(child);
+    const int count = static_cast<int>(declarations.size());
+    if (count <= 1) return;
+    const std::string entries = NumberedEntries("Declaration", "Declarations", 2, count);
+    WriteAnnexureRange(x, Annexure, 2, count, entries);
+    WriteAnnexureNote(x, Annexure, "Note", entries);
+    for (int e = 2; e <= count; ++e)
+        for (const KeyRow& row : DividendDistributionTax)
+            if (const std::string_view source = row.source; source.starts_with(Below))
+                x.Write(Annexure, std::string(row.key) + "_" + std::to_string(e),
+                        ApplyRule(row.rule, ReadPath(declarations[std::size_t(e - 1)], source.substr(Below.size()))));
 }
 
 } // namespace pelmora

@@ -58,6 +58,9 @@ void FillScheduleSTT(Extraction& x);
 void FillAnnexureNOB(Extraction& x);
 void FillAnnexureHP(Extraction& x);
 void FillAnnexure80G(Extraction& x);
+void FillAnnexure10A(Extraction& x);
+void FillAnnexureS(Extraction& x);
+void FillAnnexureDDT(Extraction& x);
 
 // Fringe benefits, MAT, MAT credit and dividend distribution tax.
 void FillScheduleFBI(Extraction& x);

@@ -22,34 +22,46 @@ constexpr const char* DoneesAnnexure = "ANNEXURE-80G";
 
 // One list of undertakings: the category below its schedule, the key prefix
 // of its items (followed by the item's letter), how many items are written
-// and the key of their sum.
+// (the places of the printed form), the key of their sum and the list's
+// item number on the form (nullptr where the schedule has one list only).
 struct UndertakingList {
     const char* category;
     const char* itemPrefix;
     int cap;
     const char* totalKey;
+    const char* item;
 };
 
 constexpr UndertakingList Section10ALists[] = {
-    {"DeductSTP", "10a_1", 5, "10a_1f"},  {"DeductEHTP", "10a_2", 3, "10a_2d"}, {"DeductFTZ", "10a_3", 3, "10a_3d"},
-    {"DeductEPZ", "10a_4", 3, "10a_4d"},  {"DeductSEZ", "10a_5", 3, "10a_5d"},
+    {"DeductSTP", "10a_1", 5, "10a_1f", "1"}, {"DeductEHTP", "10a_2", 3, "10a_2d", "2"},
+    {"DeductFTZ", "10a_3", 3, "10a_3d", "3"}, {"DeductEPZ", "10a_4", 3, "10a_4d", "4"},
+    {"DeductSEZ", "10a_5", 3, "10a_5d", "5"},
 };
-constexpr UndertakingList Section10AALists[] = {{"DeductSEZ", "10aa_1", 3, "10aa_1d"}};
-constexpr UndertakingList Section10BLists[] = {{"DeductEOU", "10b_1", 5, "10b_1f"}};
-constexpr UndertakingList Section10BALists[] = {{"DeductHandWoodArt", "10ba_1", 5, "10ba_1f"}};
+constexpr UndertakingList Section10AALists[] = {{"DeductSEZ", "10aa_1", 3, "10aa_1d", nullptr}};
+constexpr UndertakingList Section10BLists[] = {{"DeductEOU", "10b_1", 5, "10b_1f", nullptr}};
+constexpr UndertakingList Section10BALists[] = {{"DeductHandWoodArt", "10ba_1", 5, "10ba_1f", nullptr}};
 
 struct UndertakingSchedule {
     const char* element;
     std::span<const UndertakingList> lists;
     const char* totalKey; // the sum of all its lists; nullptr for none
+    const char* annexure; // the section of its undertakings beyond the places
 };
 
 constexpr UndertakingSchedule UndertakingSchedules[] = {
-    {"ITRForm:Schedule10A", Section10ALists, "10a_6"},
-    {"ITRForm:Schedule10AA", Section10AALists, nullptr},
-    {"ITRForm:Schedule10B", Section10BLists, nullptr},
-    {"ITRForm:Schedule10BA", Section10BALists, nullptr},
+    {"ITRForm:Schedule10A", Section10ALists, "10a_6", "ANNEXURE-10A"},
+    {"ITRForm:Schedule10AA", Section10AALists, nullptr, "ANNEXURE-10AA"},
+    {"ITRForm:Schedule10B", Section10BLists, nullptr, "ANNEXURE-10B"},
+    {"ITRForm:Schedule10BA", Section10BALists, nullptr, "ANNEXURE-10BA"},
 };
+
+// The element whose children are a category's undertakings: ITR-4 returns
+// hold each undertaking one level deeper.
+XmlNode UndertakingsOf(const Extraction& x, XmlNode schedule, const UndertakingList& list)
+{
+    const char* below = x.FormNo() == 4 ? "/DedUs10Detail/Undertaking" : "/DedUs10Detail";
+    return FindPath(schedule, std::string(list.category) + below);
+}
 
 // A group of donations: its element below Schedule80G, the element of each
 // donee, the key prefix (followed by the donee's number and the column
@@ -178,16 +190,51 @@ void WriteUndertakings(Extraction& x, XmlNode items, const UndertakingList& list
 
 void FillSchedule10A(Extraction& x)
 {
-    // ITR-4 returns hold each undertaking one level deeper.
-    const char* itemsBelow = x.FormNo() == 4 ? "/DedUs10Detail/Undertaking" : "/DedUs10Detail";
     for (const UndertakingSchedule& schedule : UndertakingSchedules) {
         const XmlNode node = FindChildNode(x.FormNode(), schedule.element);
         if (!node) continue;
         std::int64_t total = 0;
         for (const UndertakingList& list : schedule.lists)
-            if (const XmlNode items = FindPath(node, std::string(list.category) + itemsBelow))
-                WriteUndertakings(x, items, list, total);
+            if (const XmlNode items = UndertakingsOf(x, node, list)) WriteUndertakings(x, items, list, total);
         if (schedule.totalKey) x.Write(Section, schedule.totalKey, AmountOrNil(total));
+    }
+}
+
+// The undertakings beyond the places of their list, each schedule's in its
+// own section, numbered through its lists: for entry e, Item<e> (the list's
+// item number on the form, Schedule-10A alone), Undertaking<e> (its number
+// in the list) and Amount<e> as the places print it. The lists' totals on
+// the form stay the sums of their places.
+void FillAnnexure10A(Extraction& x)
+{
+    for (const UndertakingSchedule& schedule : UndertakingSchedules) {
+        const XmlNode node = FindChildNode(x.FormNode(), schedule.element);
+        if (!node) continue;
+        struct Beyond {
+            const UndertakingList* list;
+            int number;
+            XmlNode item;
+        };
+        std::vector<Beyond> undertakings;
+        EntriesThroughLists entries;
+        for (const UndertakingList& list : schedule.lists) {
+            int n = 0;
+            for (XmlNode item = UndertakingsOf(x, node, list).first_child(); item; item = item.next_sibling())
+                if (NodeName(item) == "ITRForm:DedFromUndertaking" && ++n > list.cap)
+                    undertakings.push_back({&list, n, item});
+            entries.Add(list.cap, n, list.item ? std::string("item ") + list.item : "");
+        }
+        if (entries.Count() == 0) continue;
+        const std::string named = entries.Named("Undertaking", "Undertakings");
+        WriteAnnexureRange(x, schedule.annexure, 1, entries.Count(), named);
+        WriteAnnexureNote(x, schedule.annexure, "Note", named);
+        for (int e = 1; e <= entries.Count(); ++e) {
+            const Beyond& u = undertakings[std::size_t(e - 1)];
+            const std::string no = std::to_string(e);
+            if (u.list->item) x.Write(schedule.annexure, "Item" + no, u.list->item);
+            x.Write(schedule.annexure, "Undertaking" + no, std::to_string(u.number));
+            x.Write(schedule.annexure, "Amount" + no, NilIfBlank(NodeText(u.item)));
+        }
     }
 }
 
@@ -224,7 +271,7 @@ void FillAnnexure80G(Extraction& x)
         XmlNode donee;
     };
     std::vector<Beyond> donees;
-    std::string entries;
+    EntriesThroughLists entries;
     struct Note {
         std::string key, entries;
     };
@@ -234,15 +281,13 @@ void FillAnnexure80G(Extraction& x)
         for (XmlNode child = FindChildNode(schedule, group.element).first_child(); child; child = child.next_sibling())
             if (NodeName(child) == group.donee && ++n > group.places) donees.push_back({&group, n, child});
         if (n <= group.places) continue;
-        if (!entries.empty()) entries += ", ";
-        entries += NumberRange(group.places + 1, n) + " of group " + group.letter;
+        entries.Add(group.places, n, std::string("group ") + group.letter);
         notes.push_back({std::string("Note") + group.letter, NumberedEntries("Donee", "Donees", group.places + 1, n)});
     }
-    if (donees.empty()) return;
-    const int count = static_cast<int>(donees.size());
-    WriteAnnexureRange(x, DoneesAnnexure, 1, count, (count == 1 ? "Donee " : "Donees ") + entries);
+    if (entries.Count() == 0) return;
+    WriteAnnexureRange(x, DoneesAnnexure, 1, entries.Count(), entries.Named("Donee", "Donees"));
     for (const Note& note : notes) WriteAnnexureNote(x, DoneesAnnexure, note.key, note.entries);
-    for (int e = 1; e <= count; ++e) {
+    for (int e = 1; e <= entries.Count(); ++e) {
         const Beyond& d = donees[std::size_t(e - 1)];
         const std::string no = std::to_string(e);
         x.Write(DoneesAnnexure, "Group" + no, d.group->letter);

@@ -46,7 +46,13 @@ constexpr DataSetRow Rows[] = {
     {"dsSchedule_PNL1",     list,   "PNLDTL-",              none,                  {4, 5, 6}},
     {"dsAnnexure_NOB",      entries, "ANNEXURE-NOB",        {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_HP",       entries, "ANNEXURE-HP",         {2, 3, 4, 5, 6},       {2, 3, 4, 5, 6}},
+    {"dsAnnexure_S",        entries, "ANNEXURE-S",          {2, 3, 4, 5, 6},       {2, 3, 4, 5, 6}},
     {"dsAnnexure_80G",      entries, "ANNEXURE-80G",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10A",      entries, "ANNEXURE-10A",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10AA",     entries, "ANNEXURE-10AA",       {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10B",      entries, "ANNEXURE-10B",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_10BA",     entries, "ANNEXURE-10BA",       {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_DDT",      entries, "ANNEXURE-DDT",        {4, 5, 6},             {4, 5, 6}},
 };
 
 } // namespace

@@ -99,6 +99,67 @@ TEST(Schedule10A, AnItemThatIsNotAWholeNumberEndsTheRunAfterItIsWritten)
     EXPECT_EQ(run.Value(Section, "10ba_1f"), "<absent>");
 }
 
+// The undertakings beyond their list's places stand in an annexure section
+// of their schedule, numbered through its lists; the places and their sums
+// stay as they are.
+TEST(Schedule10A, UndertakingsBeyondTheirListsPlacesStandInTheAnnexureOfTheirSchedule)
+{
+    for (int formNo : {4, 5, 6}) {
+        const std::string body =
+            Element("Schedule10A", Category(formNo, "DeductSTP", {"1", "2", "3", "4", "5", "600", "not read"}) +
+                                       Category(formNo, "DeductEPZ", {"11", "12", "13", ""})) +
+            Element("Schedule10AA", Category(formNo, "DeductSEZ", {"21", "22", "23"})) +
+            Element("Schedule10B", Category(formNo, "DeductEOU", {"1", "2", "3", "4", "5", "70"}));
+        const test::FillRun run = RunFills(ReturnOf(formNo, body), formNo, 2009, {FillSchedule10A, FillAnnexure10A});
+        ASSERT_EQ(run.error, "") << "ITR-" << formNo;
+        const struct {
+            const char* section;
+            const char* key;
+            const char* value;
+        } cases[] = {
+            {"ANNEXURE-10A", "From", "1"},
+            {"ANNEXURE-10A", "To", "3"},
+            {"ANNEXURE-10A", "Entries", "Undertakings 6 to 7 of item 1, 4 of item 4"},
+            {"ANNEXURE-10A", "Note", "Undertakings 6 to 7 of item 1, 4 of item 4: see the annexure"},
+            {"ANNEXURE-10A", "Item1", "1"},
+            {"ANNEXURE-10A", "Undertaking1", "6"},
+            {"ANNEXURE-10A", "Amount1", "600"},
+            {"ANNEXURE-10A", "Amount2", "not read"},
+            {"ANNEXURE-10A", "Item3", "4"},
+            {"ANNEXURE-10A", "Undertaking3", "4"},
+            {"ANNEXURE-10A", "Amount3", "Nil"},
+            {"ANNEXURE-10B", "Entries", "Undertaking 6"},
+            {"ANNEXURE-10B", "Note", "Undertaking 6: see the annexure"},
+            {"ANNEXURE-10B", "Item1", "<absent>"},
+            {"ANNEXURE-10B", "Undertaking1", "6"},
+            {"ANNEXURE-10B", "Amount1", "70"},
+            {"SCHEDULE-10A", "10a_1f", "15"},
+            {"SCHEDULE-10A", "10a_6", "51"},
+            {"SCHEDULE-10A", "10b_1f", "15"},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(run.Value(c.section, c.key), c.value) << "ITR-" << formNo << " " << c.section << " " << c.key;
+        EXPECT_FALSE(run.Has("ANNEXURE-10AA")) << "a list that fits its places";
+        EXPECT_FALSE(run.Has("ANNEXURE-10BA"));
+    }
+}
+
+// The annexures of the undertakings follow every other section of the data
+// file, the other annexures included.
+TEST(Schedule10A, TheAnnexuresOfTheUndertakingsFollowEveryOtherSection)
+{
+    const std::string overflowing =
+        Element("Schedule10BA", Category(5, "DeductHandWoodArt", {"1", "2", "3", "4", "5", "6"}))
+        + Element("Schedule10AA", Category(5, "DeductSEZ", {"1", "2", "3", "4"}));
+    std::vector<std::string> sections = test::RunDriver(ReturnOf(5, overflowing), 5, 2010).Sections();
+    ASSERT_GE(sections.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(sections.end() - 2, sections.end()),
+              (std::vector<std::string>{"ANNEXURE-10AA", "ANNEXURE-10BA"}));
+    sections.resize(sections.size() - 2);
+    const std::string fitting = Element("Schedule10BA", Category(5, "DeductHandWoodArt", {"1"}));
+    EXPECT_EQ(test::RunDriver(ReturnOf(5, fitting), 5, 2010).Sections(), sections);
+}
+
 test::FillRun Fill80G(const std::string& body) { return RunFills(ReturnOf(4, body), 4, 2010, {FillSchedule80G}); }
 
 std::string Donee(const std::string& name, const std::string& amount)

@@ -7,6 +7,7 @@
 namespace pelmora {
 namespace {
 
+using test::Element;
 using test::RunFills;
 using Strings = std::vector<std::string>;
 
@@ -251,6 +252,35 @@ TEST(GeneralPart, NatureOfBusinessNumbersEveryBusiness)
     const std::string itr2Gen2 = "<ITRForm:NatOfBus>" + businesses + "</ITRForm:NatOfBus>";
     const test::FillRun itr2 = FillGeneral(ReturnOfForm(2, "", itr2Gen2), 2);
     EXPECT_EQ(itr2.Value(Gen, "nob_TradeCode1"), "<absent>");
+}
+
+// An activity holds up to three trade names: all of them print, in the
+// trade-name place of the activity and as its description.
+TEST(GeneralPart, NatureOfBusinessKeepsEveryTradeNameOfAnActivity)
+{
+    const struct {
+        std::vector<std::string> names;
+        const char* printed;
+    } cases[] = {
+        {{"ALPHA TEXTILES"}, "ALPHA TEXTILES"},
+        {{"ALPHA TEXTILES", "BETA YARNS", "GAMMA HANDLOOM"}, "ALPHA TEXTILES; BETA YARNS; GAMMA HANDLOOM"},
+        {{"", "BETA YARNS", "GAMMA HANDLOOM"}, "BETA YARNS; GAMMA HANDLOOM"},
+        {{}, ""},
+    };
+    for (int form : {4, 5, 6}) {
+        const std::string leaf = form == 4 ? "TradeName" : "TradeNameOrDescription";
+        for (const auto& c : cases) {
+            std::string trade;
+            for (const std::string& name : c.names) trade += Element(leaf, name);
+            // A name of the other form's element is not this form's.
+            trade += Element(form == 4 ? "TradeNameOrDescription" : "TradeName", "OTHER");
+            const std::string gen2 =
+                Element("NatOfBus", Element("Business", Element("Code", "0401") + Element("Trade", trade)));
+            const test::FillRun run = FillGeneral(ReturnOfForm(form, "", gen2), form);
+            EXPECT_EQ(run.Value(Gen, "nob_TradeName1"), c.printed) << form << " " << trade;
+            EXPECT_EQ(run.Value(Gen, "nob_Description1"), c.printed) << form << " " << trade;
+        }
+    }
 }
 
 // The activities beyond the three places stand in an annexure section of

@@ -137,5 +137,33 @@ TEST(ScheduleMAT, TheDeclarationDateIsReorderedByPosition)
     }
 }
 
+// The declarations after the first, the schedule's one place, stand in its
+// annexure with the items of the place; the schedule's totals stay in it.
+TEST(ScheduleMAT, DeclarationsBeyondTheFirstStandInTheAnnexureOfScheduleDDT)
+{
+    const test::FillRun run = RunFills(ReturnOf(6, Ddt), 6, 2009, {FillScheduleDDT, FillAnnexureDDT});
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {Section, "ddt_1", "31-03-2009"},
+        {Section, "ddt_7", "96300"},
+        {"ANNEXURE-DDT", "From", "2"},
+        {"ANNEXURE-DDT", "To", "2"},
+        {"ANNEXURE-DDT", "Entries", "Declaration 2"},
+        {"ANNEXURE-DDT", "Note", "Declaration 2: see the annexure"},
+        {"ANNEXURE-DDT", "ddt_1_2", "30-09-2008"},
+        {"ANNEXURE-DDT", "ddt_3_2", "440000"},
+        {"ANNEXURE-DDT", "ddt_4d_2", "Nil"},
+        {"ANNEXURE-DDT", "ddt_6_2", "Nil"},
+        {"ANNEXURE-DDT", "ddt_7_2", "<absent>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run.Value(c.section, c.key), c.value) << c.section << " " << c.key;
+    EXPECT_EQ(run.Keys("ANNEXURE-DDT").size(), 4u + 10u);
+    const std::string one = "<ITRForm:ScheduleDDT><ITRForm:DDT/></ITRForm:ScheduleDDT>";
+    EXPECT_FALSE(RunFills(ReturnOf(6, one), 6, 2009, {FillScheduleDDT, FillAnnexureDDT}).Has("ANNEXURE-DDT"));
+}
+
 } // namespace
 } // namespace pelmora

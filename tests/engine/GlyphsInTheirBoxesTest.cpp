@@ -2,7 +2,8 @@
 // text: inside the text's box and over no other glyph, every text whole and
 // in its order; no text is set below 6 points; and every sheet opens with a
 // heading, the name of the schedule or part it begins or, where one goes on
-// from the sheet before, that name and "(continued)". Each sample that
+// from the sheet before, that name (headed on a sheet before) and
+// "(continued)". Each sample that
 // prints, and, for every form and layout year, a return whose every free
 // text is as long as the department's schemas of 2009 allow, each printed
 // as its form and its acknowledgement.
@@ -141,8 +142,27 @@ const QRegularExpression Heading(QStringLiteral(
     "^(Schedule-|Part-|PART|V E R I F I C A T I O N|KEY PERSONS|SHAREHOLDER INFORMATION|Nature of Company and its "
     "Business|Income & Deductions|Tax Computation|Taxes Paid|Refund|Other Information|\\d+\\. Details)|\\(continued\\)(:|$)"));
 
+// The name of the schedule a "(continued)" line goes on with ("Schedule-HP
+// (continued)", "Schedule-HP (continued): Properties 3 to 5").
+const QRegularExpression Continued(QStringLiteral("^(.+) \\(continued\\)(:.*)?$"));
+
+// Whether a text of a sheet before sheet begins with name, its blanks and
+// case aside ("V E R I F I C A T I O N" heads "Verification"): the heading
+// of the schedule that a "(continued)" line on sheet names.
+bool HeadedBefore(const engine::PreparedReport& report, std::size_t sheet, const QString& name)
+{
+    const QString wanted = WithoutBlanks(name);
+    for (std::size_t s = 0; s < sheet; ++s)
+        for (const engine::PreparedItem& item : report.sheets[s].items)
+            if (const auto* t = std::get_if<engine::PreparedText>(&item);
+                t && WithoutBlanks(t->text).startsWith(wanted, Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
 // "sheet n: ..." for each sheet but a report's first whose top text (or
-// texts, within a millimetre of it) is no heading.
+// texts, within a millimetre of it) is no heading, and for each that goes on
+// with a schedule that no sheet before it heads.
 std::vector<std::string> SheetsWithoutAHeading(const engine::PreparedReport& report)
 {
     std::vector<std::string> found;
@@ -161,6 +181,10 @@ std::vector<std::string> SheetsWithoutAHeading(const engine::PreparedReport& rep
             if (t->box.top() <= top + 1) {
                 first.push_back(Quoted(t->text));
                 heading = heading || Heading.match(t->text.trimmed()).hasMatch();
+                const QRegularExpressionMatch continued = Continued.match(t->text.trimmed());
+                if (continued.hasMatch() && !HeadedBefore(report, s, continued.captured(1)))
+                    found.push_back("sheet " + std::to_string(s + 1) + " goes on with " + Quoted(continued.captured(1))
+                                    + ", which no sheet before it heads");
             }
         if (!heading) found.push_back("sheet " + std::to_string(s + 1) + " opens with " + first.front());
     }

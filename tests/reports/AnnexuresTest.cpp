@@ -1,7 +1,7 @@
-// A return of each form with more house properties, donees and business
-// activities than the printed form has places for: every entry beyond the
-// places is printed, on the annexure sheets after the return, and the
-// schedule's foot names them.
+// A return of each form with more employers, house properties, donees,
+// business activities (each with all its trade names) and undertakings than the
+// printed form has places for: every entry beyond the places is printed, on
+// the annexure sheets after the return, and the schedule's foot names them.
 
 #include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
@@ -12,7 +12,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <sstream>
 
 namespace pelmora::test {
@@ -45,12 +47,21 @@ void AddEntries(pugi::xml_node parent, const std::string& name, int count,
     }
 }
 
-// The sample with properties, donees and (on the business returns)
-// activities up to the counts given.
-std::string WithEntriesBeyondThePlaces(const std::string& sample, int properties, int donees, int activities)
+// The sample with employers (not on ITR-5 and ITR-6), properties, donees
+// and (on the business returns) activities, each with three trade names, up
+// to the counts given, the first list of undertakings of each schedule of
+// undertakings up to undertakings and (on ITR-6) the declarations of
+// dividend up to declarations.
+std::string WithEntriesBeyondThePlaces(const std::string& sample, int employers, int properties, int donees,
+                                       int activities, int undertakings, int declarations)
 {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(ReadText(SamplePath(sample)).c_str()));
+    if (employers > 0)
+        AddEntries(Find(doc, "ScheduleS"), "Salaries", employers, [](int k, pugi::xml_node e) {
+            SetText(e, "NameOfEmployer", "ANNEXURE EMPLOYER " + std::to_string(k));
+            SetText(e, "IncomeFromSalary", std::to_string(950000 + k));
+        });
     AddEntries(Find(doc, "ScheduleHP"), "PropertyDetails", properties, [](int k, pugi::xml_node p) {
         const std::string n = std::to_string(k);
         SetText(p, "AddrDetail", "Annexure Street " + n);
@@ -69,39 +80,81 @@ std::string WithEntriesBeyondThePlaces(const std::string& sample, int properties
             SetText(d, "DoneePAN", "AAATD" + std::to_string(1000 + k) + "F");
         });
     }
-    if (activities > 0)
+    if (activities > 0) {
+        // Each activity holds three trade names.
+        for (pugi::xml_node business : Find(doc, "NatOfBus").children("ITRForm:Business")) {
+            const pugi::xml_node trade = business.child("ITRForm:Trade");
+            AddEntries(trade, std::string(trade.first_child().name()).substr(std::strlen("ITRForm:")), 3,
+                       [](int k, pugi::xml_node n) { n.text().set(("TRADE NAME " + std::to_string(k)).c_str()); });
+        }
         AddEntries(Find(doc, "NatOfBus"), "Business", activities, [](int k, pugi::xml_node b) {
-            SetText(b, "TradeName", "ANNEXURE TRADE " + std::to_string(k));
-            SetText(b, "TradeNameOrDescription", "ANNEXURE TRADE " + std::to_string(k));
+            int j = 0;
+            for (pugi::xml_node name : b.child("ITRForm:Trade").children())
+                name.text().set(("ANNEXURE TRADE " + std::to_string(k) + " NAME " + std::to_string(++j)).c_str());
         });
+    }
+    if (declarations > 0)
+        AddEntries(Find(doc, "ScheduleDDT"), "DDT", declarations, [](int k, pugi::xml_node d) {
+            SetText(d, "AmtAnyDividDeclarOrPaid", std::to_string(960000 + k));
+        });
+    for (const char* schedule : {"Schedule10A", "Schedule10AA", "Schedule10B", "Schedule10BA"})
+        if (undertakings > 0)
+            AddEntries(Find(Find(doc, schedule), "DedFromUndertaking").parent(), "DedFromUndertaking", undertakings,
+                       [](int k, pugi::xml_node u) { u.text().set(std::to_string(940000 + k).c_str()); });
     std::ostringstream out;
     doc.save(out);
     return out.str();
 }
 
+// The schedule whose name titles each annexure.
+const std::map<std::string, std::string> AnnexureSchedules = {
+    {"ANNEXURE-NOB", "Nature of business"}, {"ANNEXURE-S", "Schedule-S"},       {"ANNEXURE-HP", "Schedule-HP"},
+    {"ANNEXURE-80G", "Schedule-80G"},
+    {"ANNEXURE-10A", "Schedule-10A"},       {"ANNEXURE-10AA", "Schedule-10AA"}, {"ANNEXURE-10B", "Schedule-10B"},
+    {"ANNEXURE-10BA", "Schedule-10BA"},     {"ANNEXURE-DDT", "Schedule-DDT"},
+};
+
 TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
 {
     const struct {
         const char* sample;
-        int properties, donees, activities;
+        int employers, properties, donees, activities, undertakings, declarations;
+        std::size_t annexures;
         std::vector<std::string> notes; // the schedules' foot lines
     } cases[] = {
-        {"ITR2-2009.xml", 4, 0, 0, {"Properties 3 to 4: see the annexure"}},
-        {"ITR3-2010.xml", 3, 0, 0, {"Property 3: see the annexure"}},
-        {"ITR4-2008.xml", 5, 4, 5,
-         {"Activities 4 to 5: see the annexure", "Properties 4 to 5: see the annexure", "Donee 4: see the annexure",
-          "Donees 6 to 7: see the annexure"}},
-        {"ITR5-2010.xml", 4, 4, 4, {"Activity 4: see the annexure", "Property 4: see the annexure"}},
-        {"ITR6-2009.xml", 6, 5, 5, {"Properties 4 to 6: see the annexure", "Donees 4 to 5: see the annexure"}},
+        {"ITR2-2009.xml", 3, 4, 0, 0, 0, 0, 2,
+         {"Employers 2 to 3: see the annexure", "Properties 3 to 4: see the annexure"}},
+        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}},
+        {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 8,
+         {"Employers 2 to 3: see the annexure", "Activities 4 to 5: see the annexure",
+          "Properties 4 to 5: see the annexure", "Donee 4: see the annexure", "Donees 6 to 7: see the annexure",
+          "Undertakings 6 to 7 of item 1: see the annexure",
+          "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"}},
+        {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 7,
+         {"Activity 4: see the annexure", "Property 4: see the annexure",
+          "Undertakings 6 to 8 of item 1: see the annexure", "Undertakings 4 to 8: see the annexure",
+          "Undertakings 6 to 8: see the annexure"}},
+        {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 8,
+         {"Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure",
+          "Donees 4 to 5: see the annexure",
+          "Undertaking 6 of item 1: see the annexure", "Undertakings 4 to 6: see the annexure",
+          "Undertaking 6: see the annexure"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
-        const PrintedReturn r = PrintReturnText(WithEntriesBeyondThePlaces(c.sample, c.properties, c.donees, c.activities));
+        const PrintedReturn r = PrintReturnText(
+            WithEntriesBeyondThePlaces(c.sample, c.employers, c.properties, c.donees, c.activities, c.undertakings,
+                                       c.declarations));
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
         std::vector<std::string> annexures;
+        std::size_t first = r.report.sheets.size(); // the first annexure's sheet
         for (const std::string& section : DataFileOf(r.data.Text()).Sections()) {
             if (!section.starts_with("ANNEXURE-")) continue;
             annexures.push_back(section);
+            const std::string title =
+                AnnexureSchedules.at(section) + " (continued): " + r.data.Read(section, "Entries");
+            EXPECT_LT(SheetOf(r.report, title), r.report.sheets.size()) << title;
+            first = std::min(first, SheetOf(r.report, title));
             // Every entry's every value; the let-out boxes are ticks.
             for (const std::string& key : DataFileOf(r.data.Text()).Keys(section)) {
                 const std::string value = r.data.Read(section, key);
@@ -109,12 +162,11 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
                 EXPECT_NE(r.pdfWords.find(" " + value + " "), std::string::npos) << section << " " << key << " = " << value;
             }
         }
-        EXPECT_EQ(annexures.size(), std::size_t(1 + (c.donees > 0) + (c.activities > 0))) << r.data.Text();
+        EXPECT_EQ(annexures.size(), c.annexures) << r.data.Text();
         const std::vector<std::string> texts = AllTexts(r.report);
         for (const std::string& note : c.notes) EXPECT_NE(std::find(texts.begin(), texts.end(), note), texts.end()) << note;
-        // The annexures close the return, each titled by its schedule.
-        const std::size_t first = SheetOf(r.report, "Schedule-HP (continued): " + r.data.Read("ANNEXURE-HP", "Entries"));
-        EXPECT_EQ(first + annexures.size() - (c.activities > 0), r.report.sheets.size());
+        // The annexures close the return, a sheet each.
+        EXPECT_EQ(first + annexures.size(), r.report.sheets.size());
     }
 }
 

@@ -137,7 +137,8 @@ TEST(Deductions, EveryFragmentIsIncluded)
 {
     const std::string file = std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/Deductions.xml";
     ASSERT_TRUE(IsFragmentFile(file));
-    std::set<std::string> included = AttributeValues(file, "include", "fragment");
+    // Its own includes; those of another file's fragments (the annexures' foot lines) name none of its.
+    std::set<std::string> included = AttributeValues(file, "include[not(@file)]", "fragment");
     // ChapterVIA takes the list of the form its include names.
     included.erase("ChapterVIAOf{form}");
     // The test layouts are of 2008; the layouts of 2009 take the rebate of their year, which prints nothing.
@@ -167,14 +168,15 @@ struct PageKeys {
 // The test layouts' design pages, each holding the pieces that the design
 // page of the form's layout holds (ITR-4 and ITR-5 as in 2008, ITR-6 as in
 // 2008, where it ends a page after 80-IC/IE item 4g). Beside each group's
-// total of Schedule-80G stands the annexure's note for the group.
+// total of Schedule-80G stands the annexure's note for the group, and below
+// each schedule of undertakings its annexure's Note.
 std::vector<PageKeys> PagesOfTheTestLayouts()
 {
     const Keys groupsAB = Schedule80GGroupsABKeys() + Keys{"NoteA", "NoteB"};
     const Keys groupC = Schedule80GGroupCKeys() + Keys{"NoteC"};
     const Keys itr4And5Page18 = Schedule10AItems1To3bKeys();
     const Keys itr4And5Page19 = Schedule10AItems3cTo6Keys() + Schedule10AAKeys() + Schedule10BKeys()
-                                + Schedule10BAKeys() + groupsAB;
+                                + Schedule10BAKeys() + groupsAB + Keys{"Note"};
     const Keys itr4And5Page20 = groupC + Schedule80IAKeys() + Schedule80IBKeys();
     const Keys schedule80IC = Schedule80ICItems1To4gKeys() + Schedule80ICItems4hTo5Keys();
     return {
@@ -193,9 +195,9 @@ std::vector<PageKeys> PagesOfTheTestLayouts()
         {"deductions-itr5.xml", "Page20", itr4And5Page20},
         {"deductions-itr5.xml", "Page21",
          schedule80IC + ChapterVIAKeys(5) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},
-        {"deductions-itr6.xml", "Page18", Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys()},
+        {"deductions-itr6.xml", "Page18", Schedule10AItems1To3bKeys() + Schedule10AItems3cTo6Keys() + Keys{"Note"}},
         {"deductions-itr6.xml", "Page19",
-         Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys() + groupsAB + groupC},
+         Schedule10AAKeys() + Schedule10BKeys() + Schedule10BAKeys() + groupsAB + groupC + Keys{"Note"}},
         {"deductions-itr6.xml", "Page20", Schedule80IAKeys() + Schedule80IBKeys() + Schedule80ICItems1To4gKeys()},
         {"deductions-itr6.xml", "Page21",
          Schedule80ICItems4hTo5Keys() + ChapterVIAKeys(6) + RebateUnderSection88EKeys() + ExemptIncomeKeys()},
