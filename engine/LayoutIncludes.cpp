@@ -115,6 +115,29 @@ const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::s
     return f;
 }
 
+// Whether an include stands: without "if", always; with "if" (its
+// parameters filled in), where the texts left and right of its "=" are one.
+// An include that does not stand is checked all the same.
+bool Holds(const Element& include)
+{
+    if (!include.Has("if")) return true;
+    const std::string condition = include.Text("if");
+    const std::size_t equals = condition.find('=');
+    if (equals == std::string::npos) include.Fail("\"if\" compares two texts: \"{name}=value\", not \"" + condition + "\"");
+    return condition.compare(0, equals, condition, equals + 1) == 0;
+}
+
+// A fragment's name is written whole: literally, or as one parameter that
+// holds it, so that a search for a fragment finds every include of it.
+void CheckFragmentName(const Element& include, std::string_view written)
+{
+    const bool parameter = written.size() > 2 && written.front() == '{' && written.back() == '}'
+                           && written.find_first_of("{}", 1) == written.size() - 1;
+    if (written.find_first_of("{}") != std::string_view::npos && !parameter)
+        include.Fail("the fragment's name \"" + std::string(written)
+                     + "\" is made from a parameter; name the fragment whole, or let the parameter hold all of it");
+}
+
 // Reads the elements of the fragment an <include> names.
 void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visit)
 {
@@ -122,6 +145,7 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     for (pugi::xml_attribute a : node.attributes()) attributes.push_back(a.name());
     const Element include(source, node, attributes);
     const std::string fragmentName = include.RequiredText("fragment");
+    CheckFragmentName(include, node.attribute("fragment").value());
     // Inside a fragment, a fragment of the same file needs no file name.
     const bool inFragment = source.includer != nullptr;
     const std::string fileName = inFragment ? include.Text("file", source.fileName) : include.RequiredText("file");
@@ -150,13 +174,15 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     }
     for (pugi::xml_attribute a : node.attributes()) {
         const std::string_view name = a.name();
-        if (name != "file" && name != "fragment" && std::find(declared.begin(), declared.end(), name) == declared.end())
+        if (name != "file" && name != "fragment" && name != "if"
+            && std::find(declared.begin(), declared.end(), name) == declared.end())
             include.Fail("the fragment \"" + fragmentName + "\" has no parameter \"" + std::string(name) + "\"");
     }
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata)
             Fail(source, child, "<include> holds nothing");
 
+    if (!Holds(include)) return;
     const Source& kept = source.included->fragmentSources.emplace_back(std::move(inner));
     ForEachChild(kept, fragment, visit);
 }

@@ -138,15 +138,8 @@ TEST(Deductions, EveryFragmentIsIncluded)
     const std::string file = std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/Deductions.xml";
     ASSERT_TRUE(IsFragmentFile(file));
     std::set<std::string> included = AttributeValues(file, "include", "fragment");
-    // ChapterVIA takes the list of the form its include names.
-    included.erase("ChapterVIAOf{form}");
-    // The test layouts are of 2008; the layouts of 2009 take the rebate of their year, which prints nothing.
-    included.insert("RebateUnderSection88E2009");
-    for (const FormCase& form : Cases()) {
+    for (const FormCase& form : Cases())
         included.merge(AttributeValues(TestLayoutPath(form.layout), "include", "fragment"));
-        for (const std::string& of : AttributeValues(TestLayoutPath(form.layout), "include[@fragment='ChapterVIA']", "form"))
-            included.insert("ChapterVIAOf" + of);
-    }
     EXPECT_EQ(included, AttributeValues(file, "fragment", "name"));
 }
 
