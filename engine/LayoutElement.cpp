@@ -64,6 +64,19 @@ void Fail(const Source& source, pugi::xml_node node, const std::string& message)
     throw LayoutError(text.str());
 }
 
+double BottomOf(const LayoutObject& object)
+{
+    struct Bottom {
+        double operator()(const TextObject& o) const { return o.box.bottom(); }
+        double operator()(const CheckObject& o) const { return o.box.bottom(); }
+        double operator()(const LineObject& o) const { return std::max(o.from.y(), o.to.y()); }
+        double operator()(const RectObject& o) const { return o.box.bottom(); }
+        double operator()(const PictureObject& o) const { return o.box.bottom(); }
+        double operator()(const SubreportObject& o) const { return o.pos.y(); }
+    };
+    return std::visit(Bottom{}, object);
+}
+
 Element::Element(const Source& source, pugi::xml_node node, const Names& allowed) : source(source), node(node)
 {
     for (pugi::xml_attribute a : node.attributes())
@@ -122,6 +135,11 @@ double Element::RequiredNumber(const char* name) const
 {
     if (!Has(name)) Fail("<" + std::string(node.name()) + "> needs the attribute \"" + name + "\"");
     return Number(name, 0);
+}
+
+double Element::NumberWritten(const char* name, const std::string& text) const
+{
+    return InRange<double>(*this, name, text, "a number");
 }
 
 int Element::Integer(const char* name, int fallback) const

@@ -71,6 +71,8 @@ public:
     // between 0 and LargestNumber.
     double Number(const char* name, double fallback) const;
     double RequiredNumber(const char* name) const;
+    // A number written in part of an attribute's text, checked as Number.
+    double NumberWritten(const char* name, const std::string& text) const;
     int Integer(const char* name, int fallback) const;
     // The numbers of an attribute that holds several, separated by blanks.
     std::vector<double> Numbers(const char* name) const;
@@ -86,6 +88,9 @@ public:
 };
 
 [[noreturn]] void Fail(const Source& source, pugi::xml_node node, const std::string& message);
+
+// How far down an object reaches in its band (a subreport: its top).
+double BottomOf(const LayoutObject& object);
 
 // The line of a text at an offset, counted from 1; 0 for no offset.
 int LineOf(std::string_view text, std::ptrdiff_t offset);

@@ -164,15 +164,27 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
     }
 }
 
+// A band's height: a number, or "+N", N below the lowest of its objects.
+double BandHeight(const Element& e, const std::vector<LayoutObject>& objects)
+{
+    const std::string height = e.Text("height");
+    if (height.empty() || height.front() != '+') return e.Number("height", 0);
+    double lowest = 0;
+    for (const LayoutObject& o : objects) lowest = std::max(lowest, BottomOf(o));
+    const double total = lowest + e.NumberWritten("height", height.substr(1));
+    if (total > LargestNumber) e.Fail("\"height\" comes to more than " + std::to_string(int(LargestNumber)));
+    return total;
+}
+
 Band ReadBand(const Element& e, const Context& outer, const Names& skip, Context* inner = nullptr)
 {
     Band band;
     band.name = e.Text("name");
-    band.height = e.Number("height", 0);
     band.startNewSheet = e.Flag("newSheet", false);
     Context c = outer;
     c.style = ReadStyle(e, outer.style);
     ReadObjects(e.source, e.node, c, skip, band.objects);
+    band.height = BandHeight(e, band.objects);
     if (inner) *inner = c;
     return band;
 }
