@@ -82,15 +82,27 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
     for (pugi::xml_attribute a : node.attributes())
         if (std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
             Fail(Tag(node) + " has no attribute \"" + a.name() + "\"");
+    if (!node.attribute("geometry")) return;
+    geometry = FindGeometry(*this, source.Fill(node.attribute("geometry").value(), node));
+    for (pugi::xml_attribute a : geometry.attributes())
+        if (std::string_view(a.name()) != "name"
+            && std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
+            Fail(Tag(node) + " has no attribute \"" + a.name() + "\", which its geometry sets");
 }
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
 
-bool Element::Has(const char* name) const { return node.attribute(name); }
+pugi::xml_attribute Element::Attribute(const char* name) const
+{
+    if (const pugi::xml_attribute own = node.attribute(name); own || !geometry) return own;
+    return std::string_view(name) == "name" ? pugi::xml_attribute() : geometry.attribute(name);
+}
+
+bool Element::Has(const char* name) const { return Attribute(name); }
 
 std::string Element::Text(const char* name, const std::string& fallback) const
 {
-    const pugi::xml_attribute a = node.attribute(name);
+    const pugi::xml_attribute a = Attribute(name);
     return a ? source.Fill(a.value(), node) : fallback;
 }
 

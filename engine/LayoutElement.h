@@ -59,7 +59,9 @@ Names operator+(Names a, const Names& b);
 const Names& StyleAttributes();
 
 // An element whose attributes are all among the names it may carry; the
-// getters convert and report a wrong value with the file and line.
+// getters convert and report a wrong value with the file and line. An
+// element that may carry "geometry" takes every attribute of the named
+// <geometry> that it does not set itself (LayoutIncludes.cpp finds it).
 class Element {
 public:
     Element(const Source& source, pugi::xml_node node, const Names& allowed);
@@ -85,9 +87,19 @@ public:
 
     const Source& source;
     pugi::xml_node node;
+    pugi::xml_node geometry; // the named <geometry> it takes, if any
+
+private:
+    // The attribute of the element, or else of its geometry.
+    pugi::xml_attribute Attribute(const char* name) const;
 };
 
 [[noreturn]] void Fail(const Source& source, pugi::xml_node node, const std::string& message);
+
+// The <geometry> that an element's "geometry" names: NAME, of the fragment
+// file the element stands in, or FILE#NAME, of a fragment file of the
+// layouts folder (LayoutIncludes.cpp). A missing one fails.
+pugi::xml_node FindGeometry(const Element& e, const std::string& reference);
 
 // How far down an object reaches in its band (a subreport: its top).
 double BottomOf(const LayoutObject& object);

@@ -19,6 +19,7 @@ struct IncludedFiles {
         pugi::xml_document doc;
         Source source; // the file's own source, without parameters
         std::map<std::string, pugi::xml_node> fragments;
+        std::map<std::string, pugi::xml_node> geometries;
     };
     std::deque<File> files;
     // Every source a fragment was read with: the elements read from it keep
@@ -106,7 +107,16 @@ const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::s
     for (pugi::xml_node child : root.children()) {
         if (child.type() == pugi::node_pcdata) Fail(f.source, child, "text belongs inside a <text> element");
         if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) != "fragment") Fail(f.source, child, "<fragments> holds <fragment> elements only");
+        const std::string_view kind = child.name();
+        if (kind == "geometry") {
+            // Its attributes are checked where an element takes them.
+            const std::string geometryName = child.attribute("name").value();
+            if (geometryName.empty()) Fail(f.source, child, "<geometry> needs the attribute \"name\"");
+            if (!f.geometries.emplace(geometryName, child).second)
+                Fail(f.source, child, "a second geometry named \"" + geometryName + "\"");
+            continue;
+        }
+        if (kind != "fragment") Fail(f.source, child, "<fragments> holds <fragment> and <geometry> elements only");
         const Element fragment(f.source, child, {"name", "params"});
         const std::string fragmentName = fragment.RequiredText("name");
         if (!f.fragments.emplace(fragmentName, child).second)
@@ -249,6 +259,19 @@ std::string Source::Fill(const std::string& text, pugi::xml_node node) const
     add(std::string_view(text).substr(copied));
     included->charactersRead += filled.size();
     return filled;
+}
+
+pugi::xml_node FindGeometry(const Element& e, const std::string& reference)
+{
+    const std::size_t hash = reference.find('#');
+    if (hash == std::string::npos && !e.source.includer)
+        e.Fail("a layout names a geometry with its fragment file, \"FILE#" + reference + "\"");
+    const std::string fileName = hash == std::string::npos ? e.source.fileName : reference.substr(0, hash);
+    const std::string name = hash == std::string::npos ? reference : reference.substr(hash + 1);
+    const IncludedFiles::File& file = LoadFragmentFile(e, fileName);
+    const auto found = file.geometries.find(name);
+    if (found == file.geometries.end()) e.Fail("the fragment file " + fileName + " has no geometry \"" + name + "\"");
+    return found->second;
 }
 
 std::shared_ptr<IncludedFiles> NewIncludedFiles() { return std::make_shared<IncludedFiles>(); }

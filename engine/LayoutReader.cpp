@@ -150,13 +150,14 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         out.emplace_back(ReadSubreport(e, c));
     } else if (kind == "items") {
         ReadItems(Element(source, node,
-                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold"}
+                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold",
+                                "geometry"}
                               + StyleAttributes()),
                   c, out);
     } else if (kind == "grid") {
         ReadGrid(Element(source, node,
                          Names{"x", "y", "cellWidth", "cellHeight", "rows", "cols", "key", "dataSet", "labels",
-                               "labelWidth", "heads", "headHeight", "align"}
+                               "labelWidth", "heads", "headHeight", "align", "geometry"}
                              + StyleAttributes()),
                  c, out);
     } else {
@@ -319,7 +320,7 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
         report.pages.push_back(ReadPage(
             Element(source, child,
                     Names{"name", "paper", "orientation", "margins", "left", "top", "right", "bottom", "continue",
-                          "afterPrint"}
+                          "afterPrint", "geometry"}
                         + StyleAttributes()),
             c));
     });

@@ -407,6 +407,51 @@ TEST(LayoutShorthands, StackedGridsNeedNoPlaceReckonedFromTheRowsAbove)
     }
 }
 
+// Geometry named once: an element takes the attributes of its geometry that
+// it does not set itself.
+TEST(LayoutReader, AnElementTakesTheGeometryItNamesWhereItSetsNoneOfItsOwn)
+{
+    const struct {
+        const char* what;
+        std::string page;  // the attributes of the page
+        std::string items; // the <items> element, or an include of one
+        QMarginsF margins;
+        QSizeF valueBox;
+    } cases[] = {
+        {"a layout names the file", R"(geometry="fragments.xml#ShortBottom")",
+         R"(<items geometry="fragments.xml#Lines" y="0"><item no="1" label="A" box="1" key="k"/></items>)",
+         QMarginsF(10, 10, 10, 5.29), QSizeF(30, 6)},
+        {"its own attributes first", R"(geometry="fragments.xml#ShortBottom" top="7.94" margins="12")",
+         R"(<items geometry="fragments.xml#Lines" y="0" rowHeight="4"><item no="1" label="A" box="1" key="k"/></items>)",
+         QMarginsF(12, 7.94, 12, 5.29), QSizeF(30, 4)},
+        {"a fragment names one of its own file", "",
+         R"(<include file="fragments.xml" fragment="LinesOfThisFile"/>)", QMarginsF(10, 10, 10, 10), QSizeF(30, 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Report report = Parse("<report><page " + c.page + "><data dataSet=\"dsPartB\" rows=\"1\">" + c.items
+                                    + "</data></page></report>");
+        EXPECT_EQ(report.pages.at(0)->margins, c.margins);
+        QSizeF valueBox;
+        for (const TextObject& t : TextsOf(report.pages[0]->dataBands.at(0).objects))
+            if (t.field && t.field->field == "k") valueBox = t.box.size();
+        EXPECT_EQ(valueBox, c.valueBox);
+    }
+
+    ExpectRefused({
+        {"a layout's geometry without its file", OnePage(R"(<data rows="1"><items geometry="Lines" y="0"/></data>)"),
+         "test.xml, line 3: a layout names a geometry with its fragment file, \"FILE#Lines\""},
+        {"a geometry the file lacks", OnePage(R"(<data rows="1"><items geometry="fragments.xml#Rows" y="0"/></data>)"),
+         "the fragment file fragments.xml has no geometry \"Rows\""},
+        {"an attribute the element may not carry",
+         OnePage(R"(<data rows="1"><items geometry="fragments.xml#Coloured" y="0"/></data>)"),
+         "<items> has no attribute \"colour\", which its geometry sets"},
+        {"an element that takes no geometry",
+         OnePage(R"(<data rows="1"><rect geometry="fragments.xml#Lines" x="0" y="0" w="1" h="1"/></data>)"),
+         "<rect> has no attribute \"geometry\""},
+    });
+}
+
 TEST(LayoutShorthands, ATableIsAHeaderADataBandOfCellsAndAFooterOfTotals)
 {
     const Report report = Parse(OnePage(R"(<table dataSet="dsSchedule_IT" w="190" rowHeight="5" note="Total">
