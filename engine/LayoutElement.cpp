@@ -84,9 +84,11 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
             Fail(Tag(node) + " has no attribute \"" + a.name() + "\"");
     if (!node.attribute("geometry")) return;
     geometry = FindGeometry(*this, source.Fill(node.attribute("geometry").value(), node));
+    // A geometry names no further geometry.
     for (pugi::xml_attribute a : geometry.attributes())
-        if (std::string_view(a.name()) != "name"
-            && std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
+        if (const std::string_view name = a.name();
+            name != "name"
+            && (name == "geometry" || std::find(allowed.begin(), allowed.end(), name) == allowed.end()))
             Fail(Tag(node) + " has no attribute \"" + a.name() + "\", which its geometry sets");
 }
 

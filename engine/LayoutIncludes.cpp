@@ -128,7 +128,7 @@ const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::s
 // Whether an include stands: without "if", always; with "if" (its
 // parameters filled in), where the texts left and right of its "=" are one.
 // An include that does not stand is checked all the same.
-bool Holds(const Element& include)
+bool Stands(const Element& include)
 {
     if (!include.Has("if")) return true;
     const std::string condition = include.Text("if");
@@ -192,7 +192,7 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
         if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata)
             Fail(source, child, "<include> holds nothing");
 
-    if (!Holds(include)) return;
+    if (!Stands(include)) return;
     const Source& kept = source.included->fragmentSources.emplace_back(std::move(inner));
     ForEachChild(kept, fragment, visit);
 }
