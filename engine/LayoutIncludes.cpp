@@ -137,15 +137,14 @@ bool Stands(const Element& include)
     return condition.compare(0, equals, condition, equals + 1) == 0;
 }
 
-// A fragment's name is written whole: literally, or as one parameter that
-// holds it, so that a search for a fragment finds every include of it.
+// An include names its fragment literally, so that a search for a
+// fragment's name finds every include of it; a parameter picks among
+// fragments by "if".
 void CheckFragmentName(const Element& include, std::string_view written)
 {
-    const bool parameter = written.size() > 2 && written.front() == '{' && written.back() == '}'
-                           && written.find_first_of("{}", 1) == written.size() - 1;
-    if (written.find_first_of("{}") != std::string_view::npos && !parameter)
+    if (written.find_first_of("{}") != std::string_view::npos)
         include.Fail("the fragment's name \"" + std::string(written)
-                     + "\" is made from a parameter; name the fragment whole, or let the parameter hold all of it");
+                     + "\" is made from a parameter; name the fragment, and let \"if\" pick it");
 }
 
 // Reads the elements of the fragment an <include> names.

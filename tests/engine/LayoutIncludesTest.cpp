@@ -155,6 +155,8 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
         // A search for a fragment's name finds every include of it.
         {"name made from a parameter", R"(<include file="fragments.xml" fragment="NameMadeUp" part="L"/>)",
          "the fragment's name \"{part}ine\" is made from a parameter"},
+        {"name a parameter holds", R"(<include file="fragments.xml" fragment="NameInAParameter" name="Line"/>)",
+         "the fragment's name \"{name}\" is made from a parameter"},
         {"absolute path", R"(<include file="/etc/passwd" fragment="Line"/>)",
          "test.xml, line 3: the fragment file \"/etc/passwd\" lies outside the layouts folder"},
         // The same file by way of the folder above: that way may lead anywhere.
