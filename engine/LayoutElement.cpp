@@ -104,8 +104,10 @@ bool Element::Has(const char* name) const { return Attribute(name); }
 
 std::string Element::Text(const char* name, const std::string& fallback) const
 {
+    if (const pugi::xml_attribute own = node.attribute(name)) return source.Fill(own.value(), node);
+    // A geometry's values are written out: no parameters fill them.
     const pugi::xml_attribute a = Attribute(name);
-    return a ? source.Fill(a.value(), node) : fallback;
+    return a ? a.value() : fallback;
 }
 
 std::string Element::RequiredText(const char* name) const
