@@ -64,21 +64,50 @@ void Fail(const Source& source, pugi::xml_node node, const std::string& message)
     throw LayoutError(text.str());
 }
 
+double BottomOf(const LayoutObject& object)
+{
+    struct Bottom {
+        double operator()(const TextObject& o) const { return o.box.bottom(); }
+        double operator()(const CheckObject& o) const { return o.box.bottom(); }
+        double operator()(const LineObject& o) const { return std::max(o.from.y(), o.to.y()); }
+        double operator()(const RectObject& o) const { return o.box.bottom(); }
+        double operator()(const PictureObject& o) const { return o.box.bottom(); }
+        double operator()(const SubreportObject& o) const { return o.pos.y(); }
+    };
+    return std::visit(Bottom{}, object);
+}
+
 Element::Element(const Source& source, pugi::xml_node node, const Names& allowed) : source(source), node(node)
 {
     for (pugi::xml_attribute a : node.attributes())
         if (std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
             Fail(Tag(node) + " has no attribute \"" + a.name() + "\"");
+    if (!node.attribute("geometry")) return;
+    geometry = FindGeometry(*this, source.Fill(node.attribute("geometry").value(), node));
+    // A geometry names no further geometry.
+    for (pugi::xml_attribute a : geometry.attributes())
+        if (const std::string_view name = a.name();
+            name != "name"
+            && (name == "geometry" || std::find(allowed.begin(), allowed.end(), name) == allowed.end()))
+            Fail(Tag(node) + " has no attribute \"" + a.name() + "\", which its geometry sets");
 }
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
 
-bool Element::Has(const char* name) const { return node.attribute(name); }
+pugi::xml_attribute Element::Attribute(const char* name) const
+{
+    if (const pugi::xml_attribute own = node.attribute(name); own || !geometry) return own;
+    return std::string_view(name) == "name" ? pugi::xml_attribute() : geometry.attribute(name);
+}
+
+bool Element::Has(const char* name) const { return Attribute(name); }
 
 std::string Element::Text(const char* name, const std::string& fallback) const
 {
-    const pugi::xml_attribute a = node.attribute(name);
-    return a ? source.Fill(a.value(), node) : fallback;
+    if (const pugi::xml_attribute own = node.attribute(name)) return source.Fill(own.value(), node);
+    // A geometry's values are written out: no parameters fill them.
+    const pugi::xml_attribute a = Attribute(name);
+    return a ? a.value() : fallback;
 }
 
 std::string Element::RequiredText(const char* name) const
@@ -122,6 +151,11 @@ double Element::RequiredNumber(const char* name) const
 {
     if (!Has(name)) Fail("<" + std::string(node.name()) + "> needs the attribute \"" + name + "\"");
     return Number(name, 0);
+}
+
+double Element::NumberWritten(const char* name, const std::string& text) const
+{
+    return InRange<double>(*this, name, text, "a number");
 }
 
 int Element::Integer(const char* name, int fallback) const

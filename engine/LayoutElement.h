@@ -59,7 +59,9 @@ Names operator+(Names a, const Names& b);
 const Names& StyleAttributes();
 
 // An element whose attributes are all among the names it may carry; the
-// getters convert and report a wrong value with the file and line.
+// getters convert and report a wrong value with the file and line. An
+// element that may carry "geometry" takes every attribute of the named
+// <geometry> that it does not set itself (LayoutIncludes.cpp finds it).
 class Element {
 public:
     Element(const Source& source, pugi::xml_node node, const Names& allowed);
@@ -71,6 +73,8 @@ public:
     // between 0 and LargestNumber.
     double Number(const char* name, double fallback) const;
     double RequiredNumber(const char* name) const;
+    // A number written in part of an attribute's text, checked as Number.
+    double NumberWritten(const char* name, const std::string& text) const;
     int Integer(const char* name, int fallback) const;
     // The numbers of an attribute that holds several, separated by blanks.
     std::vector<double> Numbers(const char* name) const;
@@ -83,9 +87,22 @@ public:
 
     const Source& source;
     pugi::xml_node node;
+    pugi::xml_node geometry; // the named <geometry> it takes, if any
+
+private:
+    // The attribute of the element, or else of its geometry.
+    pugi::xml_attribute Attribute(const char* name) const;
 };
 
 [[noreturn]] void Fail(const Source& source, pugi::xml_node node, const std::string& message);
+
+// The <geometry> that an element's "geometry" names: NAME, of the fragment
+// file the element stands in, or FILE#NAME, of a fragment file of the
+// layouts folder (LayoutIncludes.cpp). A missing one fails.
+pugi::xml_node FindGeometry(const Element& e, const std::string& reference);
+
+// How far down an object reaches in its band (a subreport: its top).
+double BottomOf(const LayoutObject& object);
 
 // The line of a text at an offset, counted from 1; 0 for no offset.
 int LineOf(std::string_view text, std::ptrdiff_t offset);

@@ -19,6 +19,7 @@ struct IncludedFiles {
         pugi::xml_document doc;
         Source source; // the file's own source, without parameters
         std::map<std::string, pugi::xml_node> fragments;
+        std::map<std::string, pugi::xml_node> geometries;
     };
     std::deque<File> files;
     // Every source a fragment was read with: the elements read from it keep
@@ -106,13 +107,44 @@ const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::s
     for (pugi::xml_node child : root.children()) {
         if (child.type() == pugi::node_pcdata) Fail(f.source, child, "text belongs inside a <text> element");
         if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) != "fragment") Fail(f.source, child, "<fragments> holds <fragment> elements only");
+        const std::string_view kind = child.name();
+        if (kind == "geometry") {
+            // Its attributes are checked where an element takes them.
+            const std::string geometryName = child.attribute("name").value();
+            if (geometryName.empty()) Fail(f.source, child, "<geometry> needs the attribute \"name\"");
+            if (!f.geometries.emplace(geometryName, child).second)
+                Fail(f.source, child, "a second geometry named \"" + geometryName + "\"");
+            continue;
+        }
+        if (kind != "fragment") Fail(f.source, child, "<fragments> holds <fragment> and <geometry> elements only");
         const Element fragment(f.source, child, {"name", "params"});
         const std::string fragmentName = fragment.RequiredText("name");
         if (!f.fragments.emplace(fragmentName, child).second)
             fragment.Fail("a second fragment named \"" + fragmentName + "\"");
     }
     return f;
+}
+
+// Whether an include stands: without "if", always; with "if" (its
+// parameters filled in), where the texts left and right of its "=" are one.
+// An include that does not stand is checked all the same.
+bool Stands(const Element& include)
+{
+    if (!include.Has("if")) return true;
+    const std::string condition = include.Text("if");
+    const std::size_t equals = condition.find('=');
+    if (equals == std::string::npos) include.Fail("\"if\" compares two texts: \"{name}=value\", not \"" + condition + "\"");
+    return condition.compare(0, equals, condition, equals + 1) == 0;
+}
+
+// An include names its fragment literally, so that a search for a
+// fragment's name finds every include of it; a parameter picks among
+// fragments by "if".
+void CheckFragmentName(const Element& include, std::string_view written)
+{
+    if (written.find_first_of("{}") != std::string_view::npos)
+        include.Fail("the fragment's name \"" + std::string(written)
+                     + "\" is made from a parameter; name the fragment, and let \"if\" pick it");
 }
 
 // Reads the elements of the fragment an <include> names.
@@ -122,6 +154,7 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     for (pugi::xml_attribute a : node.attributes()) attributes.push_back(a.name());
     const Element include(source, node, attributes);
     const std::string fragmentName = include.RequiredText("fragment");
+    CheckFragmentName(include, node.attribute("fragment").value());
     // Inside a fragment, a fragment of the same file needs no file name.
     const bool inFragment = source.includer != nullptr;
     const std::string fileName = inFragment ? include.Text("file", source.fileName) : include.RequiredText("file");
@@ -150,13 +183,15 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     }
     for (pugi::xml_attribute a : node.attributes()) {
         const std::string_view name = a.name();
-        if (name != "file" && name != "fragment" && std::find(declared.begin(), declared.end(), name) == declared.end())
+        if (name != "file" && name != "fragment" && name != "if"
+            && std::find(declared.begin(), declared.end(), name) == declared.end())
             include.Fail("the fragment \"" + fragmentName + "\" has no parameter \"" + std::string(name) + "\"");
     }
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata)
             Fail(source, child, "<include> holds nothing");
 
+    if (!Stands(include)) return;
     const Source& kept = source.included->fragmentSources.emplace_back(std::move(inner));
     ForEachChild(kept, fragment, visit);
 }
@@ -223,6 +258,19 @@ std::string Source::Fill(const std::string& text, pugi::xml_node node) const
     add(std::string_view(text).substr(copied));
     included->charactersRead += filled.size();
     return filled;
+}
+
+pugi::xml_node FindGeometry(const Element& e, const std::string& reference)
+{
+    const std::size_t hash = reference.find('#');
+    if (hash == std::string::npos && !e.source.includer)
+        e.Fail("a layout names a geometry with its fragment file, \"FILE#" + reference + "\"");
+    const std::string fileName = hash == std::string::npos ? e.source.fileName : reference.substr(0, hash);
+    const std::string name = hash == std::string::npos ? reference : reference.substr(hash + 1);
+    const IncludedFiles::File& file = LoadFragmentFile(e, fileName);
+    const auto found = file.geometries.find(name);
+    if (found == file.geometries.end()) e.Fail("the fragment file " + fileName + " has no geometry \"" + name + "\"");
+    return found->second;
 }
 
 std::shared_ptr<IncludedFiles> NewIncludedFiles() { return std::make_shared<IncludedFiles>(); }

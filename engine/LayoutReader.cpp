@@ -150,13 +150,14 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         out.emplace_back(ReadSubreport(e, c));
     } else if (kind == "items") {
         ReadItems(Element(source, node,
-                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold"}
+                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold",
+                                "geometry"}
                               + StyleAttributes()),
                   c, out);
     } else if (kind == "grid") {
         ReadGrid(Element(source, node,
                          Names{"x", "y", "cellWidth", "cellHeight", "rows", "cols", "key", "dataSet", "labels",
-                               "labelWidth", "heads", "headHeight", "align"}
+                               "labelWidth", "heads", "headHeight", "align", "geometry"}
                              + StyleAttributes()),
                  c, out);
     } else {
@@ -164,15 +165,27 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
     }
 }
 
+// A band's height: a number, or "+N", N below the lowest of its objects.
+double BandHeight(const Element& e, const std::vector<LayoutObject>& objects)
+{
+    const std::string height = e.Text("height");
+    if (height.empty() || height.front() != '+') return e.Number("height", 0);
+    double lowest = 0;
+    for (const LayoutObject& o : objects) lowest = std::max(lowest, BottomOf(o));
+    const double total = lowest + e.NumberWritten("height", height.substr(1));
+    if (total > LargestNumber) e.Fail("\"height\" comes to more than " + std::to_string(int(LargestNumber)));
+    return total;
+}
+
 Band ReadBand(const Element& e, const Context& outer, const Names& skip, Context* inner = nullptr)
 {
     Band band;
     band.name = e.Text("name");
-    band.height = e.Number("height", 0);
     band.startNewSheet = e.Flag("newSheet", false);
     Context c = outer;
     c.style = ReadStyle(e, outer.style);
     ReadObjects(e.source, e.node, c, skip, band.objects);
+    band.height = BandHeight(e, band.objects);
     if (inner) *inner = c;
     return band;
 }
@@ -307,7 +320,7 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
         report.pages.push_back(ReadPage(
             Element(source, child,
                     Names{"name", "paper", "orientation", "margins", "left", "top", "right", "bottom", "continue",
-                          "afterPrint"}
+                          "afterPrint", "geometry"}
                         + StyleAttributes()),
             c));
     });

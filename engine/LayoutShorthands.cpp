@@ -140,12 +140,15 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
 
 // A grid of value boxes bound to keys made from a pattern, with optional
 // column heads above and row labels at the left. A column named "-" is an
-// empty framed box; a grid without rows prints its heads only.
+// empty framed box; a grid without rows prints its heads only. A grid
+// without y stands right below the object before it, so that grids stacked
+// one below the other need no coordinates reckoned from their rows.
 void ReadGrid(const Element& e, const Context& context, std::vector<LayoutObject>& out)
 {
     const TextStyle style = ReadStyle(e, context.style);
     const double x = e.Number("x", 0);
-    double y = e.RequiredNumber("y");
+    if (!e.Has("y") && out.empty()) e.Fail("<grid> without \"y\" stands below the object before it, and there is none");
+    double y = e.Has("y") ? e.RequiredNumber("y") : BottomOf(out.back());
     const double cellWidth = e.Number("cellWidth", 30);
     const double cellHeight = e.Number("cellHeight", 5);
     const std::vector<std::string> rows = e.Words("rows");

@@ -97,6 +97,28 @@ TEST(LayoutIncludes, AFragmentReckonsItsItemNumbersFromAParameter)
     }
 }
 
+// Where forms differ in a piece, a fragment names every piece and includes
+// the one a parameter picks.
+TEST(LayoutIncludes, AnIncludeWithAConditionStandsWhereItsTwoTextsAreOne)
+{
+    const struct {
+        const char* kind;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"numbered", {"numbered", "check numbered", "always", "check always"}},
+        {"plain", {"plain", "check plain", "always", "check always"}},
+        {"numbered ", {"always", "check always"}},
+        {"", {"always", "check always"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const Report report = Parse(std::string("<report><page><data dataSet=\"dsPartA_Gen\" rows=\"1\">")
+                                    + "<include file=\"fragments.xml\" fragment=\"OneOfTwo\" kind=\"" + c.kind
+                                    + "\"/></data></page></report>");
+        EXPECT_EQ(Keys(report.pages.at(0)->dataBands.at(0).objects), c.keys);
+    }
+}
+
 struct Refused {
     const char* what;
     std::string include;
@@ -125,6 +147,16 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
          "fragments.xml, line 31: {shift-1} falls below 0 (included from test.xml, line 3)"},
         {"no number", R"(<include file="fragments.xml" fragment="Numbered" shift="a"/>)",
          "fragments.xml, line 30: {shift+09} needs a whole number, and the parameter \"shift\" is \"a\""},
+        // An include that does not stand is checked all the same.
+        {"parameter missing where no include stands", R"(<include file="fragments.xml" fragment="Line" key="k" if="a=b"/>)",
+         "the fragment \"Line\" needs the parameter \"y\""},
+        {"condition without =", R"(<include file="fragments.xml" fragment="Line" key="k" y="1" if="a"/>)",
+         "test.xml, line 3: \"if\" compares two texts: \"{name}=value\", not \"a\""},
+        // A search for a fragment's name finds every include of it.
+        {"name made from a parameter", R"(<include file="fragments.xml" fragment="NameMadeUp" part="L"/>)",
+         "the fragment's name \"{part}ine\" is made from a parameter"},
+        {"name a parameter holds", R"(<include file="fragments.xml" fragment="NameInAParameter" name="Line"/>)",
+         "the fragment's name \"{name}\" is made from a parameter"},
         {"absolute path", R"(<include file="/etc/passwd" fragment="Line"/>)",
          "test.xml, line 3: the fragment file \"/etc/passwd\" lies outside the layouts folder"},
         // The same file by way of the folder above: that way may lead anywhere.

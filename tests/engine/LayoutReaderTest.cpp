@@ -70,6 +70,9 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
         {"band where objects stand", OnePage("<data rows=\"1\"><data rows=\"1\"/></data>"), "unknown element <data>"},
         {"captions below the header", OnePage("<data dataSet=\"dsSchedule_IT\" rows=\"0\"><header height=\"9\" repeatFrom=\"9\"/></data>"),
          "\"repeatFrom\" lies within the header's height"},
+        {"grid below nothing", OnePage("<data rows=\"1\"><grid rows=\"1\" cols=\"a\" key=\"k\" dataSet=\"dsPartB\"/></data>"),
+         "<grid> without \"y\" stands below the object before it, and there is none"},
+        {"height of a sign and no number", OnePage("<data rows=\"1\" height=\"+two\"/>"), "\"height\" must be a number, not \"two\""},
         {"no page", "<report/>", "a report has at least one <page>"},
         {"other root", "<layout/>", "a layout starts with <report>"},
         {"not well-formed", "<report><page></report>", "test.xml: "},
@@ -361,6 +364,92 @@ TEST(LayoutShorthands, AGridColumnNamedDashIsAnEmptyBoxAndAGridWithoutRowsPrints
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3", "Total loss set-off", "[cyla_7b]"}));
     EXPECT_EQ(boxes, (std::vector<QRectF>{QRectF(90, 5, 25, 5), QRectF(140, 5, 25, 5)}));
+}
+
+// A schedule's rows, then its totals: each grid without y stands below the
+// object before it, and a band of height "+N" ends N below its lowest object.
+TEST(LayoutShorthands, StackedGridsNeedNoPlaceReckonedFromTheRowsAbove)
+{
+    const struct {
+        const char* what;
+        const char* height;
+        std::string objects;
+        std::vector<double> tops; // of the cells and texts, row by row
+        double bandHeight;
+    } cases[] = {
+        {"rows below heads, totals below rows", "+2",
+         R"(<grid x="0" y="7" cols="a b" heads="i|ii" headHeight="18"/>
+            <grid x="0" rows="1 2 3" cols="a b" cellHeight="4.5" key="k{row}{col}"/>
+            <grid x="0" rows="4" cols="- b" cellHeight="8" key="k{row}{col}"/>)",
+         {7, 25, 29.5, 34, 38.5}, 48.5},
+        {"a grid below a text", "+0.5",
+         R"(<text x="0" y="2" w="50" h="11.5">i  Loss</text>
+            <grid x="50" rows="0" cols="a" cellHeight="4.5" key="k{row}{col}"/>)",
+         {2, 13.5}, 18.5},
+        {"below the lowest object, not the last", "+2",
+         R"(<text x="0" y="30" w="50" h="5">A</text><line x="0" y="10" w="50"/>)", {30}, 37},
+        {"a height written as a number", "12", R"(<text x="0" y="30" w="50" h="5">A</text>)", {30}, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Report report = Parse(OnePage(std::string("<data dataSet=\"dsSchedule_CYLA\" rows=\"1\" height=\"") + c.height
+                                            + "\">" + c.objects + "</data>"));
+        const DataBand& band = report.pages[0]->dataBands[0];
+        std::vector<double> tops;
+        for (const engine::LayoutObject& o : band.objects) {
+            double top = -1;
+            if (const auto* t = std::get_if<TextObject>(&o)) top = t->box.top();
+            if (const auto* r = std::get_if<engine::RectObject>(&o)) top = r->box.top();
+            if (top >= 0 && (tops.empty() || tops.back() != top)) tops.push_back(top);
+        }
+        EXPECT_EQ(tops, c.tops);
+        EXPECT_DOUBLE_EQ(band.height, c.bandHeight);
+    }
+}
+
+// Geometry named once: an element takes the attributes of its geometry that
+// it does not set itself.
+TEST(LayoutReader, AnElementTakesTheGeometryItNamesWhereItSetsNoneOfItsOwn)
+{
+    const struct {
+        const char* what;
+        std::string page;  // the attributes of the page
+        std::string items; // the <items> element, or an include of one
+        QMarginsF margins;
+        QSizeF valueBox;
+    } cases[] = {
+        {"a layout names the file", R"(geometry="fragments.xml#ShortBottom")",
+         R"(<items geometry="fragments.xml#Lines" y="0"><item no="1" label="A" box="1" key="k"/></items>)",
+         QMarginsF(10, 10, 10, 5.29), QSizeF(30, 6)},
+        {"its own attributes first", R"(geometry="fragments.xml#ShortBottom" top="7.94" margins="12")",
+         R"(<items geometry="fragments.xml#Lines" y="0" rowHeight="4"><item no="1" label="A" box="1" key="k"/></items>)",
+         QMarginsF(12, 7.94, 12, 5.29), QSizeF(30, 4)},
+        {"a fragment names one of its own file", "",
+         R"(<include file="fragments.xml" fragment="LinesOfThisFile"/>)", QMarginsF(10, 10, 10, 10), QSizeF(30, 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Report report = Parse("<report><page " + c.page + "><data dataSet=\"dsPartB\" rows=\"1\">" + c.items
+                                    + "</data></page></report>");
+        EXPECT_EQ(report.pages.at(0)->margins, c.margins);
+        QSizeF valueBox;
+        for (const TextObject& t : TextsOf(report.pages[0]->dataBands.at(0).objects))
+            if (t.field && t.field->field == "k") valueBox = t.box.size();
+        EXPECT_EQ(valueBox, c.valueBox);
+    }
+
+    ExpectRefused({
+        {"a layout's geometry without its file", OnePage(R"(<data rows="1"><items geometry="Lines" y="0"/></data>)"),
+         "test.xml, line 3: a layout names a geometry with its fragment file, \"FILE#Lines\""},
+        {"a geometry the file lacks", OnePage(R"(<data rows="1"><items geometry="fragments.xml#Rows" y="0"/></data>)"),
+         "the fragment file fragments.xml has no geometry \"Rows\""},
+        {"an attribute the element may not carry",
+         OnePage(R"(<data rows="1"><items geometry="fragments.xml#Coloured" y="0"/></data>)"),
+         "<items> has no attribute \"colour\", which its geometry sets"},
+        {"an element that takes no geometry",
+         OnePage(R"(<data rows="1"><rect geometry="fragments.xml#Lines" x="0" y="0" w="1" h="1"/></data>)"),
+         "<rect> has no attribute \"geometry\""},
+    });
 }
 
 TEST(LayoutShorthands, ATableIsAHeaderADataBandOfCellsAndAFooterOfTotals)

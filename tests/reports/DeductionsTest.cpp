@@ -139,15 +139,8 @@ TEST(Deductions, EveryFragmentIsIncluded)
     ASSERT_TRUE(IsFragmentFile(file));
     // Its own includes; those of another file's fragments (the annexures' foot lines) name none of its.
     std::set<std::string> included = AttributeValues(file, "include[not(@file)]", "fragment");
-    // ChapterVIA takes the list of the form its include names.
-    included.erase("ChapterVIAOf{form}");
-    // The test layouts are of 2008; the layouts of 2009 take the rebate of their year, which prints nothing.
-    included.insert("RebateUnderSection88E2009");
-    for (const FormCase& form : Cases()) {
+    for (const FormCase& form : Cases())
         included.merge(AttributeValues(TestLayoutPath(form.layout), "include", "fragment"));
-        for (const std::string& of : AttributeValues(TestLayoutPath(form.layout), "include[@fragment='ChapterVIA']", "form"))
-            included.insert("ChapterVIAOf" + of);
-    }
     EXPECT_EQ(included, AttributeValues(file, "fragment", "name"));
 }
 
