@@ -4,6 +4,7 @@
 
 #include "engine/BandRenderer.h"
 #include "engine/FontMap.h"
+#include "engine/PackedSheet.h"
 #include "engine/TextSetting.h"
 
 #include <algorithm>
@@ -145,6 +146,10 @@ public:
         FinishSheet();
         // The sheets not handed on yet, numbered now that their number is known.
         for (std::size_t sheet = handedOn_; sheet < result_.sheets.size(); ++sheet) {
+            if (const auto it = packed_.find(sheet); it != packed_.end()) {
+                result_.sheets[sheet] = it->second.Unpack();
+                packed_.erase(it);
+            }
             NumberSheet(sheet);
             MergeSharedRules(result_.sheets[sheet]);
             if (sink_) HandOn(sheet);
@@ -296,7 +301,17 @@ private:
         }
         const std::size_t sheet = result_.sheets.size() - 1;
         result_.sheets[sheet].items.shrink_to_fit();
-        if (!sink_ || handedOn_ != sheet || ShowsSheetCount(sheet)) return;
+        if (!sink_ || handedOn_ != sheet || ShowsSheetCount(sheet)) {
+            // Only the last finished sheet still gives records to the next:
+            // the one before it waits packed.
+            if (sink_ && sheet > handedOn_) {
+                Sheet& settled = result_.sheets[sheet - 1];
+                packed_.emplace(sheet - 1, PackedSheet(settled));
+                settled.items.clear();
+                settled.items.shrink_to_fit();
+            }
+            return;
+        }
         NumberSheet(sheet);
         MergeSharedRules(result_.sheets[sheet]);
         HandOn(sheet);
@@ -670,6 +685,7 @@ private:
     const std::optional<PageSetup>& setup_;
     const SheetSink& sink_;
     std::size_t handedOn_ = 0; // the sheets before it went to the sink
+    std::map<std::size_t, PackedSheet> packed_; // sheets waiting for the number of sheets, by number
 
     std::map<const DataBand*, BandSource> sources_;
     std::map<const UserDataSet*, Walk> walks_;

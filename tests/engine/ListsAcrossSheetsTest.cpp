@@ -7,12 +7,15 @@
 // opens with the line that names its schedule and its column captions,
 // printed as the first.
 
+#include "engine/SheetPainter.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 #include "tests/support/reports/ReportTestSupport.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -151,10 +154,22 @@ TEST(ListsAcrossSheets, NoSheetBeginsWithAFooterOrAContinuationRowAndEveryFurthe
 }
 
 
+// A sheet drawn at two dots a millimetre.
+QImage Painted(const engine::Sheet& sheet)
+{
+    QImage image(420, 594, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    engine::PaintSheet(painter, sheet, 2.0);
+    painter.end();
+    return image;
+}
+
 // A report prepared for a sink: the sink takes each sheet as the report held
 // whole has it, in order, as soon as it is finished, but a sheet that shows
-// the number of sheets waits for the end, and those after it with it; the
-// report then keeps the sheets' papers alone.
+// the number of sheets waits for the end, and those after it with it, and
+// comes out drawing what it drew; the report then keeps the sheets' papers
+// alone.
 struct SinkCase {
     const char* layout;
     const char* formClass;
@@ -197,6 +212,7 @@ TEST(SheetSink, TakesEachSheetAsTheWholeReportHasItOnceItsPageNumbersAreKnown)
         for (std::size_t s = 0; s < taken.size(); ++s) {
             EXPECT_EQ(Texts(taken[s]), Texts(whole.sheets[s])) << "sheet " << s + 1;
             EXPECT_EQ(taken[s].items.size(), whole.sheets[s].items.size()) << "sheet " << s + 1;
+            EXPECT_TRUE(Painted(taken[s]) == Painted(whole.sheets[s])) << "sheet " << s + 1;
             EXPECT_TRUE(kept.sheets[s].items.empty());
             EXPECT_EQ(kept.sheets[s].paper, whole.sheets[s].paper);
         }
