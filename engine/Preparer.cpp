@@ -286,8 +286,10 @@ private:
 
     // The page footer of the design page that started the sheet stands at
     // its foot. Nothing more is placed on a finished sheet: it takes no more
-    // room than its items need, and goes to the sink at once unless it shows
-    // the number of sheets, which is known only at the end.
+    // room than its items need. The last finished sheet may still give its
+    // last records to the next; the one before it is settled and goes to the
+    // sink, unless it or one before it shows the number of sheets, which is
+    // known only at the end: then it waits, packed.
     void FinishSheet()
     {
         if (result_.sheets.empty() || sheetFinished_ == result_.sheets.size()) return;
@@ -301,20 +303,17 @@ private:
         }
         const std::size_t sheet = result_.sheets.size() - 1;
         result_.sheets[sheet].items.shrink_to_fit();
-        if (!sink_ || handedOn_ != sheet || ShowsSheetCount(sheet)) {
-            // Only the last finished sheet still gives records to the next:
-            // the one before it waits packed.
-            if (sink_ && sheet > handedOn_) {
-                Sheet& settled = result_.sheets[sheet - 1];
-                packed_.emplace(sheet - 1, PackedSheet(settled));
-                settled.items.clear();
-                settled.items.shrink_to_fit();
-            }
+        if (!sink_ || sheet == 0) return;
+        const std::size_t settled = sheet - 1;
+        if (handedOn_ != settled || ShowsSheetCount(settled)) {
+            packed_.emplace(settled, PackedSheet(result_.sheets[settled]));
+            result_.sheets[settled].items.clear();
+            result_.sheets[settled].items.shrink_to_fit();
             return;
         }
-        NumberSheet(sheet);
-        MergeSharedRules(result_.sheets[sheet]);
-        HandOn(sheet);
+        NumberSheet(settled);
+        MergeSharedRules(result_.sheets[settled]);
+        HandOn(settled);
     }
 
     // The texts of a sheet that show page numbers, in pageNumberItems_,

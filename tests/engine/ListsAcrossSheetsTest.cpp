@@ -166,28 +166,32 @@ QImage Painted(const engine::Sheet& sheet)
 }
 
 // A report prepared for a sink: the sink takes each sheet as the report held
-// whole has it, in order, as soon as it is finished, but a sheet that shows
-// the number of sheets waits for the end, and those after it with it, and
-// comes out drawing what it drew; the report then keeps the sheets' papers
-// alone.
+// whole has it, in order, once the sheet after it is finished (which may
+// take along the sheet's last record), but a sheet that shows the number of
+// sheets waits for the end, and those after it with it, and comes out
+// drawing what it drew; the report then keeps the sheets' papers alone.
 struct SinkCase {
     const char* layout;
     const char* formClass;
     const char* rowPrefix;
     const char* list;
     bool showsSheetCount;
+    int rows;
 };
 
 TEST(SheetSink, TakesEachSheetAsTheWholeReportHasItOnceItsPageNumbersAreKnown)
 {
     const SinkCase cases[] = {
-        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false},
-        {"arrangements.xml", "TFormITR1", "SCHEDULE-IT-", "dsSchedule_IT", true},
+        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 150},
+        // The last record opens a sheet alone and the record before it comes
+        // along from the sheet before, which must not have gone yet.
+        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 163},
+        {"arrangements.xml", "TFormITR1", "SCHEDULE-IT-", "dsSchedule_IT", true, 150},
     };
     for (const SinkCase& c : cases) {
-        SCOPED_TRACE(c.layout);
+        SCOPED_TRACE(std::string(c.layout) + ", " + std::to_string(c.rows) + " rows");
         std::string ini = "[PART-A-GEN]\r\nUser=Courtesy\r\npi_Sex1=1\r\n";
-        for (int i = 1; i <= 150; ++i)
+        for (int i = 1; i <= c.rows; ++i)
             ini += "[" + std::string(c.rowPrefix) + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nName=Row "
                    + std::to_string(i) + "\r\nBank=Bank " + std::to_string(i) + "\r\nAmount=" + std::to_string(i) + "\r\n";
         const engine::PreparedReport whole = PrepareTestLayout(c.layout, c.formClass, ini);
