@@ -4,6 +4,7 @@
 
 #include "engine/BandRenderer.h"
 #include "engine/FontMap.h"
+#include "engine/PackedSheet.h"
 #include "engine/TextSetting.h"
 
 #include <algorithm>
@@ -145,6 +146,10 @@ public:
         FinishSheet();
         // The sheets not handed on yet, numbered now that their number is known.
         for (std::size_t sheet = handedOn_; sheet < result_.sheets.size(); ++sheet) {
+            if (const auto it = packed_.find(sheet); it != packed_.end()) {
+                result_.sheets[sheet] = it->second.Unpack();
+                packed_.erase(it);
+            }
             NumberSheet(sheet);
             MergeSharedRules(result_.sheets[sheet]);
             if (sink_) HandOn(sheet);
@@ -281,8 +286,10 @@ private:
 
     // The page footer of the design page that started the sheet stands at
     // its foot. Nothing more is placed on a finished sheet: it takes no more
-    // room than its items need, and goes to the sink at once unless it shows
-    // the number of sheets, which is known only at the end.
+    // room than its items need. The last finished sheet may still give its
+    // last records to the next; the one before it is settled and goes to the
+    // sink, unless it or one before it shows the number of sheets, which is
+    // known only at the end: then it waits, packed.
     void FinishSheet()
     {
         if (result_.sheets.empty() || sheetFinished_ == result_.sheets.size()) return;
@@ -296,10 +303,17 @@ private:
         }
         const std::size_t sheet = result_.sheets.size() - 1;
         result_.sheets[sheet].items.shrink_to_fit();
-        if (!sink_ || handedOn_ != sheet || ShowsSheetCount(sheet)) return;
-        NumberSheet(sheet);
-        MergeSharedRules(result_.sheets[sheet]);
-        HandOn(sheet);
+        if (!sink_ || sheet == 0) return;
+        const std::size_t settled = sheet - 1;
+        if (handedOn_ != settled || ShowsSheetCount(settled)) {
+            packed_.emplace(settled, PackedSheet(result_.sheets[settled]));
+            result_.sheets[settled].items.clear();
+            result_.sheets[settled].items.shrink_to_fit();
+            return;
+        }
+        NumberSheet(settled);
+        MergeSharedRules(result_.sheets[settled]);
+        HandOn(settled);
     }
 
     // The texts of a sheet that show page numbers, in pageNumberItems_,
@@ -670,6 +684,7 @@ private:
     const std::optional<PageSetup>& setup_;
     const SheetSink& sink_;
     std::size_t handedOn_ = 0; // the sheets before it went to the sink
+    std::map<std::size_t, PackedSheet> packed_; // sheets waiting for the number of sheets, by number
 
     std::map<const DataBand*, BandSource> sources_;
     std::map<const UserDataSet*, Walk> walks_;

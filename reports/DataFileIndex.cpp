@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace pelmora::reports {
 
 DataFileIndex DataFileIndex::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    // Read in one piece of the file's size: the text is kept while the
+    // report is made.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return Of(std::move(buffer).str());
+    const std::streamoff size = in.tellg();
+    std::string text(size > 0 ? std::size_t(size) : 0, '\0');
+    in.seekg(0);
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+    return Of(std::move(text));
 }
 
 DataFileIndex DataFileIndex::Of(std::string text)

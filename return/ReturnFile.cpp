@@ -44,15 +44,22 @@ std::string ReadReturnFile(const std::string& path)
     const std::string tooLarge = "it is larger than " + std::to_string(MaxReturnFileBytes >> 20) + " MB";
     if (std::size_t(status.st_size) > MaxReturnFileBytes) throw CannotOpen(path, tooLarge);
 
-    // Read to its end, which a file that grows meanwhile may push beyond the limit.
+    // Read to its end, which a file that grows meanwhile may push beyond the
+    // limit. What lies past the size the file had is read through a small
+    // buffer of its own, so that the text of a file that does not grow takes
+    // exactly its size.
     std::string content(std::size_t(status.st_size), '\0');
     std::size_t length = 0;
+    char probe[4096];
     for (;;) {
-        if (length == content.size()) content.resize(std::min(MaxReturnFileBytes + 1, content.size() + 4096));
-        const ssize_t n = ::read(file.fd, content.data() + length, content.size() - length);
+        const bool full = length == content.size();
+        char* into = full ? probe : content.data() + length;
+        const std::size_t room = full ? sizeof probe : content.size() - length;
+        const ssize_t n = ::read(file.fd, into, room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw CannotOpen(path, SystemReason(errno));
         if (n == 0) break;
+        if (full) content.append(probe, std::size_t(n));
         length += std::size_t(n);
         if (length > MaxReturnFileBytes) throw CannotOpen(path, tooLarge);
     }

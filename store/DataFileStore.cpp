@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t WriteBlock = 64 * 1024;
+
 // A regular file or a symbolic link (dangling or not) of that path: what a
 // data file may replace. A folder is left alone.
 bool FileOrLink(const std::string& path)
@@ -48,7 +50,19 @@ bool DataFileStore::Flush() const
 {
     if (!lock_->Held()) return false;
     try {
-        ReplaceFile(path_, values_.Text(), DataFileMode);
+        // Written a block at a time: the text is never held whole beside
+        // the values.
+        AtomicFile file(path_, DataFileMode);
+        std::string block;
+        values_.WriteText([&](std::string_view piece) {
+            block += piece;
+            if (block.size() >= WriteBlock) {
+                file.Write(block);
+                block.clear();
+            }
+        });
+        file.Write(block);
+        file.Commit();
         return true;
     } catch (const FileError&) {
     }

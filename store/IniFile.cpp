@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 namespace pelmora {
 
@@ -18,15 +19,6 @@ std::string_view TrimBlanks(std::string_view s)
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-// A value never spans lines in the file: a line break inside it would end the
-// value and could start a new key or section.
-std::string OnOneLine(std::string_view value)
-{
-    std::string line(value);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return line;
 }
 
 // The first max characters of UTF-8 text, a character being a lead byte
@@ -64,45 +56,102 @@ bool IniFile::FoldedEqual::operator()(std::string_view a, std::string_view b) co
     return SameTextIgnoringCase(a, b);
 }
 
-const IniFile::Section* IniFile::FindSection(std::string_view name) const
+namespace {
+
+// The hash of a key in its section.
+std::size_t EntryHash(std::uint32_t section, std::string_view key)
 {
-    const auto it = sectionPlaces_.find(name);
-    return it == sectionPlaces_.end() ? nullptr : &sections_[it->second];
+    return IniFile::FoldedHash()(key) ^ (std::size_t(section) * 0x9e3779b97f4a7c15ull);
 }
 
-IniFile::Section& IniFile::SectionFor(std::string_view name)
+// An id for the next of count items; ids stop short of NameIndex::None.
+std::uint32_t NextId(std::size_t count)
 {
-    if (const auto it = sectionPlaces_.find(name); it != sectionPlaces_.end()) return sections_[it->second];
-    sectionPlaces_.emplace(std::string(name), sections_.size());
-    return sections_.emplace_back(Section{std::string(name), {}, {}});
+    if (count >= NameIndex::None) throw std::length_error("too many names in one INI file");
+    return static_cast<std::uint32_t>(count);
 }
 
-IniFile::Entry& IniFile::EntryFor(Section& section, std::string_view key, bool& added)
+} // namespace
+
+std::uint32_t IniFile::FindSection(std::string_view name) const
 {
-    const auto it = section.keys.find(key);
-    added = it == section.keys.end();
-    if (!added) return section.entries[it->second];
-    section.keys.emplace(std::string(key), section.entries.size());
-    return section.entries.emplace_back(Entry{std::string(key), {}});
+    return sectionIndex_.Find(FoldedHash()(name),
+                              [&](std::uint32_t id) { return SameTextIgnoringCase(Name(sections_[id]), name); });
+}
+
+std::uint32_t IniFile::SectionFor(std::string_view name)
+{
+    if (const std::uint32_t found = FindSection(name); found != None) return found;
+    const std::uint32_t id = NextId(sections_.size());
+    sections_.push_back(Section{text_.Add(name)});
+    sectionIndex_.Add(FoldedHash()(name), id, [&](std::uint32_t kept) { return FoldedHash()(Name(sections_[kept])); });
+    return id;
+}
+
+std::uint32_t IniFile::FindEntry(std::uint32_t section, std::string_view key) const
+{
+    return entryIndex_.Find(EntryHash(section, key), [&](std::uint32_t id) {
+        const Entry& entry = entries_[id];
+        return entry.section == section && SameTextIgnoringCase(Key(entry), key);
+    });
+}
+
+TextArena::Place IniFile::KeepLine(std::string_view key, std::string_view value)
+{
+    const TextArena::Place line = text_.Add(key, '=', value);
+    // A value never spans lines in the file: a line break inside it would
+    // end the value and could start a new key or section.
+    char* bytes = text_.Bytes(line);
+    std::replace_if(bytes + key.size() + 1, bytes + line.size, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}
+
+void IniFile::Put(std::uint32_t section, std::string_view key, std::string_view value, bool replace)
+{
+    if (const std::uint32_t found = FindEntry(section, key); found != None) {
+        if (!replace) return;
+        Entry& entry = entries_[found];
+        // The key keeps the letters it was first written with; a value no
+        // longer than the one before takes its bytes.
+        if (entry.keySize + 1 + value.size() <= entry.line.size) {
+            const std::size_t keyAndSign = entry.keySize + 1;
+            char* bytes = text_.Bytes(entry.line);
+            std::replace_copy_if(value.begin(), value.end(), bytes + keyAndSign,
+                                 [](char c) { return c == '\r' || c == '\n'; }, ' ');
+            entry.line.size = static_cast<std::uint32_t>(keyAndSign + value.size());
+        } else {
+            entry.line = KeepLine(Key(entry), value);
+        }
+        return;
+    }
+    const std::uint32_t id = NextId(entries_.size());
+    entries_.push_back(Entry{KeepLine(key, value), static_cast<std::uint32_t>(key.size()), section});
+    Section& owner = sections_[section];
+    (owner.last == None ? owner.first : entries_[owner.last].next) = id;
+    owner.last = id;
+    entryIndex_.Add(EntryHash(section, key), id, [&](std::uint32_t kept) {
+        const Entry& entry = entries_[kept];
+        return EntryHash(entry.section, Key(entry));
+    });
 }
 
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value)
 {
-    bool added = false;
-    EntryFor(SectionFor(section), key, added).value = OnOneLine(value);
+    Put(SectionFor(section), key, value, true);
 }
 
-const std::string* IniFile::Find(std::string_view section, std::string_view key) const
+std::optional<std::string_view> IniFile::Find(std::string_view section, std::string_view key) const
 {
-    const Section* s = FindSection(section);
-    if (!s) return nullptr;
-    const auto it = s->keys.find(key);
-    return it == s->keys.end() ? nullptr : &s->entries[it->second].value;
+    const std::uint32_t s = FindSection(section);
+    if (s == None) return std::nullopt;
+    const std::uint32_t entry = FindEntry(s, key);
+    if (entry == None) return std::nullopt;
+    return Value(entries_[entry]);
 }
 
 std::string IniFile::Read(std::string_view section, std::string_view key) const
 {
-    const std::string* raw = Find(section, key);
+    const std::optional<std::string_view> raw = Find(section, key);
     if (!raw) return {};
     std::string_view v = TrimBlanks(*raw);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -110,20 +159,23 @@ std::string IniFile::Read(std::string_view section, std::string_view key) const
     return std::string(CutUtf8(v, MaxValueLength));
 }
 
+void IniFile::WriteText(const std::function<void(std::string_view)>& out) const
+{
+    for (const Section& s : sections_) {
+        out("[");
+        out(Name(s));
+        out("]\r\n");
+        for (std::uint32_t e = s.first; e != None; e = entries_[e].next) {
+            out(text_.View(entries_[e].line));
+            out("\r\n");
+        }
+    }
+}
+
 std::string IniFile::Text() const
 {
     std::string text;
-    for (const Section& s : sections_) {
-        text += '[';
-        text += s.name;
-        text += "]\r\n";
-        for (const Entry& e : s.entries) {
-            text += e.key;
-            text += '=';
-            text += e.value;
-            text += "\r\n";
-        }
-    }
+    WriteText([&](std::string_view piece) { text += piece; });
     return text;
 }
 
@@ -131,7 +183,7 @@ IniFile IniFile::Parse(std::string_view text)
 {
     IniFile ini;
     std::optional<std::string_view> sectionName; // a section comes into being with its first key
-    Section* current = nullptr;
+    std::uint32_t current = None;
     while (!text.empty()) {
         std::size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
@@ -141,15 +193,14 @@ IniFile IniFile::Parse(std::string_view text)
         if (trimmed.empty() || trimmed.front() == ';') continue;
         if (const std::optional<std::string_view> header = SectionHeader(line)) {
             sectionName = header;
-            current = nullptr;
+            current = None;
             continue;
         }
         std::size_t eq = line.find('=');
         if (!sectionName || eq == std::string_view::npos) continue;
-        if (!current) current = &ini.SectionFor(*sectionName);
-        bool added = false;
-        Entry& entry = ini.EntryFor(*current, TrimBlanks(line.substr(0, eq)), added);
-        if (added) entry.value = OnOneLine(line.substr(eq + 1)); // the first of two equal keys wins
+        if (current == None) current = ini.SectionFor(*sectionName);
+        // The first of two equal keys wins.
+        ini.Put(current, TrimBlanks(line.substr(0, eq)), line.substr(eq + 1), false);
     }
     return ini;
 }

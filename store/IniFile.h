@@ -1,11 +1,15 @@
 #pragma once
 
+#include "store/NameIndex.h"
+#include "store/TextArena.h"
+
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace pelmora {
 
@@ -14,7 +18,8 @@ namespace pelmora {
 // key names are matched without regard to letter case; writing a key again
 // replaces its value in its place. Sections and keys are found through
 // case-folded indexes, so writing, reading and parsing cost the same per
-// value however large the file grows.
+// value however large the file grows. Each "key=value" line is kept in one
+// arena of text, a few dozen bytes a value besides its text.
 class IniFile {
 public:
     // The most characters of a value a reader gets back; longer values are cut.
@@ -27,11 +32,13 @@ public:
     // the result cut to MaxValueLength characters.
     std::string Read(std::string_view section, std::string_view key) const;
 
-    // The raw value as written, or nullptr when the key is missing.
-    const std::string* Find(std::string_view section, std::string_view key) const;
+    // The raw value as written, or nullopt when the key is missing.
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
     // The file's text: "[Section]" lines and "key=value" lines, CR LF ended.
     std::string Text() const;
+    // The same text handed to out piece by piece, never joined.
+    void WriteText(const std::function<void(std::string_view)>& out) const;
 
     // Parses an INI text as written by Text() or by hand.
     static IniFile Parse(std::string_view text);
@@ -55,27 +62,38 @@ public:
     };
 
 private:
-    // Name -> place in the vector of sections or of a section's entries.
-    using Places = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
+    static constexpr std::uint32_t None = NameIndex::None;
 
-    struct Entry {
-        std::string key;
-        std::string value;
-    };
     struct Section {
-        std::string name;
-        std::vector<Entry> entries;
-        Places keys;
+        TextArena::Place name;
+        std::uint32_t first = None; // its entries, in the order they were first written
+        std::uint32_t last = None;
+    };
+    struct Entry {
+        TextArena::Place line; // "key=value"
+        std::uint32_t keySize = 0;
+        std::uint32_t section = 0;
+        std::uint32_t next = None; // the next entry of its section
     };
 
-    const Section* FindSection(std::string_view name) const;
-    Section& SectionFor(std::string_view name);
-    // The entry of key in section, added with an empty value when missing;
-    // added tells which.
-    Entry& EntryFor(Section& section, std::string_view key, bool& added);
+    std::string_view Name(const Section& section) const { return text_.View(section.name); }
+    std::string_view Key(const Entry& entry) const { return text_.View(entry.line).substr(0, entry.keySize); }
+    std::string_view Value(const Entry& entry) const { return text_.View(entry.line).substr(entry.keySize + 1); }
 
-    std::vector<Section> sections_;
-    Places sectionPlaces_;
+    std::uint32_t FindSection(std::string_view name) const;
+    std::uint32_t SectionFor(std::string_view name);
+    std::uint32_t FindEntry(std::uint32_t section, std::string_view key) const;
+    // Writes the value of key in section; an existing key keeps its value
+    // unless replace.
+    void Put(std::uint32_t section, std::string_view key, std::string_view value, bool replace);
+    // Keeps value, on one line, after "key=" in the arena.
+    TextArena::Place KeepLine(std::string_view key, std::string_view value);
+
+    TextArena text_;
+    std::deque<Section> sections_;
+    std::deque<Entry> entries_;
+    NameIndex sectionIndex_; // by the folded name
+    NameIndex entryIndex_;   // by the section and the folded key
 };
 
 } // namespace pelmora

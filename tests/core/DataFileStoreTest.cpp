@@ -35,6 +35,56 @@ TEST(IniFile, NamesMatchWithoutCaseAndRewritesKeepTheirPlace)
     EXPECT_EQ(ini.Text(), "[SCHEDULE-IT-1]\r\nSrNo=2\r\nBsrCode=0510032\r\n[PART-B]\r\nti_1=100\r\nempty=\r\n");
 }
 
+// A key written again takes the new value in its first place whether the
+// value grows, shrinks or keeps its length, and a copy of the file goes its
+// own way. Enough values to fill many blocks of kept text, among them one
+// longer than a block, so that rewrites reach back into earlier blocks.
+TEST(IniFile, RewritesKeepEveryValueWhole)
+{
+    const std::string longValue(70000, 'L');
+    const struct {
+        const char* first;
+        std::string second; // written over the first
+        const char* expected;
+    } rewrites[] = {
+        {"1000", "2", "2"},
+        {"2", "20000", "20000"},
+        {"same", "SAME", "SAME"},
+        {"short", longValue, nullptr},
+        {"x", "", ""},
+        {"", "filled", "filled"},
+        {"a", "line\r\nbreak", "line  break"},
+    };
+    IniFile ini;
+    const auto section = [](int row) { return "SCHEDULE-TDS2-" + std::to_string(row); };
+    constexpr int Rows = 1200;
+    for (int row = 1; row <= Rows; ++row)
+        for (std::size_t k = 0; k < std::size(rewrites); ++k)
+            ini.Write(section(row), "Key" + std::to_string(k), rewrites[k].first);
+    const IniFile before = ini;
+    for (int row = 1; row <= Rows; row += 50)
+        for (std::size_t k = 0; k < std::size(rewrites); ++k)
+            ini.Write(section(row), "KEY" + std::to_string(k), rewrites[k].second);
+
+    const IniFile reread = IniFile::Parse(ini.Text());
+    for (int row = 1; row <= Rows; ++row)
+        for (std::size_t k = 0; k < std::size(rewrites); ++k) {
+            const std::string key = "Key" + std::to_string(k);
+            const bool rewritten = (row - 1) % 50 == 0;
+            const std::string expected = !rewritten                ? rewrites[k].first
+                                         : rewrites[k].expected ? rewrites[k].expected
+                                                                : rewrites[k].second;
+            ASSERT_EQ(reread.Find(section(row), key), expected) << row << " " << key;
+            ASSERT_EQ(before.Find(section(row), key), rewrites[k].first) << row << " " << key;
+        }
+    // Every section keeps its keys in the order they were first written.
+    const std::string text = ini.Text();
+    const std::string first = "[SCHEDULE-TDS2-1]\r\nKey0=2\r\nKey1=20000\r\nKey2=SAME\r\nKey3=" + longValue +
+                              "\r\nKey4=\r\nKey5=filled\r\nKey6=line  break\r\n[SCHEDULE-TDS2-2]\r\nKey0=1000\r\n";
+    EXPECT_EQ(text.substr(0, first.size()), first);
+    EXPECT_EQ(IniFile::Parse(before.Text()).Text(), before.Text());
+}
+
 TEST(IniFile, ReaderContract)
 {
     IniFile ini;
@@ -70,7 +120,7 @@ TEST(IniFile, LineBreaksInsideAValueCannotStartANewKeyOrSection)
     ini.Write("PART-A-GEN", "pi_Address1", "Flat 1\r\n[PART-B]\nti_1=999");
     const IniFile reread = IniFile::Parse(ini.Text());
     EXPECT_EQ(reread.Read("PART-A-GEN", "pi_Address1"), "Flat 1  [PART-B] ti_1=999");
-    EXPECT_EQ(reread.Find("PART-B", "ti_1"), nullptr);
+    EXPECT_FALSE(reread.Find("PART-B", "ti_1"));
 }
 
 // A file written by hand: a section named twice gathers its keys in its

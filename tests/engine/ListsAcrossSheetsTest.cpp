@@ -7,12 +7,15 @@
 // opens with the line that names its schedule and its column captions,
 // printed as the first.
 
+#include "engine/SheetPainter.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreparation.h"
 #include "reports/ReturnReportForm.h"
 #include "tests/support/reports/ReportTestSupport.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -151,28 +154,44 @@ TEST(ListsAcrossSheets, NoSheetBeginsWithAFooterOrAContinuationRowAndEveryFurthe
 }
 
 
+// A sheet drawn at two dots a millimetre.
+QImage Painted(const engine::Sheet& sheet)
+{
+    QImage image(420, 594, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    engine::PaintSheet(painter, sheet, 2.0);
+    painter.end();
+    return image;
+}
+
 // A report prepared for a sink: the sink takes each sheet as the report held
-// whole has it, in order, as soon as it is finished, but a sheet that shows
-// the number of sheets waits for the end, and those after it with it; the
-// report then keeps the sheets' papers alone.
+// whole has it, in order, once the sheet after it is finished (which may
+// take along the sheet's last record), but a sheet that shows the number of
+// sheets waits for the end, and those after it with it, and comes out
+// drawing what it drew; the report then keeps the sheets' papers alone.
 struct SinkCase {
     const char* layout;
     const char* formClass;
     const char* rowPrefix;
     const char* list;
     bool showsSheetCount;
+    int rows;
 };
 
 TEST(SheetSink, TakesEachSheetAsTheWholeReportHasItOnceItsPageNumbersAreKnown)
 {
     const SinkCase cases[] = {
-        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false},
-        {"arrangements.xml", "TFormITR1", "SCHEDULE-IT-", "dsSchedule_IT", true},
+        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 150},
+        // The last record opens a sheet alone and the record before it comes
+        // along from the sheet before, which must not have gone yet.
+        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 163},
+        {"arrangements.xml", "TFormITR1", "SCHEDULE-IT-", "dsSchedule_IT", true, 150},
     };
     for (const SinkCase& c : cases) {
-        SCOPED_TRACE(c.layout);
+        SCOPED_TRACE(std::string(c.layout) + ", " + std::to_string(c.rows) + " rows");
         std::string ini = "[PART-A-GEN]\r\nUser=Courtesy\r\npi_Sex1=1\r\n";
-        for (int i = 1; i <= 150; ++i)
+        for (int i = 1; i <= c.rows; ++i)
             ini += "[" + std::string(c.rowPrefix) + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nName=Row "
                    + std::to_string(i) + "\r\nBank=Bank " + std::to_string(i) + "\r\nAmount=" + std::to_string(i) + "\r\n";
         const engine::PreparedReport whole = PrepareTestLayout(c.layout, c.formClass, ini);
@@ -197,6 +216,7 @@ TEST(SheetSink, TakesEachSheetAsTheWholeReportHasItOnceItsPageNumbersAreKnown)
         for (std::size_t s = 0; s < taken.size(); ++s) {
             EXPECT_EQ(Texts(taken[s]), Texts(whole.sheets[s])) << "sheet " << s + 1;
             EXPECT_EQ(taken[s].items.size(), whole.sheets[s].items.size()) << "sheet " << s + 1;
+            EXPECT_TRUE(Painted(taken[s]) == Painted(whole.sheets[s])) << "sheet " << s + 1;
             EXPECT_TRUE(kept.sheets[s].items.empty());
             EXPECT_EQ(kept.sheets[s].paper, whole.sheets[s].paper);
         }

@@ -35,8 +35,8 @@ bool IsSectionLine(const std::string& line) { return !line.empty() && line.front
 
 std::string DataFile::Value(std::string_view section, std::string_view key) const
 {
-    const std::string* value = ini.Find(section, key);
-    return value ? *value : "<absent>";
+    const std::optional<std::string_view> value = ini.Find(section, key);
+    return value ? std::string(*value) : "<absent>";
 }
 
 std::vector<std::string> DataFile::Sections() const
