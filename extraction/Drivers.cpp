@@ -91,7 +91,8 @@ ClosedDataFile WriteITR6(const LoadedReturn& ret, Totals& totals, const std::str
                       FillSchedule80I, FillScheduleVIA, FillScheduleSTT, FillScheduleSI, FillScheduleEI,
                       FillScheduleMAT, FillScheduleMATC, FillScheduleDDT, FillScheduleFBI, FillScheduleIT,
                       FillScheduleTDS2, FillScheduleTCS, FillScheduleFBT, FillScheduleDDTP, FillPartAGeneral,
-                      FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G, FillAnnexure10A, FillAnnexureDDT},
+                      FillAnnexureNOB, FillAnnexureHP, FillAnnexure80G, FillAnnexure10A, FillAnnexureDDT,
+                      FillAnnexureSubsidiaries},
                      ret, totals, folder);
 }
 

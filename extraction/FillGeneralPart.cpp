@@ -315,6 +315,30 @@ void FillAnnexureNOB(Extraction& x)
     for (int i = BusinessPlaces + 1; i <= count; ++i) WriteBusiness(x, BusinessAnnexure, businesses[std::size_t(i - 1)], i);
 }
 
+// The subsidiary companies of a holding company beyond the one the printed
+// form has a place for, with the place's items.
+void FillAnnexureSubsidiaries(Extraction& x)
+{
+    constexpr const char* Annexure = "ANNEXURE-SUB";
+    constexpr std::string_view Below = "HoldingStatus/SubsidiaryCompDetail/"; // the place's items, below each company
+    const XmlNode gen2 = SecondGeneralPart(x);
+    const std::string holding = ReadPath(gen2, "HoldingStatus/NatOfCompFlg");
+    if (holding != "2" && holding != "3") return;
+    std::vector<XmlNode> subsidiaries;
+    const std::string name = QualifiedName("SubsidiaryCompDetail");
+    for (XmlNode child = FindPath(gen2, "HoldingStatus").first_child(); child; child = child.next_sibling())
+        if (NodeName(child) == name) subsidiaries.push_back(child);
+    const int count = static_cast<int>(subsidiaries.size());
+    if (count <= 1) return;
+    const std::string entries = NumberedEntries("Subsidiary company", "Subsidiary companies", 2, count);
+    WriteAnnexureRange(x, Annexure, 2, count, entries);
+    WriteAnnexureNote(x, Annexure, "Note", entries);
+    for (int e = 2; e <= count; ++e)
+        for (const KeyRow& row : HoldingOf)
+            x.Write(Annexure, std::string(row.key) + "_" + std::to_string(e),
+                    ApplyRule(row.rule, ReadPath(subsidiaries[std::size_t(e - 1)], std::string_view(row.source).substr(Below.size()))));
+}
+
 void FillPartAGeneral(Extraction& x)
 {
     const int year = x.AssessYear();

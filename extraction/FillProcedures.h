@@ -61,6 +61,7 @@ void FillAnnexure80G(Extraction& x);
 void FillAnnexure10A(Extraction& x);
 void FillAnnexureS(Extraction& x);
 void FillAnnexureDDT(Extraction& x);
+void FillAnnexureSubsidiaries(Extraction& x);
 
 // Fringe benefits, MAT, MAT credit and dividend distribution tax.
 void FillScheduleFBI(Extraction& x);

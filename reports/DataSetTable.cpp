@@ -53,6 +53,7 @@ constexpr DataSetRow Rows[] = {
     {"dsAnnexure_10B",      entries, "ANNEXURE-10B",        {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_10BA",     entries, "ANNEXURE-10BA",       {4, 5, 6},             {4, 5, 6}},
     {"dsAnnexure_DDT",      entries, "ANNEXURE-DDT",        {4, 5, 6},             {4, 5, 6}},
+    {"dsAnnexure_SUB",      entries, "ANNEXURE-SUB",        {4, 5, 6},             {4, 5, 6}},
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 // A return of each form with more employers, house properties, donees,
-// business activities (each with all its trade names) and undertakings than the
-// printed form has places for: every entry beyond the places is printed, on
-// the annexure sheets after the return, and the schedule's foot names them.
+// business activities (each with all its trade names), undertakings,
+// dividend declarations and subsidiary companies than the printed form has
+// places for: every entry beyond the places is printed, on the annexure
+// sheets after the return, and the schedule's foot names them.
 
 #include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
@@ -51,9 +52,10 @@ void AddEntries(pugi::xml_node parent, const std::string& name, int count,
 // and (on the business returns) activities, each with three trade names, up
 // to the counts given, the first list of undertakings of each schedule of
 // undertakings up to undertakings and (on ITR-6) the declarations of
-// dividend up to declarations.
+// dividend up to declarations and the subsidiary companies up to
+// subsidiaries.
 std::string WithEntriesBeyondThePlaces(const std::string& sample, int employers, int properties, int donees,
-                                       int activities, int undertakings, int declarations)
+                                       int activities, int undertakings, int declarations, int subsidiaries)
 {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(ReadText(SamplePath(sample)).c_str()));
@@ -97,6 +99,12 @@ std::string WithEntriesBeyondThePlaces(const std::string& sample, int employers,
         AddEntries(Find(doc, "ScheduleDDT"), "DDT", declarations, [](int k, pugi::xml_node d) {
             SetText(d, "AmtAnyDividDeclarOrPaid", std::to_string(960000 + k));
         });
+    if (subsidiaries > 0)
+        AddEntries(Find(doc, "HoldingStatus"), "SubsidiaryCompDetail", subsidiaries, [](int k, pugi::xml_node c) {
+            SetText(c, "CompName", "ANNEXURE SUBSIDIARY " + std::to_string(k) + " LIMITED");
+            SetText(c, "AddrDetail", "Annexure Park " + std::to_string(k));
+            SetText(c, "CompPAN", "AABCS" + std::to_string(1000 + k) + "K");
+        });
     for (const char* schedule : {"Schedule10A", "Schedule10AA", "Schedule10B", "Schedule10BA"})
         if (undertakings > 0)
             AddEntries(Find(Find(doc, schedule), "DedFromUndertaking").parent(), "DedFromUndertaking", undertakings,
@@ -111,31 +119,31 @@ const std::map<std::string, std::string> AnnexureSchedules = {
     {"ANNEXURE-NOB", "Nature of business"}, {"ANNEXURE-S", "Schedule-S"},       {"ANNEXURE-HP", "Schedule-HP"},
     {"ANNEXURE-80G", "Schedule-80G"},
     {"ANNEXURE-10A", "Schedule-10A"},       {"ANNEXURE-10AA", "Schedule-10AA"}, {"ANNEXURE-10B", "Schedule-10B"},
-    {"ANNEXURE-10BA", "Schedule-10BA"},     {"ANNEXURE-DDT", "Schedule-DDT"},
+    {"ANNEXURE-10BA", "Schedule-10BA"},     {"ANNEXURE-DDT", "Schedule-DDT"},   {"ANNEXURE-SUB", "Holding Status"},
 };
 
 TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
 {
     const struct {
         const char* sample;
-        int employers, properties, donees, activities, undertakings, declarations;
+        int employers, properties, donees, activities, undertakings, declarations, subsidiaries;
         std::size_t annexures;
         std::vector<std::string> notes; // the schedules' foot lines
     } cases[] = {
-        {"ITR2-2009.xml", 3, 4, 0, 0, 0, 0, 2,
+        {"ITR2-2009.xml", 3, 4, 0, 0, 0, 0, 0, 2,
          {"Employers 2 to 3: see the annexure", "Properties 3 to 4: see the annexure"}},
-        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}},
-        {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 8,
+        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}},
+        {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 0, 8,
          {"Employers 2 to 3: see the annexure", "Activities 4 to 5: see the annexure",
           "Properties 4 to 5: see the annexure", "Donee 4: see the annexure", "Donees 6 to 7: see the annexure",
           "Undertakings 6 to 7 of item 1: see the annexure",
           "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"}},
-        {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 7,
+        {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 0, 7,
          {"Activity 4: see the annexure", "Property 4: see the annexure",
           "Undertakings 6 to 8 of item 1: see the annexure", "Undertakings 4 to 8: see the annexure",
           "Undertakings 6 to 8: see the annexure"}},
-        {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 8,
-         {"Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure",
+        {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 3, 9,
+         {"Subsidiary companies 2 to 3: see the annexure", "Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure",
           "Donees 4 to 5: see the annexure",
           "Undertaking 6 of item 1: see the annexure", "Undertakings 4 to 6: see the annexure",
           "Undertaking 6: see the annexure"}},
@@ -144,7 +152,7 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintReturnText(
             WithEntriesBeyondThePlaces(c.sample, c.employers, c.properties, c.donees, c.activities, c.undertakings,
-                                       c.declarations));
+                                       c.declarations, c.subsidiaries));
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
         std::vector<std::string> annexures;
         std::size_t first = r.report.sheets.size(); // the first annexure's sheet

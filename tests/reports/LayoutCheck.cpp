@@ -127,6 +127,7 @@ const std::map<std::string, Keys> AnnexureKeys = {
     {"dsAnnexure_S", {"Entries", "Note", "#", "Employer#", "PAN#", "s1_#", "s2_#", "s3_#", "s4_#", "s5_#", "s6_#"}},
     {"dsAnnexure_DDT", {"Entries", "Note", "#", "ddt_1_#", "ddt_2a_#", "ddt_2b_#", "ddt_3_#", "ddt_4a_#", "ddt_4b_#",
                         "ddt_4c_#", "ddt_4d_#", "ddt_5_#", "ddt_6_#"}},
+    {"dsAnnexure_SUB", {"Entries", "Note", "#", "hs_hcom1_#", "hs_hcom2_#", "hs_hcom3_#"}},
     {"dsAnnexure_10A", {"Entries", "Note", "Item#", "Undertaking#", "Amount#"}},
     {"dsAnnexure_10AA", {"Entries", "Note", "Undertaking#", "Amount#"}},
     {"dsAnnexure_10B", {"Entries", "Note", "Undertaking#", "Amount#"}},
