@@ -26,6 +26,16 @@ std::string EntriesThroughLists::Named(std::string_view one, std::string_view ma
     return std::string(count_ == 1 ? one : many) + " " + ranges_;
 }
 
+bool OpenAnnexure(Extraction& x, std::string_view section, int places, int count, std::string_view one,
+                  std::string_view many)
+{
+    if (count <= places) return false;
+    const std::string entries = NumberedEntries(one, many, places + 1, count);
+    WriteAnnexureRange(x, section, places + 1, count, entries);
+    WriteAnnexureNote(x, section, "Note", entries);
+    return true;
+}
+
 void WriteAnnexureRange(Extraction& x, std::string_view section, int from, int to, std::string_view entries)
 {
     x.Write(section, "From", std::to_string(from));

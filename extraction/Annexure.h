@@ -41,6 +41,13 @@ private:
     int count_ = 0;
 };
 
+// The annexure of a schedule's one list, whose printed form has places for
+// its first entries: where count exceeds places, writes the section's From,
+// To, Entries (after one or many: "Property 3", "Properties 3 to 5") and
+// Note, and returns true; else writes nothing and returns false.
+bool OpenAnnexure(Extraction& x, std::string_view section, int places, int count, std::string_view one,
+                  std::string_view many);
+
 // Writes the section's From, To and Entries.
 void WriteAnnexureRange(Extraction& x, std::string_view section, int from, int to, std::string_view entries);
 

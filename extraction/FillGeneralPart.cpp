@@ -261,11 +261,7 @@ std::vector<XmlNode> Businesses(Extraction& x)
 {
     const XmlNode gen2 =
         FindChildNode(x.FormNode(), x.FormNo() == 6 ? "ITRForm:PartA_GEN2For6" : "ITRForm:PartA_GEN2");
-    std::vector<XmlNode> businesses;
-    for (XmlNode business = FindChildNode(gen2, "ITRForm:NatOfBus").first_child(); business;
-         business = business.next_sibling())
-        if (NodeName(business) == "ITRForm:Business") businesses.push_back(business);
-    return businesses;
+    return FindChildNodes(FindChildNode(gen2, "ITRForm:NatOfBus"), "ITRForm:Business");
 }
 
 // An activity's trade names (a return holds up to three), in document
@@ -308,10 +304,7 @@ void FillAnnexureNOB(Extraction& x)
 {
     const std::vector<XmlNode> businesses = Businesses(x);
     const int count = static_cast<int>(businesses.size());
-    if (count <= BusinessPlaces) return;
-    const std::string entries = NumberedEntries("Activity", "Activities", BusinessPlaces + 1, count);
-    WriteAnnexureRange(x, BusinessAnnexure, BusinessPlaces + 1, count, entries);
-    WriteAnnexureNote(x, BusinessAnnexure, "Note", entries);
+    if (!OpenAnnexure(x, BusinessAnnexure, BusinessPlaces, count, "Activity", "Activities")) return;
     for (int i = BusinessPlaces + 1; i <= count; ++i) WriteBusiness(x, BusinessAnnexure, businesses[std::size_t(i - 1)], i);
 }
 
@@ -324,15 +317,10 @@ void FillAnnexureSubsidiaries(Extraction& x)
     const XmlNode gen2 = SecondGeneralPart(x);
     const std::string holding = ReadPath(gen2, "HoldingStatus/NatOfCompFlg");
     if (holding != "2" && holding != "3") return;
-    std::vector<XmlNode> subsidiaries;
-    const std::string name = QualifiedName("SubsidiaryCompDetail");
-    for (XmlNode child = FindPath(gen2, "HoldingStatus").first_child(); child; child = child.next_sibling())
-        if (NodeName(child) == name) subsidiaries.push_back(child);
+    const std::vector<XmlNode> subsidiaries =
+        FindChildNodes(FindChildNode(gen2, "ITRForm:HoldingStatus"), "ITRForm:SubsidiaryCompDetail");
     const int count = static_cast<int>(subsidiaries.size());
-    if (count <= 1) return;
-    const std::string entries = NumberedEntries("Subsidiary company", "Subsidiary companies", 2, count);
-    WriteAnnexureRange(x, Annexure, 2, count, entries);
-    WriteAnnexureNote(x, Annexure, "Note", entries);
+    if (!OpenAnnexure(x, Annexure, 1, count, "Subsidiary company", "Subsidiary companies")) return;
     for (int e = 2; e <= count; ++e)
         for (const KeyRow& row : HoldingOf)
             x.Write(Annexure, std::string(row.key) + "_" + std::to_string(e),

@@ -49,13 +49,7 @@ std::string SlotKey(int slot) { return "hp_" + std::to_string(slot); }
 
 int SlotCount(int formNo) { return FormSet::Range(4, 6).Has(formNo) ? 3 : 2; }
 
-std::vector<XmlNode> Properties(XmlNode schedule)
-{
-    std::vector<XmlNode> properties;
-    for (XmlNode property = schedule.first_child(); property; property = property.next_sibling())
-        if (NodeName(property) == "ITRForm:PropertyDetails") properties.push_back(property);
-    return properties;
-}
+std::vector<XmlNode> Properties(XmlNode schedule) { return FindChildNodes(schedule, "ITRForm:PropertyDetails"); }
 
 } // namespace
 
@@ -85,10 +79,7 @@ void FillAnnexureHP(Extraction& x)
     const int slots = SlotCount(x.FormNo());
     const std::vector<XmlNode> properties = Properties(FindChildNode(x.FormNode(), "ITRForm:ScheduleHP"));
     const int count = static_cast<int>(properties.size());
-    if (count <= slots) return;
-    const std::string entries = NumberedEntries("Property", "Properties", slots + 1, count);
-    WriteAnnexureRange(x, AnnexureSection, slots + 1, count, entries);
-    WriteAnnexureNote(x, AnnexureSection, "Note", entries);
+    if (!OpenAnnexure(x, AnnexureSection, slots, count, "Property", "Properties")) return;
     for (int k = slots + 1; k <= count; ++k)
         WriteGridRow(x, AnnexureSection, properties[std::size_t(k - 1)], SlotKey(k), "", PropertyColumns);
 }

@@ -112,15 +112,10 @@ void FillAnnexureS(Extraction& x)
 {
     constexpr const char* Annexure = "ANNEXURE-S";
     constexpr std::string_view Below = "Salaries/"; // the place's items are read below the first employer
-    std::vector<XmlNode> employers;
-    for (XmlNode child = FindChildNode(x.FormNode(), "ITRForm:ScheduleS").first_child(); child;
-         child = child.next_sibling())
-        if (NodeName(child) == "ITRForm:Salaries") employers.push_back(child);
+    const std::vector<XmlNode> employers =
+        FindChildNodes(FindChildNode(x.FormNode(), "ITRForm:ScheduleS"), "ITRForm:Salaries");
     const int count = static_cast<int>(employers.size());
-    if (count <= 1) return;
-    const std::string entries = NumberedEntries("Employer", "Employers", 2, count);
-    WriteAnnexureRange(x, Annexure, 2, count, entries);
-    WriteAnnexureNote(x, Annexure, "Note", entries);
+    if (!OpenAnnexure(x, Annexure, 1, count, "Employer", "Employers")) return;
     for (int e = 2; e <= count; ++e) {
         const std::string n = std::to_string(e);
         auto value = [&](const KeyRow& row) {

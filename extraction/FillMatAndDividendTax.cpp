@@ -108,15 +108,10 @@ void FillAnnexureDDT(Extraction& x)
 {
     constexpr const char* Annexure = "ANNEXURE-DDT";
     constexpr std::string_view Below = "DDT/"; // the place's items are read below the first declaration
-    std::vector<XmlNode> declarations;
-    for (XmlNode child = FindChildNode(x.FormNode(), "ITRForm:ScheduleDDT").first_child(); child;
-         child = child.next_sibling())
-        if (NodeName(child) == "ITRForm:DDT") declarations.push_back(child);
+    const std::vector<XmlNode> declarations =
+        FindChildNodes(FindChildNode(x.FormNode(), "ITRForm:ScheduleDDT"), "ITRForm:DDT");
     const int count = static_cast<int>(declarations.size());
-    if (count <= 1) return;
-    const std::string entries = NumberedEntries("Declaration", "Declarations", 2, count);
-    WriteAnnexureRange(x, Annexure, 2, count, entries);
-    WriteAnnexureNote(x, Annexure, "Note", entries);
+    if (!OpenAnnexure(x, Annexure, 1, count, "Declaration", "Declarations")) return;
     for (int e = 2; e <= count; ++e)
         for (const KeyRow& row : DividendDistributionTax)
             if (const std::string_view source = row.source; source.starts_with(Below))

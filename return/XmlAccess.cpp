@@ -47,6 +47,14 @@ XmlNode FindChildNode(XmlNode node, std::string_view name)
     return {};
 }
 
+std::vector<XmlNode> FindChildNodes(XmlNode node, std::string_view name)
+{
+    std::vector<XmlNode> found;
+    for (XmlNode child = node.first_child(); child; child = child.next_sibling())
+        if (NodeName(child) == name) found.push_back(child);
+    return found;
+}
+
 std::string ReadNodeText(XmlNode node, std::string_view name)
 {
     if (!node) return {};

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmora {
 
@@ -22,6 +23,9 @@ std::string NodeText(XmlNode node);
 
 // The first direct child of that name, or an empty node.
 XmlNode FindChildNode(XmlNode node, std::string_view name);
+
+// Every direct child of that name, in document order.
+std::vector<XmlNode> FindChildNodes(XmlNode node, std::string_view name);
 
 // The text of node itself when it bears the name, else of its first direct
 // child of that name; empty when there is none.
