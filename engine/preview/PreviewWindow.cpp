@@ -4,16 +4,16 @@
 #include "engine/TextSetting.h"
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
-#include "engine/preview/BusyCursor.h"
 #include "engine/preview/ChoiceDialog.h"
-#include "engine/preview/FileDialogColumns.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/MailSending.h"
-#include "engine/preview/MessageBox.h"
-#include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
 #include "files/ShownText.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FileDialogColumns.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PreviewIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +48,11 @@
 #include <cmath>
 
 namespace pelmora::engine::preview {
+
+using widgets::BusyCursor;
+using widgets::PreviewIcon;
+using widgets::ShowFileColumns;
+using widgets::ShowMessageBox;
 
 namespace {
 
