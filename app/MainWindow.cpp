@@ -2,11 +2,11 @@
 
 #include "base/Branding.h"
 #include "engine/FontMap.h"
-#include "engine/preview/BusyCursor.h"
-#include "engine/preview/FileDialogColumns.h"
-#include "engine/preview/MessageBox.h"
-#include "engine/preview/PreviewIcons.h"
 #include "files/ShownText.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FileDialogColumns.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PreviewIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,7 @@ std::optional<QString> ChooseXmlFile(QWidget* parent, const QString& startFile)
         dialog.setDirectory(QCoreApplication::applicationDirPath());
     else
         dialog.selectFile(startFile); // in the folder where the last return was found
-    engine::preview::ShowFileColumns(dialog);
+    widgets::ShowFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
@@ -66,7 +66,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 QIcon OpenIcon() { return QIcon(QStringLiteral(":/glyph-open.svg")); }
 
-QIcon PrintIcon() { return engine::preview::PreviewIcon(QStringLiteral("print")); }
+QIcon PrintIcon() { return widgets::PreviewIcon(QStringLiteral("print")); }
 
 QString SkinStyleSheet()
 {
@@ -88,10 +88,10 @@ WindowDialogs StandardDialogs()
     return {
         ChooseXmlFile,
         [](QWidget* parent, const QString& text) {
-            engine::preview::ShowMessageBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
+            widgets::ShowMessageBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
         },
         [](QWidget* parent, const QString& text) {
-            engine::preview::ShowMessageBox(parent, QMessageBox::Critical, ApplicationTitle, ErrorBoxText(text));
+            widgets::ShowMessageBox(parent, QMessageBox::Critical, ApplicationTitle, ErrorBoxText(text));
         },
     };
 }
@@ -186,7 +186,7 @@ void MainWindow::Browse()
             dialogs_.chooseFile(this, QString::fromStdString(session_.DialogFileName()));
         std::string warning;
         {
-            const engine::preview::BusyCursor busy; // a large return takes a while to read
+            const widgets::BusyCursor busy; // a large return takes a while to read
             warning = session_.Browse(chosen ? std::optional<std::string>(chosen->toStdString()) : std::nullopt);
         }
         if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(ShownText(warning)));
@@ -201,7 +201,7 @@ void MainWindow::RunRequest(std::string (ReturnSession::*request)())
         {
             // Busy until the report is shown; the preview gives the cursor
             // back while it is open.
-            const engine::preview::BusyCursor busy;
+            const widgets::BusyCursor busy;
             warning = (session_.*request)();
         }
         if (!warning.empty()) dialogs_.warn(this, QString::fromStdString(ShownText(warning)));

@@ -2,11 +2,11 @@
 
 #include "base/Branding.h"
 #include "engine/Errors.h"
-#include "engine/preview/BusyCursor.h"
-#include "engine/preview/MessageBox.h"
 #include "engine/preview/PreviewWindow.h"
 #include "files/ShownText.h"
 #include "reports/ReportPreparation.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileInfo>
 
@@ -16,7 +16,7 @@ namespace pelmora {
 
 void ShowPreparationError(QWidget* parent, const QString& text)
 {
-    engine::preview::ShowMessageBox(parent, QMessageBox::Critical, QString::fromLatin1(ProgramName), text);
+    widgets::ShowMessageBox(parent, QMessageBox::Critical, QString::fromLatin1(ProgramName), text);
 }
 
 ReportShower PreviewShower(std::function<QWidget*()> parent, std::function<std::string()> returnFile,
@@ -36,7 +36,7 @@ ReportShower PreviewShower(std::function<QWidget*()> parent, std::function<std::
         }
         // The error box and the preview wait for the user: the ordinary
         // cursor, even inside a busy request.
-        const engine::preview::CursorAtRest atRest;
+        const widgets::CursorAtRest atRest;
         if (!failure.isEmpty()) {
             errorBox(owner, QString::fromStdString(ShownText(failure.toStdString())));
             return;

@@ -29,6 +29,26 @@ std::string FirstCharacters(std::string_view line, std::size_t count)
     return std::string(line.substr(0, end));
 }
 
+// The return a document holds, its form and year as far as they are
+// recognised. Up to three leading nodes whose names do not begin with "ITR"
+// (the declaration, comments, processing instructions) are passed over,
+// never the last one. The document stays as it was read: the loaded return
+// may be its own.
+LoadedReturn RecogniseReturn(const pugi::xml_document& document)
+{
+    LoadedReturn loaded;
+    loaded.returnNode = document.first_child();
+    for (int i = 0; i < 3; ++i)
+        if (loaded.returnNode && loaded.returnNode.next_sibling() &&
+            NodeName(loaded.returnNode).compare(0, 3, "ITR") != 0)
+            loaded.returnNode = loaded.returnNode.next_sibling();
+    const XmlNode formNode = loaded.FormNode();
+    if (!formNode) throw PelmoraError("List index out of bounds (0)");
+    loaded.formNo = FormNoOfName(FindGrandchildText(formNode, "ITRForm:FormName"));
+    loaded.assessYear = AssessYearOfText(FindGrandchildText(formNode, "ITRForm:AssessmentYear"));
+    return loaded;
+}
+
 } // namespace
 
 int FormNoOfName(const std::string& formName)
@@ -66,13 +86,9 @@ std::string ParseErrorMessage(const std::string& source, std::ptrdiff_t offset, 
 
 ReturnSession::ReturnSession(SessionSettings settings) : settings_(std::move(settings)) {}
 
-void ReturnSession::LoadDocument(const std::string& path)
+std::shared_ptr<pugi::xml_document> ReturnSession::LoadDocument(const std::string& path) const
 {
-    if (path != documentFileName_) {
-        documentOpen_ = false;
-        documentFileName_ = path;
-    }
-    if (documentOpen_) return; // the file is not read again
+    if (documentOpen_ && path == documentFileName_) return document_; // the file is not read again
     std::string source = ReadReturnFile(path);
     // The parser reads Latin-1 itself, but not windows-1252 nor ISO-8859-15.
     if (std::optional<std::string> utf8 = SingleByteAsUtf8(source)) source = std::move(*utf8);
@@ -91,54 +107,29 @@ void ReturnSession::LoadDocument(const std::string& path)
     if (!result) throw PelmoraError(ParseErrorMessage(source, result.offset, result.description()));
     if (const std::optional<ConformanceFault> fault = FindConformanceFault(source)) throw refuse(*fault);
     DropWhiteSpaceText(*document);
-    document_ = std::move(document);
-    documentOpen_ = true;
-}
-
-void ReturnSession::Recognise()
-{
-    // Up to three leading nodes whose names do not begin with "ITR" (the
-    // declaration, comments, processing instructions) are dropped, never the
-    // last one.
-    for (int i = 0; i < 3; ++i) {
-        const XmlNode first = document_->first_child();
-        if (first && first.next_sibling() && NodeName(first).compare(0, 3, "ITR") != 0)
-            document_->remove_child(first);
-    }
-    return_.returnNode = document_->first_child();
-    returnDocument_ = document_;
-
-    const XmlNode formNode = return_.FormNode();
-    if (!formNode) throw PelmoraError("List index out of bounds (0)");
-    const std::string formText = FindGrandchildText(formNode, "ITRForm:FormName");
-    const std::string yearText = FindGrandchildText(formNode, "ITRForm:AssessmentYear");
-    return_.formNo = FormNoOfName(formText);
-    return_.assessYear = AssessYearOfText(yearText);
+    return document;
 }
 
 std::string ReturnSession::Browse(const std::optional<std::string>& chosenPath)
 {
-    if (!chosenPath) {
-        pathField_ = dialogFileName_;
-        return {};
-    }
+    if (!chosenPath) return {}; // the field goes on naming the loaded return
     dialogFileName_ = *chosenPath;
-    std::string warning;
+    // A file refused with a warning changes nothing: the field and what the
+    // requests print stay one return.
     try {
-        try {
-            LoadDocument(*chosenPath);
-        } catch (const PelmoraError&) {
-            documentOpen_ = false;
-            throw;
-        }
-        Recognise();
-        if (return_.formNo == 0) warning = "ITR No. Missing ?";
-        if (return_.assessYear == 0) warning = "Assessment Year Valid only [2008,2009,2010]";
+        std::shared_ptr<pugi::xml_document> document = LoadDocument(*chosenPath);
+        const LoadedReturn loaded = RecogniseReturn(*document);
+        if (loaded.assessYear == 0) return "Assessment Year Valid only [2008,2009,2010]";
+        if (loaded.formNo == 0) return "ITR No. Missing ?";
+        document_ = std::move(document);
+        documentFileName_ = *chosenPath;
+        documentOpen_ = true;
+        return_ = loaded;
+        pathField_ = *chosenPath;
+        return {};
     } catch (const PelmoraError& error) {
-        warning = error.what();
+        return error.what();
     }
-    if (warning.empty()) pathField_ = *chosenPath;
-    return warning;
 }
 
 bool ReturnSession::PathFieldNamesFile() const

@@ -35,7 +35,8 @@ public:
 
     // Browse: chosenPath is the file accepted in the open dialog, or nullopt
     // when the dialog was cancelled. Returns the warning to show, empty for
-    // none.
+    // none. A file refused with a warning, like a cancelled dialog, leaves
+    // the loaded return, its form and year and the path field as they were.
     std::string Browse(const std::optional<std::string>& chosenPath);
 
     // Form and Acknowledgement: return the warning "File not found !" when
@@ -54,17 +55,17 @@ public:
     bool DocumentOpen() const { return documentOpen_; }
 
 private:
-    void LoadDocument(const std::string& path);
-    void Recognise();
+    // The parsed document of the file; the open one when it is that file's.
+    std::shared_ptr<pugi::xml_document> LoadDocument(const std::string& path) const;
     bool PathFieldNamesFile() const;
     void ShowReport(ClosedDataFile file) const;
 
     SessionSettings settings_;
+    // The loaded return's document; it keeps the return node readable after
+    // the document is closed.
     std::shared_ptr<pugi::xml_document> document_;
     std::string documentFileName_;
     bool documentOpen_ = false;
-    // Keeps the return node readable after the document is closed or replaced.
-    std::shared_ptr<pugi::xml_document> returnDocument_;
     LoadedReturn return_;
     Totals totals_{};
     std::string pathField_;

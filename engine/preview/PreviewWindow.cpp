@@ -4,16 +4,17 @@
 #include "engine/TextSetting.h"
 #include "engine/export/DotMatrix.h"
 #include "engine/export/ExportError.h"
-#include "engine/preview/BusyCursor.h"
 #include "engine/preview/ChoiceDialog.h"
-#include "engine/preview/FileDialogColumns.h"
+#include "engine/preview/ExportProgress.h"
 #include "engine/preview/MailDialog.h"
 #include "engine/preview/MailSending.h"
-#include "engine/preview/MessageBox.h"
-#include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetPrinting.h"
 #include "engine/preview/SheetView.h"
 #include "files/ShownText.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/FileDialogColumns.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PreviewIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +34,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -49,12 +49,15 @@
 
 namespace pelmora::engine::preview {
 
+using widgets::BusyCursor;
+using widgets::PreviewIcon;
+using widgets::ShowFileColumns;
+using widgets::ShowMessageBox;
+
 namespace {
 
 // The zooms offered in the toolbar, in per cent.
 constexpr int ZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
-// Progress shows for exports that take longer than this.
-constexpr int ProgressDelayMs = 400;
 
 // The titles of the error boxes, what failed, and of the progress box of
 // dot-matrix printing (" failed" ends its error box's).
@@ -536,18 +539,13 @@ void PreviewWindow::ExportPdf() { Export(exports::Format::Pdf); }
 bool PreviewWindow::RunExport(const QString& title, const QString& failure,
                               const std::function<void(const exports::Progress&)>& work)
 {
-    QProgressDialog progress(QStringLiteral("Exporting..."), QStringLiteral("Cancel"), 0, std::max(1, PageCount()), this);
-    progress.setObjectName(QStringLiteral("exportProgress"));
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(ProgressDelayMs);
-    progress.setValue(0);
+    ExportProgress progress(title, std::max(1, PageCount()), this);
     // Whatever error ends the work ends it here, in the box, never the program.
     QString reason;
     try {
         const BusyCursor busy;
         work([&](std::size_t done, std::size_t) {
-            progress.setValue(int(done)); // serves the box once it shows
+            progress.setValue(int(done)); // serves the box
             if (progress.wasCanceled()) throw ExportCancelled();
         });
         return true;

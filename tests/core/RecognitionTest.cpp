@@ -44,42 +44,82 @@ TEST_F(Recognition, FormAndYearTables)
         const char* year;
         int formNo;
         int assessYear;
-        const char* warning;
-    } cases[] = {
-        {"ITR-1", "2008", 1, 2008, ""},
-        {"ITR-2", "2009", 2, 2009, ""},
-        {"ITR-3", "2010", 3, 2010, ""},
-        {"ITR-4", "2009", 4, 2009, ""},
-        {"ITR-5", "2009", 5, 2009, ""},
-        {"ITR-6", "2010", 6, 2010, ""},
-        {"ITR-8", "2008", 8, 2008, ""},
-        {"ITR-7", "2009", 0, 2009, "ITR No. Missing ?"},
-        {"itr-1", "2009", 0, 2009, "ITR No. Missing ?"},
-        {" ITR-1", "2009", 0, 2009, "ITR No. Missing ?"},
-        {"ITR-1", "2011", 1, 0, "Assessment Year Valid only [2008,2009,2010]"},
-        {"ITR-7", "2007", 0, 0, "Assessment Year Valid only [2008,2009,2010]"},
+    } recognised[] = {
+        {"ITR-1", "2008", 1, 2008}, {"ITR-2", "2009", 2, 2009}, {"ITR-3", "2010", 3, 2010}, {"ITR-4", "2009", 4, 2009},
+        {"ITR-5", "2009", 5, 2009}, {"ITR-6", "2010", 6, 2010}, {"ITR-8", "2008", 8, 2008},
     };
     int n = 0;
-    for (const auto& c : cases) {
+    for (const auto& c : recognised) {
         const std::string path = folder.Write("return" + std::to_string(n++) + ".xml", Return(c.form, c.year));
-        EXPECT_EQ(session.Browse(path), c.warning) << c.form << " " << c.year;
+        EXPECT_EQ(session.Browse(path), "") << c.form << " " << c.year;
         EXPECT_EQ(session.Return().formNo, c.formNo) << c.form;
         EXPECT_EQ(session.Return().assessYear, c.assessYear) << c.year;
     }
+    // Any other form name or year is refused, the year's warning standing
+    // when both are; the return loaded last stays.
+    const struct {
+        const char* form;
+        const char* year;
+        const char* warning;
+    } refused[] = {
+        {"ITR-7", "2009", "ITR No. Missing ?"},
+        {"itr-1", "2009", "ITR No. Missing ?"},
+        {" ITR-1", "2009", "ITR No. Missing ?"},
+        {"ITR-1", "2011", "Assessment Year Valid only [2008,2009,2010]"},
+        {"ITR-7", "2007", "Assessment Year Valid only [2008,2009,2010]"},
+    };
+    for (const auto& c : refused) {
+        const std::string path = folder.Write("return" + std::to_string(n++) + ".xml", Return(c.form, c.year));
+        EXPECT_EQ(session.Browse(path), c.warning) << c.form << " " << c.year;
+        EXPECT_EQ(session.Return().formNo, 8) << c.form;
+        EXPECT_EQ(session.Return().assessYear, 2008) << c.year;
+    }
 }
 
-TEST_F(Recognition, AWarningLeavesThePathFieldButTakesTheNewReturn)
+// A file refused with a warning leaves the loaded return, its form, year
+// and the path field as they were, so that the field names the return the
+// requests print; a cancelled dialog leaves the field so too. The dialog
+// opens where the refused file is.
+TEST_F(Recognition, ARefusedFileLeavesTheLoadedReturnAndTheFieldAsTheyWere)
 {
+    std::string behindFourNodes = Return("ITR-2", "2010");
+    behindFourNodes.insert(behindFourNodes.find('\n'), "<!--a--><!--b--><!--c-->"); // after the declaration
+    const std::string fourLeadingNodes = folder.Write("four.xml", behindFourNodes);
+    const std::string nestedFormName = folder.Write(
+        "nested.xml",
+        "<R xmlns:ITRForm=\"urn:master\"><F><G><ITRForm:FormName><x>ITR-1</x></ITRForm:FormName></G></F></R>");
+    const struct {
+        std::string file;
+        const char* warning;
+    } refused[] = {
+        {SamplePath("ITR1-2011.xml"), "Assessment Year Valid only [2008,2009,2010]"},
+        {SamplePath("ITR7-2009.xml"), "ITR No. Missing ?"},
+        {SamplePath("not-a-return.xml"), "Assessment Year Valid only [2008,2009,2010]"},
+        // The fourth leading node stays first: a comment, which holds no form.
+        {fourLeadingNodes, "List index out of bounds (0)"},
+        {nestedFormName, "Element does not contain a single text node"},
+    };
     LoadITR1Of2009();
-    const XmlNode before = session.Return().returnNode;
-    EXPECT_EQ(session.Browse(SamplePath("ITR7-2009.xml")), "ITR No. Missing ?");
-    EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
-    EXPECT_NE(session.Return().returnNode, before);
-    EXPECT_EQ(session.Return().formNo, 0);
-    EXPECT_EQ(session.Return().assessYear, 2009);
-    // The dialog remembers the file all the same; a cancelled dialog puts it into the field.
-    EXPECT_EQ(session.Browse(std::nullopt), "");
-    EXPECT_EQ(session.PathField(), SamplePath("ITR7-2009.xml"));
+    const XmlNode loaded = session.Return().returnNode;
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(session.Browse(c.file), c.warning);
+        EXPECT_EQ(session.Return().returnNode, loaded);
+        EXPECT_EQ(session.Return().formNo, 1);
+        EXPECT_EQ(session.Return().assessYear, 2009);
+        EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml"));
+        EXPECT_EQ(session.DialogFileName(), c.file);
+        EXPECT_EQ(session.Browse(std::nullopt), "");
+        EXPECT_EQ(session.PathField(), SamplePath("ITR1-2009.xml")) << "after a cancelled dialog";
+
+        reports.shown.clear();
+        ASSERT_EQ(session.PrintForm(), "");
+        ASSERT_EQ(session.PrintAcknowledgement(), "");
+        ASSERT_EQ(reports.shown.size(), 2u);
+        EXPECT_EQ(reports.shown[0].entry->layoutFile, "ITR1.xml");
+        EXPECT_NE(test::ReadText(reports.shown[0].dataFile).find("AssessmentYear=2009-2010"), std::string::npos);
+        EXPECT_NE(test::ReadText(reports.shown[1].dataFile).find("AsstYear=2009-10"), std::string::npos);
+    }
 }
 
 TEST_F(Recognition, CancelBeforeAnyFileLeavesTheFieldEmpty)
@@ -140,20 +180,6 @@ TEST_F(Recognition, UpToThreeLeadingNodesAreDropped)
     EXPECT_EQ(session.Browse(three), "");
     EXPECT_EQ(NodeName(session.Return().returnNode), "Other");
     EXPECT_EQ(session.Return().formNo, 2);
-
-    const std::string four = folder.Write("four.xml", "<?xml version=\"1.0\"?><!--a--><!--b--><!--c-->" + root);
-    EXPECT_EQ(session.Browse(four), "List index out of bounds (0)");
-    EXPECT_EQ(NodeName(session.Return().returnNode), "#comment");
-    EXPECT_EQ(session.Return().formNo, 2) << "kept from the earlier return";
-    EXPECT_EQ(session.PathField(), three);
-}
-
-TEST_F(Recognition, AnElementWithChildrenWhereTheFormNameStandsIsAnError)
-{
-    const std::string path = folder.Write(
-        "nested.xml",
-        "<R xmlns:ITRForm=\"urn:master\"><F><G><ITRForm:FormName><x>ITR-1</x></ITRForm:FormName></G></F></R>");
-    EXPECT_EQ(session.Browse(path), "Element does not contain a single text node");
 }
 
 TEST_F(Recognition, AnOpenDocumentIsNotReadAgain)
@@ -196,16 +222,6 @@ TEST_F(Recognition, AFormRequestWorksOnTheKeptReturnAndStartsFromZeroTotals)
     EXPECT_EQ(session.RunningTotals(), first);
     ASSERT_EQ(reports.shown.size(), 2u);
     EXPECT_EQ(reports.shown[1].entry->formClass, "TFormITR1");
-}
-
-TEST_F(Recognition, AnUnrecognisedFormPrintsNothingButClosesTheDocument)
-{
-    LoadITR1Of2009();
-    EXPECT_EQ(session.Browse(SamplePath("ITR7-2009.xml")), "ITR No. Missing ?");
-    EXPECT_TRUE(session.DocumentOpen());
-    EXPECT_EQ(session.PrintForm(), "");
-    EXPECT_TRUE(reports.shown.empty());
-    EXPECT_FALSE(session.DocumentOpen());
 }
 
 TEST_F(Recognition, AnErrorInARequestEndsItAndLeavesTheDocumentOpen)

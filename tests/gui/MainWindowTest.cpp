@@ -204,6 +204,29 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
     EXPECT_EQ(w.window.PathEdit()->text(), sample.toUpper());
 }
 
+// A file refused with a warning leaves the field naming the return loaded
+// before, a cancelled dialog afterwards too, and Form prints that return.
+TEST(MainWindow, ARefusedFileLeavesTheFieldAndWhatPrintsAsTheyWere)
+{
+    WindowUnderTest w;
+    const QString sample = QString::fromStdString(SamplePath("ITR1-2009.xml"));
+    w.Browse(sample);
+    for (const char* refused : {"ITR1-2011.xml", "ITR7-2009.xml", "not-a-return.xml"}) {
+        SCOPED_TRACE(refused);
+        w.warnings.clear();
+        w.shown.clear();
+        w.Browse(QString::fromStdString(SamplePath(refused)));
+        EXPECT_EQ(w.warnings.size(), 1u);
+        EXPECT_EQ(w.window.PathEdit()->text(), sample.toUpper());
+        w.Browse(std::nullopt);
+        EXPECT_EQ(w.window.PathEdit()->text(), sample.toUpper()) << "after a cancelled dialog";
+        w.window.FormButton()->click();
+        ASSERT_EQ(w.shown.size(), 1u);
+        EXPECT_EQ(w.shown[0].entry->layoutFile, "ITR1.xml");
+        EXPECT_NE(test::ReadText(w.shown[0].dataFile).find("AssessmentYear=2009-2010"), std::string::npos);
+    }
+}
+
 // Whether the busy cursor shows while a return is read. The return is made
 // large, so that the window's thread holds it open for a while; a second
 // thread looks at the cursor once it sees the file open, which is after the

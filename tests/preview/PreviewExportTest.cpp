@@ -28,6 +28,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -170,7 +173,40 @@ TEST(PreviewExport, APictureFormatAsksForTheResolutionFirst)
                                                            .arg(QString::fromStdString(folder.Path().string()))});
 }
 
-// The progress box says in its title what is exported.
+// Calls back on each paint of a widget of a name, wherever it stands.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QString name, std::function<void(QWidget&)> painted)
+        : name_(std::move(name)), painted_(std::move(painted))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == name_) painted_(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    QString name_;
+    std::function<void(QWidget&)> painted_;
+};
+
+// The width a window's title bar needs for the title whole: the title in
+// bold, clear of a button at either end.
+int TitleBarNeeds(const QWidget& window)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) +
+           2 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+}
+
+// The progress box says in its title what is exported, is wide enough to
+// show that title whole, and is painted before the work of the first sheet
+// holds the window.
 TEST(PreviewExport, CancelStopsALongExportBetweenSheetsAndLeavesNoFile)
 {
     const struct {
@@ -186,6 +222,11 @@ TEST(PreviewExport, CancelStopsALongExportBetweenSheetsAndLeavesNoFile)
          [](Preview& p, const TempFolder& folder) {
              p.answers.exportPath = PathIn(folder, "report");
              p.window->Export(Format::Gif);
+         }},
+        {"Export to OpenDocument spreadsheet", // the longest title
+         [](Preview& p, const TempFolder& folder) {
+             p.answers.exportPath = PathIn(folder, "report");
+             p.window->Export(Format::Ods);
          }},
         {"Send by e-mail", // the attachment; nothing is sent
          [](Preview& p, const TempFolder&) {
@@ -203,22 +244,31 @@ TEST(PreviewExport, CancelStopsALongExportBetweenSheetsAndLeavesNoFile)
         TempFolder folder;
         Preview p({}, 10 * ThreeSheetsOfPayments);
         p.answers.resolution = 300;
-        // The progress box is cancelled as soon as it shows.
+        std::optional<int> doneWhenPainted;
+        const PaintWatch watch(QStringLiteral("exportProgress"), [&](QWidget& box) {
+            if (!doneWhenPainted) doneWhenPainted = static_cast<QProgressDialog&>(box).value();
+        });
+        // The progress box is cancelled as soon as it has been painted.
         std::optional<int> doneWhenCancelled;
         QString title;
+        int width = 0, titleBarNeeds = 0;
         QTimer ticker;
         ticker.setInterval(10);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             auto* box = p.window->findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
-            if (!box || !box->isVisible() || doneWhenCancelled) return;
+            if (!box || !box->isVisible() || !doneWhenPainted || doneWhenCancelled) return;
             doneWhenCancelled = box->value();
             title = box->windowTitle();
+            width = box->width();
+            titleBarNeeds = TitleBarNeeds(*box);
             QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
         });
         ticker.start();
         c.start(p, folder);
         ASSERT_TRUE(doneWhenCancelled) << "no progress box";
         EXPECT_EQ(title, QString::fromLatin1(c.title));
+        EXPECT_GE(width, titleBarNeeds);
+        EXPECT_EQ(doneWhenPainted, 0);
         EXPECT_LT(*doneWhenCancelled + 1, p.window->PageCount());
         EXPECT_EQ(FilesIn(folder), std::vector<std::string>{});
         EXPECT_TRUE(p.answers.errors.empty());

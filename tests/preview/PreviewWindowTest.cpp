@@ -4,9 +4,9 @@
 // exports.
 
 #include "engine/Units.h"
-#include "engine/preview/PreviewIcons.h"
 #include "engine/preview/SheetView.h"
 #include "tests/preview/PreviewFixture.h"
+#include "widgets/PreviewIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -334,7 +334,7 @@ TEST(Preview, EveryToolbarButtonShowsItsOwnPictureAndStaysReachableInAWindow1200
     for (const auto& c : pictures) {
         QToolButton* button = ToolButton(bar, QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->icon().pixmap(16).toImage(), engine::preview::PreviewIcon(QString::fromLatin1(c.picture)).pixmap(16).toImage())
+        EXPECT_EQ(button->icon().pixmap(16).toImage(), widgets::PreviewIcon(QString::fromLatin1(c.picture)).pixmap(16).toImage())
             << c.button;
     }
     // The menu's arrow has a part of the button of its own.

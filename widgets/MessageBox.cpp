@@ -1,6 +1,6 @@
-#include "engine/preview/MessageBox.h"
+#include "widgets/MessageBox.h"
 
-namespace pelmora::engine::preview {
+namespace pelmora::widgets {
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
@@ -9,4 +9,4 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
     box.exec();
 }
 
-} // namespace pelmora::engine::preview
+} // namespace pelmora::widgets

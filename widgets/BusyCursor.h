@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace pelmora::engine::preview {
+namespace pelmora::widgets {
 
 // Shows the busy cursor over every window of the program for as long as it
 // lives: around work that keeps the window thread for more than a moment.
@@ -36,4 +36,4 @@ private:
     int lifted_ = 0;
 };
 
-} // namespace pelmora::engine::preview
+} // namespace pelmora::widgets

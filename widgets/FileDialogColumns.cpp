@@ -1,4 +1,4 @@
-#include "engine/preview/FileDialogColumns.h"
+#include "widgets/FileDialogColumns.h"
 
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTreeView>
 
-namespace pelmora::engine::preview {
+namespace pelmora::widgets {
 
 namespace {
 
@@ -32,4 +32,4 @@ void ShowFileColumns(QFileDialog& dialog)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
-} // namespace pelmora::engine::preview
+} // namespace pelmora::widgets
