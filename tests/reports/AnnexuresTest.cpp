@@ -129,24 +129,33 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
         int employers, properties, donees, activities, undertakings, declarations, subsidiaries;
         std::size_t annexures;
         std::vector<std::string> notes; // the schedules' foot lines
+        // The totals of the undertakings, those on the annexure included.
+        std::vector<std::pair<std::string, std::string>> totals;
     } cases[] = {
         {"ITR2-2009.xml", 3, 4, 0, 0, 0, 0, 0, 2,
-         {"Employers 2 to 3: see the annexure", "Properties 3 to 4: see the annexure"}},
-        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}},
+         {"Employers 2 to 3: see the annexure", "Properties 3 to 4: see the annexure"},
+         {}},
+        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}, {}},
         {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 0, 8,
          {"Employers 2 to 3: see the annexure", "Activities 4 to 5: see the annexure",
           "Properties 4 to 5: see the annexure", "Donee 4: see the annexure", "Donees 6 to 7: see the annexure",
           "Undertakings 6 to 7 of item 1: see the annexure",
-          "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"}},
+          "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"},
+         {{"10a_1f", "3899421"}, {"10a_6", "9387495"}, {"10aa_1d", "5651465"}, {"10b_1f", "4480703"},
+          {"10ba_1f", "4465494"}}},
         {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 0, 7,
          {"Activity 4: see the annexure", "Property 4: see the annexure",
           "Undertakings 6 to 8 of item 1: see the annexure", "Undertakings 4 to 8: see the annexure",
-          "Undertakings 6 to 8: see the annexure"}},
+          "Undertakings 6 to 8: see the annexure"},
+         {{"10a_1f", "7213181"}, {"10a_6", "13415348"}, {"10aa_1d", "6973746"}, {"10b_1f", "6884746"},
+          {"10ba_1f", "6061895"}}},
         {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 3, 9,
          {"Subsidiary companies 2 to 3: see the annexure", "Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure",
           "Donees 4 to 5: see the annexure",
           "Undertaking 6 of item 1: see the annexure", "Undertakings 4 to 6: see the annexure",
-          "Undertaking 6: see the annexure"}},
+          "Undertaking 6: see the annexure"},
+         {{"10a_1f", "5251793"}, {"10a_6", "17578969"}, {"10aa_1d", "7184881"}, {"10b_1f", "6532718"},
+          {"10ba_1f", "6194529"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -171,6 +180,10 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
             }
         }
         EXPECT_EQ(annexures.size(), c.annexures) << r.data.Text();
+        for (const auto& [key, total] : c.totals) {
+            EXPECT_EQ(r.data.Read("SCHEDULE-10A", key), total) << key;
+            EXPECT_NE(r.pdfWords.find(" " + total + " "), std::string::npos) << key << " = " << total;
+        }
         const std::vector<std::string> texts = AllTexts(r.report);
         for (const std::string& note : c.notes) EXPECT_NE(std::find(texts.begin(), texts.end(), note), texts.end()) << note;
         // The annexures close the return, a sheet each.
