@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // PART-A-GEN: the year labels, the assessee's identity and address, filing
@@ -107,12 +108,15 @@ constexpr KeyRow PartnerChange[] = {
     {"ai_PartnerChange2", "PrevYrMemPartChange", flag("N"), {5}},
 };
 
+// A subsidiary company (holding code "2" or "3") names its holding company.
 constexpr KeyRow SubsidiaryOf[] = {
     {"hs_scom1", "HoldingStatus/HoldingCompDetail/CompDetails/CompName", text},
     {"hs_scom2", "HoldingStatus/HoldingCompDetail/CompDetails/AddressDetail/AddrDetail", text},
     {"hs_scom3", "HoldingStatus/HoldingCompDetail/CompDetails/CompPAN", text},
 };
 
+// A holding company (holding code "1" or "3") names its subsidiaries, the
+// first in the place of the printed form.
 constexpr KeyRow HoldingOf[] = {
     {"hs_hcom1", "HoldingStatus/SubsidiaryCompDetail/CompDetails/CompName", text},
     {"hs_hcom2", "HoldingStatus/SubsidiaryCompDetail/CompDetails/AddressDetail/AddrDetail", text},
@@ -178,6 +182,11 @@ struct OrganisationKey {
 
 constexpr OrganisationKey OrganisationKeys[] = {
     {"AMALGAMATED", "bo_1"}, {"AMALGAMATING", "bo_2"}, {"RESULTING", "bo_3"}, {"DEMERGED", "bo_4"}};
+
+// The holding status's codes: "1" a holding company, "2" a subsidiary
+// company, "3" both, "4" any other.
+bool IsHolding(std::string_view code) { return code == "1" || code == "3"; }
+bool IsSubsidiary(std::string_view code) { return code == "2" || code == "3"; }
 
 XmlNode FirstGeneralPart(const Extraction& x)
 {
@@ -247,8 +256,8 @@ void WriteSecondGeneralPart(Extraction& x, XmlNode gen2)
     if (x.FormNo() != 6) return;
     const std::string holding = ReadPath(gen2, "HoldingStatus/NatOfCompFlg");
     x.Write(Section, "hs_noc", holding);
-    if (holding == "1" || holding == "3") WriteKeys(x, Section, gen2, SubsidiaryOf);
-    if (holding == "2" || holding == "3") WriteKeys(x, Section, gen2, HoldingOf);
+    if (IsSubsidiary(holding)) WriteKeys(x, Section, gen2, SubsidiaryOf);
+    if (IsHolding(holding)) WriteKeys(x, Section, gen2, HoldingOf);
     WriteBusinessOrganisations(x, gen2);
     WriteKeys(x, Section, gen2, NatureOfCompany);
 }
@@ -315,8 +324,7 @@ void FillAnnexureSubsidiaries(Extraction& x)
     constexpr const char* Annexure = "ANNEXURE-SUB";
     constexpr std::string_view Below = "HoldingStatus/SubsidiaryCompDetail/"; // the place's items, below each company
     const XmlNode gen2 = SecondGeneralPart(x);
-    const std::string holding = ReadPath(gen2, "HoldingStatus/NatOfCompFlg");
-    if (holding != "2" && holding != "3") return;
+    if (!IsHolding(ReadPath(gen2, "HoldingStatus/NatOfCompFlg"))) return;
     const std::vector<XmlNode> subsidiaries =
         FindChildNodes(FindChildNode(gen2, "ITRForm:HoldingStatus"), "ITRForm:SubsidiaryCompDetail");
     const int count = static_cast<int>(subsidiaries.size());

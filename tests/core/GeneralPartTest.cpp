@@ -200,18 +200,32 @@ TEST(GeneralPart, PartnerChangeOfAFirmIsReadBelowTheSecondGeneralPartAuditedOrNo
     }
 }
 
+// A subsidiary company (code 2) names its holding company, a holding
+// company (code 1) its subsidiaries, the first in the place and the others
+// on the annexure; a company that is both (3) names all of them.
 TEST(GeneralPart, CompanyDetailsOfITR6)
 {
     const struct {
         const char* noc;
-        bool subsidiaryOf;
-        bool holdingOf;
-    } cases[] = {{"1", true, false}, {"2", false, true}, {"3", true, true}, {"4", false, false}};
+        const char* holdingCompany; // hs_scom1
+        const char* subsidiary;     // hs_hcom1
+        const char* annexed;        // the second subsidiary, on the annexure
+    } cases[] = {
+        {"1", "<absent>", "FIRST SUBSIDIARY", "SECOND SUBSIDIARY"},
+        {"2", "PARENT", "<absent>", "<absent>"},
+        {"3", "PARENT", "FIRST SUBSIDIARY", "SECOND SUBSIDIARY"},
+        {"4", "<absent>", "<absent>", "<absent>"},
+    };
     for (const auto& c : cases) {
+        auto detail = [](const char* element, const std::string& name) {
+            return Element(element, Element("CompDetails", Element("CompName", name)
+                                                               + Element("AddressDetail", Element("AddrDetail", name + " ROAD"))
+                                                               + Element("CompPAN", "AABCP1234Q")));
+        };
         const std::string gen2 =
-            "<ITRForm:HoldingStatus><ITRForm:NatOfCompFlg>" + std::string(c.noc) +
-            "</ITRForm:NatOfCompFlg><ITRForm:HoldingCompDetail><ITRForm:CompDetails><ITRForm:CompName>PARENT"
-            "</ITRForm:CompName></ITRForm:CompDetails></ITRForm:HoldingCompDetail></ITRForm:HoldingStatus>"
+            Element("HoldingStatus", Element("NatOfCompFlg", c.noc) + detail("HoldingCompDetail", "PARENT") +
+                                         detail("SubsidiaryCompDetail", "FIRST SUBSIDIARY") +
+                                         detail("SubsidiaryCompDetail", "SECOND SUBSIDIARY")) +
             "<ITRForm:BusOrganisation><ITRForm:BusOrgType>DEMERGED</ITRForm:BusOrgType><ITRForm:CompName>FIRST"
             "</ITRForm:CompName></ITRForm:BusOrganisation>"
             "<ITRForm:BusOrganisation><ITRForm:BusOrgType>RESULTING</ITRForm:BusOrgType><ITRForm:CompName>R"
@@ -221,10 +235,16 @@ TEST(GeneralPart, CompanyDetailsOfITR6)
             "<ITRForm:BusOrganisation><ITRForm:BusOrgType>demerged</ITRForm:BusOrgType><ITRForm:CompName>NOT"
             "</ITRForm:CompName></ITRForm:BusOrganisation>"
             "<ITRForm:NatureOfComp><ITRForm:RBICompFlg>N</ITRForm:RBICompFlg></ITRForm:NatureOfComp>";
-        const test::FillRun run = FillGeneral(ReturnOfForm(6, "", gen2), 6, 2010);
+        const test::FillRun run =
+            RunFills(ReturnOfForm(6, "", gen2), 6, 2010, {FillPartAGeneral, FillAnnexureSubsidiaries});
         EXPECT_EQ(run.Value(Gen, "hs_noc"), c.noc);
-        EXPECT_EQ(run.Value(Gen, "hs_scom1"), c.subsidiaryOf ? "PARENT" : "<absent>") << c.noc;
-        EXPECT_EQ(run.Value(Gen, "hs_hcom1"), c.holdingOf ? "" : "<absent>") << c.noc;
+        EXPECT_EQ(run.Value(Gen, "hs_scom1"), c.holdingCompany) << c.noc;
+        EXPECT_EQ(run.Value(Gen, "hs_hcom1"), c.subsidiary) << c.noc;
+        EXPECT_EQ(run.Value("ANNEXURE-SUB", "hs_hcom1_2"), c.annexed) << c.noc;
+        if (std::string(c.holdingCompany) == "PARENT") {
+            EXPECT_EQ(run.Value(Gen, "hs_scom2"), "PARENT ROAD");
+            EXPECT_EQ(run.Value(Gen, "hs_scom3"), "AABCP1234Q");
+        }
         EXPECT_EQ(run.Value(Gen, "bo_4"), "SECOND");
         EXPECT_EQ(run.Value(Gen, "bo_3"), "R");
         EXPECT_EQ(run.Value(Gen, "bo_1"), "<absent>");
