@@ -4,6 +4,7 @@
 #include "extraction/KeyTable.h"
 #include "extraction/ValueOperations.h"
 
+#include <cctype>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -273,30 +274,21 @@ std::vector<XmlNode> Businesses(Extraction& x)
     return FindChildNodes(FindChildNode(gen2, "ITRForm:NatOfBus"), "ITRForm:Business");
 }
 
-// An activity's trade names (a return holds up to three), in document
-// order, joined by "; "; names left blank are passed over.
-std::string TradeNames(Extraction& x, XmlNode business)
-{
-    const std::string_view leaf = x.FormNo() == 4 ? "ITRForm:TradeName" : "ITRForm:TradeNameOrDescription";
-    std::string names;
-    for (XmlNode name = FindChildNode(business, "ITRForm:Trade").first_child(); name; name = name.next_sibling()) {
-        if (NodeName(name) != leaf) continue;
-        const std::string text = NodeText(name);
-        if (text.empty()) continue;
-        if (!names.empty()) names += "; ";
-        names += text;
-    }
-    return names;
-}
-
-// Activity i: its code, and its trade names, which also describe it.
-void WriteBusiness(Extraction& x, const char* section, XmlNode business, int i)
+// Activity i: its code, and its first trade name, which also describes it.
+void WriteBusiness(Extraction& x, XmlNode business, int i)
 {
     const std::string n = std::to_string(i);
-    const std::string name = TradeNames(x, business);
-    x.Write(section, "nob_TradeCode" + n, ReadPath(business, "Code"));
-    x.Write(section, "nob_TradeName" + n, name);
-    x.Write(section, "nob_Description" + n, name);
+    const std::string name = ReadPath(business, x.FormNo() == 4 ? "Trade/TradeName" : "Trade/TradeNameOrDescription");
+    x.Write(Section, "nob_TradeCode" + n, ReadPath(business, "Code"));
+    x.Write(Section, "nob_TradeName" + n, name);
+    x.Write(Section, "nob_Description" + n, name);
+}
+
+// An activity's trade names (a return holds up to three), in document order.
+std::vector<XmlNode> TradeNames(const Extraction& x, XmlNode business)
+{
+    return FindChildNodes(FindChildNode(business, "ITRForm:Trade"),
+                          x.FormNo() == 4 ? "ITRForm:TradeName" : "ITRForm:TradeNameOrDescription");
 }
 
 } // namespace
@@ -304,17 +296,46 @@ void WriteBusiness(Extraction& x, const char* section, XmlNode business, int i)
 void FillNatureOfBusiness(Extraction& x)
 {
     int i = 0;
-    for (const XmlNode business : Businesses(x)) WriteBusiness(x, Section, business, ++i);
+    for (const XmlNode business : Businesses(x)) WriteBusiness(x, business, ++i);
 }
 
-// The activities beyond the three that the printed form has places for,
-// with the keys of the places.
+// The trade names that the places do not hold, a line each with the items
+// of the places: the further trade names of the three activities in the
+// places, then every trade name of each activity beyond them (one line for
+// an activity without). Line e: Activity<e> (its number), Code<e> and
+// TradeName<e>, which also describes it.
 void FillAnnexureNOB(Extraction& x)
 {
+    struct Line {
+        int activity;
+        XmlNode business;
+        XmlNode name; // none for an activity without trade names
+    };
+    std::vector<Line> lines;
+    EntriesThroughLists furtherNames;
     const std::vector<XmlNode> businesses = Businesses(x);
     const int count = static_cast<int>(businesses.size());
-    if (!OpenAnnexure(x, BusinessAnnexure, BusinessPlaces, count, "Activity", "Activities")) return;
-    for (int i = BusinessPlaces + 1; i <= count; ++i) WriteBusiness(x, BusinessAnnexure, businesses[std::size_t(i - 1)], i);
+    for (int i = 1; i <= count; ++i) {
+        const XmlNode business = businesses[std::size_t(i - 1)];
+        const std::vector<XmlNode> names = TradeNames(x, business);
+        if (i <= BusinessPlaces) furtherNames.Add(1, static_cast<int>(names.size()), "activity " + std::to_string(i));
+        if (i > BusinessPlaces && names.empty()) lines.push_back({i, business, {}});
+        for (std::size_t k = i <= BusinessPlaces ? 1 : 0; k < names.size(); ++k) lines.push_back({i, business, names[k]});
+    }
+    if (lines.empty()) return;
+    std::string entries = furtherNames.Count() > 0 ? furtherNames.Named("trade name", "trade names") : "";
+    if (count > BusinessPlaces)
+        entries += (entries.empty() ? "" : "; ") + NumberedEntries("activity", "activities", BusinessPlaces + 1, count);
+    entries[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(entries[0])));
+    WriteAnnexureRange(x, BusinessAnnexure, 1, static_cast<int>(lines.size()), entries);
+    WriteAnnexureNote(x, BusinessAnnexure, "Note", entries);
+    for (int e = 1; e <= static_cast<int>(lines.size()); ++e) {
+        const Line& line = lines[std::size_t(e - 1)];
+        const std::string no = std::to_string(e);
+        x.Write(BusinessAnnexure, "Activity" + no, std::to_string(line.activity));
+        x.Write(BusinessAnnexure, "Code" + no, ReadPath(line.business, "Code"));
+        x.Write(BusinessAnnexure, "TradeName" + no, NodeText(line.name));
+    }
 }
 
 // The subsidiary companies of a holding company beyond the one the printed

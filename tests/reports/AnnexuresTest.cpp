@@ -1,8 +1,9 @@
 // A return of each form with more employers, house properties, donees,
-// business activities (each with all its trade names), undertakings,
-// dividend declarations and subsidiary companies than the printed form has
-// places for: every entry beyond the places is printed, on the annexure
-// sheets after the return, and the schedule's foot names them.
+// business activities, trade names of an activity, undertakings, dividend
+// declarations and subsidiary companies than the printed form has places
+// for: every entry beyond the places is printed, on the annexure sheets
+// after the return, the schedule's foot names them, and the totals of the
+// undertakings count them.
 
 #include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
@@ -137,20 +138,26 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
          {}},
         {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}, {}},
         {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 0, 8,
-         {"Employers 2 to 3: see the annexure", "Activities 4 to 5: see the annexure",
+         {"Employers 2 to 3: see the annexure",
+          "Trade names 2 to 3 of activity 1, 2 to 3 of activity 2, 2 to 3 of activity 3; activities 4 to 5: see the "
+          "annexure",
           "Properties 4 to 5: see the annexure", "Donee 4: see the annexure", "Donees 6 to 7: see the annexure",
           "Undertakings 6 to 7 of item 1: see the annexure",
           "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"},
          {{"10a_1f", "3899421"}, {"10a_6", "9387495"}, {"10aa_1d", "5651465"}, {"10b_1f", "4480703"},
           {"10ba_1f", "4465494"}}},
         {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 0, 7,
-         {"Activity 4: see the annexure", "Property 4: see the annexure",
+         {"Trade names 2 to 3 of activity 1, 2 to 3 of activity 2, 2 to 3 of activity 3; activity 4: see the annexure",
+          "Property 4: see the annexure",
           "Undertakings 6 to 8 of item 1: see the annexure", "Undertakings 4 to 8: see the annexure",
           "Undertakings 6 to 8: see the annexure"},
          {{"10a_1f", "7213181"}, {"10a_6", "13415348"}, {"10aa_1d", "6973746"}, {"10b_1f", "6884746"},
           {"10ba_1f", "6061895"}}},
         {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 3, 9,
-         {"Subsidiary companies 2 to 3: see the annexure", "Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure",
+         {"Subsidiary companies 2 to 3: see the annexure", "Declarations 2 to 3: see the annexure",
+          "Trade names 2 to 3 of activity 1, 2 to 3 of activity 2, 2 to 3 of activity 3; activities 4 to 5: see the "
+          "annexure",
+          "Properties 4 to 6: see the annexure",
           "Donees 4 to 5: see the annexure",
           "Undertaking 6 of item 1: see the annexure", "Undertakings 4 to 6: see the annexure",
           "Undertaking 6: see the annexure"},
