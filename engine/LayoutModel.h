@@ -129,6 +129,9 @@ struct DataBand : Band {
     std::string dataSet;      // empty: a band without data set
     int rowCount = 0;         // 0: until the data set ends
     bool keepHeader = false;  // header and first record stay on one sheet
+    // Where it does not fit, the band printed before it on its page goes to
+    // the new sheet with it (a schedule's last lines with the note below).
+    bool keepWithPrevious = false;
     std::string rowStyleHook; // named hook called before each record is drawn
     std::optional<Band> header;
     std::optional<Band> continuedHeader; // the column captions again, atop each further sheet of the list
@@ -141,6 +144,9 @@ struct DataBand : Band {
 struct Page {
     std::string name;
     bool printOnPreviousPage = false;
+    // Its sheet opens only when one of its bands prints: a page that prints
+    // nothing adds no sheet.
+    bool skipEmpty = false;
     QSizeF paper{210, 297};
     QMarginsF margins{10, 10, 10, 10};
     std::string afterPrintHook;

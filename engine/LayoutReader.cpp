@@ -208,6 +208,7 @@ DataBand ReadDataBand(const Element& e, const Context& outer)
     band.rowCount = e.Integer("rows", 1);
     if (band.rowCount < 0) e.Fail("\"rows\" must not be below 0");
     band.keepHeader = e.Flag("keepHeader", false);
+    band.keepWithPrevious = e.Flag("keepWithPrevious", false);
     band.rowStyleHook = e.Text("rowStyle");
     ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
         const std::string_view kind = child.name();
@@ -245,6 +246,8 @@ std::shared_ptr<Page> ReadPage(const Element& e, const Context& outer)
     page->paper = PaperSize(e);
     page->margins = PageMargins(e, page->paper);
     page->printOnPreviousPage = e.Flag("continue", false);
+    page->skipEmpty = e.Flag("skipEmpty", false);
+    if (page->printOnPreviousPage && page->skipEmpty) e.Fail("a page that continues the one before has no sheet to skip");
     page->afterPrintHook = e.Text("afterPrint");
     Context c = outer;
     c.style = ReadStyle(e, outer.style);
@@ -279,7 +282,7 @@ void ReadDataBands(const Source& source, pugi::xml_node parent, const Context& c
         if (kind == "data")
             out.push_back(ReadDataBand(
                 Element(source, child,
-                        BandAttributes + Names{"dataSet", "rows", "keepHeader", "rowStyle"}),
+                        BandAttributes + Names{"dataSet", "rows", "keepHeader", "keepWithPrevious", "rowStyle"}),
                 context));
         else if (kind == "table")
             out.push_back(ReadTable(
@@ -320,7 +323,7 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
         report.pages.push_back(ReadPage(
             Element(source, child,
                     Names{"name", "paper", "orientation", "margins", "left", "top", "right", "bottom", "continue",
-                          "afterPrint", "geometry"}
+                          "skipEmpty", "afterPrint", "geometry"}
                         + StyleAttributes()),
             c));
     });

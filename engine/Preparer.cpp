@@ -134,7 +134,11 @@ public:
     {
         for (const auto& page : report_.pages) {
             page_ = page.get();
-            if (!page->printOnPreviousPage || result_.sheets.empty()) NewSheet();
+            // A page that may print nothing opens its sheet with the first
+            // band that prints; its title always prints.
+            if (page->skipEmpty && !page->title) sheetAwaited_ = true;
+            else if (!page->printOnPreviousPage || result_.sheets.empty()) NewSheet();
+            previous_.reset(); // a band keeps with a band of its own page
             xBase_ = Margins(*page).left();
             if (page->title) {
                 sheetOpened_ = true; // the return's title opens the sheet
@@ -266,6 +270,7 @@ private:
 
     void NewSheet()
     {
+        sheetAwaited_ = false;
         FinishSheet();
         result_.sheets.push_back(Sheet{Paper(*page_), {}});
         sheetOwners_.push_back(page_);
@@ -424,7 +429,9 @@ private:
             first = false;
             const double x = xBase_;
             xBase_ += s->pos.x();
+            ++subreportDepth_;
             for (const DataBand& band : s->page->dataBands) PrintDataBand(band);
+            --subreportDepth_;
             xBase_ = x;
         }
         if (result_.sheets.size() == sheet) y_ = std::max(y_, top + height);
@@ -449,7 +456,7 @@ private:
     // captions.
     void MakeRoomInList(const DataBand& list, const Pending& p, bool begun, std::initializer_list<Mark*> keepWith)
     {
-        const bool asked = p.band->startNewSheet && !bodyEmpty_;
+        const bool asked = (p.band->startNewSheet && !bodyEmpty_) || sheetAwaited_;
         if (!asked && Fits(p.rendered.height)) return;
         if (!asked)
             for (Mark* mark : keepWith)
@@ -475,6 +482,30 @@ private:
     // captions unless it begins with the list's header; the mark moves with it.
     void CarryToNewSheet(const DataBand& list, Mark& mark)
     {
+        MoveToNewSheet(mark, [&] {
+            if (!mark.withHeader) PutContinuedHeader(list);
+            else OpenSheet(OpensWithHeading(list.header->objects));
+        });
+    }
+
+    // Where the first record of a band that keeps with the band printed
+    // before it does not fit, that band comes along to the new sheet, where
+    // all of it fits there and something of this sheet stays behind.
+    void CarryPreviousAlong(double height)
+    {
+        if (!previous_ || sheetAwaited_ || subreportDepth_ > 0 || Fits(height)) return;
+        Mark& mark = previous_->mark;
+        if (mark.sheet + 1 != result_.sheets.size() || mark.y <= contentTop_ + Epsilon) return;
+        const bool heading = OpensWithHeading(*previous_->opening).value_or(false);
+        const double title = !schedule_.empty() && !heading ? ContinuedTitleHeight : 0;
+        if (title + (y_ - mark.y) + height > BodyLimit(*page_) - Margins(*page_).top() + Epsilon) return;
+        MoveToNewSheet(mark, [&] { OpenSheet(heading); });
+    }
+
+    // Moves what was placed since the mark to a new sheet, below what open
+    // puts atop it; the mark moves with it.
+    void MoveToNewSheet(Mark& mark, const std::function<void()>& open)
+    {
         std::vector<PreparedItem>& items = result_.sheets.back().items;
         RenderedBand carried;
         carried.items.assign(std::make_move_iterator(items.begin() + mark.item), std::make_move_iterator(items.end()));
@@ -487,8 +518,7 @@ private:
         carried.height = y_ - mark.y;
         y_ = mark.y; // where the old sheet's bands now end
         NewSheet();
-        if (!mark.withHeader) PutContinuedHeader(list);
-        else OpenSheet(OpensWithHeading(list.header->objects));
+        open();
         const Mark moved = Here(mark.withHeader);
         const double height = carried.height;
         Put(std::move(carried), 0, y_ - mark.y);
@@ -635,6 +665,7 @@ private:
                 p.rendered = Render(*p.objects, p.band->height);
                 height += p.rendered.height;
             }
+            if (printed == 0 && band.keepWithPrevious && !pending.front().band->startNewSheet) CarryPreviousAlong(height);
             // A header that keeps with its band moves to the next sheet with it.
             if (band.keepHeader && pending.size() > 1 && !Fits(height) && !pending.front().band->startNewSheet) {
                 NewSheet();
@@ -676,6 +707,10 @@ private:
         if (printed > 0 && band.footer)
             PrintInList(band, *band.footer, begun, pulled ? std::initializer_list<Mark*>{}
                                                           : std::initializer_list<Mark*>{leavesTwoOrNone ? &*runBefore : nullptr, &run});
+        // A band of one record is what a band that keeps with it may take along.
+        if (printed > 0 && subreportDepth_ == 0)
+            previous_ = printed == 1 ? std::optional<PrintedBand>({run, band.header ? &band.header->objects : &ObjectsOf(band)})
+                                     : std::nullopt;
     }
 
     const Report& report_;
@@ -707,6 +742,15 @@ private:
     bool bodyEmpty_ = true;
     std::string schedule_; // of the last heading printed
     bool sheetOpened_ = false; // the sheet shows whether it opens with a heading
+    bool sheetAwaited_ = false; // the page opens its sheet when a band of it prints
+    int subreportDepth_ = 0;    // of the bands printing: 0 for a design page's own
+    // The last band of a design page's own that printed, where it printed one
+    // record: where it began and what it opens with.
+    struct PrintedBand {
+        Mark mark;
+        const std::vector<LayoutObject>* opening;
+    };
+    std::optional<PrintedBand> previous_;
 };
 
 } // namespace

@@ -7,13 +7,14 @@
 
 // The entries of a schedule beyond the places its printed form gives them
 // (house properties beyond two or three, donees beyond three or five,
-// business activities beyond three) are written once more into a section of
-// their own, "ANNEXURE-" and the schedule, after every other section of the
-// data file, for the report to print on an annexure sheet. Each entry's keys
-// carry its number; From and To number the first entry and the last,
-// Entries names them as the annexure's title prints them ("Properties 3 to
-// 5"), and a note gives the line at the schedule's foot ("Properties 3 to 5:
-// see the annexure"). A return without such entries writes nothing.
+// business activities beyond three, an activity's trade names beyond its
+// first) are written once more into a section of their own, "ANNEXURE-" and
+// the schedule, after every other section of the data file, for the report
+// to print on the annexure sheets. Each entry's keys carry its number; From
+// and To number the first entry and the last, Entries names them as the
+// annexure's title prints them ("Properties 3 to 5"), and a note gives the
+// line at the schedule's foot ("Properties 3 to 5: see the annexure"). A
+// return without such entries writes nothing.
 
 namespace pelmora {
 

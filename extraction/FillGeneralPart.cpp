@@ -4,8 +4,10 @@
 #include "extraction/KeyTable.h"
 #include "extraction/ValueOperations.h"
 
+#include <cctype>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // PART-A-GEN: the year labels, the assessee's identity and address, filing
@@ -107,12 +109,15 @@ constexpr KeyRow PartnerChange[] = {
     {"ai_PartnerChange2", "PrevYrMemPartChange", flag("N"), {5}},
 };
 
+// A subsidiary company (holding code "2" or "3") names its holding company.
 constexpr KeyRow SubsidiaryOf[] = {
     {"hs_scom1", "HoldingStatus/HoldingCompDetail/CompDetails/CompName", text},
     {"hs_scom2", "HoldingStatus/HoldingCompDetail/CompDetails/AddressDetail/AddrDetail", text},
     {"hs_scom3", "HoldingStatus/HoldingCompDetail/CompDetails/CompPAN", text},
 };
 
+// A holding company (holding code "1" or "3") names its subsidiaries, the
+// first in the place of the printed form.
 constexpr KeyRow HoldingOf[] = {
     {"hs_hcom1", "HoldingStatus/SubsidiaryCompDetail/CompDetails/CompName", text},
     {"hs_hcom2", "HoldingStatus/SubsidiaryCompDetail/CompDetails/AddressDetail/AddrDetail", text},
@@ -178,6 +183,11 @@ struct OrganisationKey {
 
 constexpr OrganisationKey OrganisationKeys[] = {
     {"AMALGAMATED", "bo_1"}, {"AMALGAMATING", "bo_2"}, {"RESULTING", "bo_3"}, {"DEMERGED", "bo_4"}};
+
+// The holding status's codes: "1" a holding company, "2" a subsidiary
+// company, "3" both, "4" any other.
+bool IsHolding(std::string_view code) { return code == "1" || code == "3"; }
+bool IsSubsidiary(std::string_view code) { return code == "2" || code == "3"; }
 
 XmlNode FirstGeneralPart(const Extraction& x)
 {
@@ -247,8 +257,8 @@ void WriteSecondGeneralPart(Extraction& x, XmlNode gen2)
     if (x.FormNo() != 6) return;
     const std::string holding = ReadPath(gen2, "HoldingStatus/NatOfCompFlg");
     x.Write(Section, "hs_noc", holding);
-    if (holding == "1" || holding == "3") WriteKeys(x, Section, gen2, SubsidiaryOf);
-    if (holding == "2" || holding == "3") WriteKeys(x, Section, gen2, HoldingOf);
+    if (IsSubsidiary(holding)) WriteKeys(x, Section, gen2, SubsidiaryOf);
+    if (IsHolding(holding)) WriteKeys(x, Section, gen2, HoldingOf);
     WriteBusinessOrganisations(x, gen2);
     WriteKeys(x, Section, gen2, NatureOfCompany);
 }
@@ -264,30 +274,21 @@ std::vector<XmlNode> Businesses(Extraction& x)
     return FindChildNodes(FindChildNode(gen2, "ITRForm:NatOfBus"), "ITRForm:Business");
 }
 
-// An activity's trade names (a return holds up to three), in document
-// order, joined by "; "; names left blank are passed over.
-std::string TradeNames(Extraction& x, XmlNode business)
-{
-    const std::string_view leaf = x.FormNo() == 4 ? "ITRForm:TradeName" : "ITRForm:TradeNameOrDescription";
-    std::string names;
-    for (XmlNode name = FindChildNode(business, "ITRForm:Trade").first_child(); name; name = name.next_sibling()) {
-        if (NodeName(name) != leaf) continue;
-        const std::string text = NodeText(name);
-        if (text.empty()) continue;
-        if (!names.empty()) names += "; ";
-        names += text;
-    }
-    return names;
-}
-
-// Activity i: its code, and its trade names, which also describe it.
-void WriteBusiness(Extraction& x, const char* section, XmlNode business, int i)
+// Activity i: its code, and its first trade name, which also describes it.
+void WriteBusiness(Extraction& x, XmlNode business, int i)
 {
     const std::string n = std::to_string(i);
-    const std::string name = TradeNames(x, business);
-    x.Write(section, "nob_TradeCode" + n, ReadPath(business, "Code"));
-    x.Write(section, "nob_TradeName" + n, name);
-    x.Write(section, "nob_Description" + n, name);
+    const std::string name = ReadPath(business, x.FormNo() == 4 ? "Trade/TradeName" : "Trade/TradeNameOrDescription");
+    x.Write(Section, "nob_TradeCode" + n, ReadPath(business, "Code"));
+    x.Write(Section, "nob_TradeName" + n, name);
+    x.Write(Section, "nob_Description" + n, name);
+}
+
+// An activity's trade names (a return holds up to three), in document order.
+std::vector<XmlNode> TradeNames(const Extraction& x, XmlNode business)
+{
+    return FindChildNodes(FindChildNode(business, "ITRForm:Trade"),
+                          x.FormNo() == 4 ? "ITRForm:TradeName" : "ITRForm:TradeNameOrDescription");
 }
 
 } // namespace
@@ -295,17 +296,46 @@ void WriteBusiness(Extraction& x, const char* section, XmlNode business, int i)
 void FillNatureOfBusiness(Extraction& x)
 {
     int i = 0;
-    for (const XmlNode business : Businesses(x)) WriteBusiness(x, Section, business, ++i);
+    for (const XmlNode business : Businesses(x)) WriteBusiness(x, business, ++i);
 }
 
-// The activities beyond the three that the printed form has places for,
-// with the keys of the places.
+// The trade names that the places do not hold, a line each with the items
+// of the places: the further trade names of the three activities in the
+// places, then every trade name of each activity beyond them (one line for
+// an activity without). Line e: Activity<e> (its number), Code<e> and
+// TradeName<e>, which also describes it.
 void FillAnnexureNOB(Extraction& x)
 {
+    struct Line {
+        int activity;
+        XmlNode business;
+        XmlNode name; // none for an activity without trade names
+    };
+    std::vector<Line> lines;
+    EntriesThroughLists furtherNames;
     const std::vector<XmlNode> businesses = Businesses(x);
     const int count = static_cast<int>(businesses.size());
-    if (!OpenAnnexure(x, BusinessAnnexure, BusinessPlaces, count, "Activity", "Activities")) return;
-    for (int i = BusinessPlaces + 1; i <= count; ++i) WriteBusiness(x, BusinessAnnexure, businesses[std::size_t(i - 1)], i);
+    for (int i = 1; i <= count; ++i) {
+        const XmlNode business = businesses[std::size_t(i - 1)];
+        const std::vector<XmlNode> names = TradeNames(x, business);
+        if (i <= BusinessPlaces) furtherNames.Add(1, static_cast<int>(names.size()), "activity " + std::to_string(i));
+        if (i > BusinessPlaces && names.empty()) lines.push_back({i, business, {}});
+        for (std::size_t k = i <= BusinessPlaces ? 1 : 0; k < names.size(); ++k) lines.push_back({i, business, names[k]});
+    }
+    if (lines.empty()) return;
+    std::string entries = furtherNames.Count() > 0 ? furtherNames.Named("trade name", "trade names") : "";
+    if (count > BusinessPlaces)
+        entries += (entries.empty() ? "" : "; ") + NumberedEntries("activity", "activities", BusinessPlaces + 1, count);
+    entries[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(entries[0])));
+    WriteAnnexureRange(x, BusinessAnnexure, 1, static_cast<int>(lines.size()), entries);
+    WriteAnnexureNote(x, BusinessAnnexure, "Note", entries);
+    for (int e = 1; e <= static_cast<int>(lines.size()); ++e) {
+        const Line& line = lines[std::size_t(e - 1)];
+        const std::string no = std::to_string(e);
+        x.Write(BusinessAnnexure, "Activity" + no, std::to_string(line.activity));
+        x.Write(BusinessAnnexure, "Code" + no, ReadPath(line.business, "Code"));
+        x.Write(BusinessAnnexure, "TradeName" + no, NodeText(line.name));
+    }
 }
 
 // The subsidiary companies of a holding company beyond the one the printed
@@ -315,8 +345,7 @@ void FillAnnexureSubsidiaries(Extraction& x)
     constexpr const char* Annexure = "ANNEXURE-SUB";
     constexpr std::string_view Below = "HoldingStatus/SubsidiaryCompDetail/"; // the place's items, below each company
     const XmlNode gen2 = SecondGeneralPart(x);
-    const std::string holding = ReadPath(gen2, "HoldingStatus/NatOfCompFlg");
-    if (holding != "2" && holding != "3") return;
+    if (!IsHolding(ReadPath(gen2, "HoldingStatus/NatOfCompFlg"))) return;
     const std::vector<XmlNode> subsidiaries =
         FindChildNodes(FindChildNode(gen2, "ITRForm:HoldingStatus"), "ITRForm:SubsidiaryCompDetail");
     const int count = static_cast<int>(subsidiaries.size());

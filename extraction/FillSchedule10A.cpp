@@ -9,9 +9,10 @@
 #include <vector>
 
 // The deduction schedules of ITR-4, ITR-5 and ITR-6, collected in SCHEDULE-10A:
-// the undertakings of sections 10A, 10AA, 10B and 10BA as capped lettered
-// lists with their sums, the donations of section 80G, the deductions of
-// sections 80-IA, 80-IB and 80-IC, and the securities transaction tax.
+// the undertakings of sections 10A, 10AA, 10B and 10BA as lettered lists up
+// to the form's places, with the sums of all their items, the donations of
+// section 80G, the deductions of sections 80-IA, 80-IB and 80-IC, and the
+// securities transaction tax.
 
 namespace pelmora {
 
@@ -22,8 +23,9 @@ constexpr const char* DoneesAnnexure = "ANNEXURE-80G";
 
 // One list of undertakings: the category below its schedule, the key prefix
 // of its items (followed by the item's letter), how many items are written
-// (the places of the printed form), the key of their sum and the list's
-// item number on the form (nullptr where the schedule has one list only).
+// (the places of the printed form), the key of the sum of all its items and
+// the list's item number on the form (nullptr where the schedule has one
+// list only).
 struct UndertakingList {
     const char* category;
     const char* itemPrefix;
@@ -168,18 +170,18 @@ constexpr KeyRow SecuritiesTransactionTax[] = {
     {"sttr_4", "RebateUs88E", amount},
 };
 
-// Writes the first items of a list, lettered from "A", and their sum, and adds
-// them to the schedule's total. Items after the cap are neither written nor
-// added.
+// Writes the items of a list that the printed form has places for, lettered
+// from "A", and the sum of every item, those on the annexure included, and
+// adds them all to the schedule's total.
 void WriteUndertakings(Extraction& x, XmlNode items, const UndertakingList& list, std::int64_t& scheduleTotal)
 {
     std::int64_t total = 0;
     int n = 0;
-    for (XmlNode item = items.first_child(); item && n < list.cap; item = item.next_sibling()) {
+    for (XmlNode item = items.first_child(); item; item = item.next_sibling()) {
         if (NodeName(item) != "ITRForm:DedFromUndertaking") continue;
-        ++n;
         const std::string deduction = NodeText(item);
-        x.Write(Section, std::string(list.itemPrefix) + static_cast<char>(64 + n), NilIfBlank(deduction));
+        if (++n <= list.cap)
+            x.Write(Section, std::string(list.itemPrefix) + static_cast<char>(64 + n), NilIfBlank(deduction));
         total = AddToTotal(total, deduction);
         scheduleTotal = AddToTotal(scheduleTotal, deduction);
     }
@@ -203,8 +205,8 @@ void FillSchedule10A(Extraction& x)
 // The undertakings beyond the places of their list, each schedule's in its
 // own section, numbered through its lists: for entry e, Item<e> (the list's
 // item number on the form, Schedule-10A alone), Undertaking<e> (its number
-// in the list) and Amount<e> as the places print it. The lists' totals on
-// the form stay the sums of their places.
+// in the list) and Amount<e> as the places print it; the lists' totals on
+// the form count them.
 void FillAnnexure10A(Extraction& x)
 {
     for (const UndertakingSchedule& schedule : UndertakingSchedules) {

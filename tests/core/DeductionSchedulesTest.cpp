@@ -28,11 +28,13 @@ test::FillRun Fill10A(int formNo, const std::string& body)
     return RunFills(ReturnOf(formNo, body), formNo, 2009, {FillSchedule10A});
 }
 
+// The places hold a list's first items; its total, and 10A's as a whole,
+// count every item, those beyond the places too.
 TEST(Schedule10A, ListsAreCappedAndSummedAndSection10AIsSummedAsAWhole)
 {
     for (int formNo : {4, 5, 6}) {
         const std::string body =
-            Element("Schedule10A", Category(formNo, "DeductSTP", {"100", "250", "", "0", "7", "not read", "8"}) +
+            Element("Schedule10A", Category(formNo, "DeductSTP", {"100", "250", "", "0", "7", "1000", "8"}) +
                                        Category(formNo, "DeductEPZ", {"11", "12", "13", "14"}) +
                                        Category(formNo, "DeductSEZ", {"40"}, Element("TotDeductSEZ", "40"))) +
             Element("Schedule10B", Category(formNo, "DeductEOU", {"70"}));
@@ -43,8 +45,8 @@ TEST(Schedule10A, ListsAreCappedAndSummedAndSection10AIsSummedAsAWhole)
             const char* value;
         } cases[] = {
             {"10a_1A", "100"}, {"10a_1B", "250"}, {"10a_1C", "Nil"}, {"10a_1D", "Nil"}, {"10a_1E", "7"},
-            {"10a_1f", "357"}, {"10a_4A", "11"},  {"10a_4C", "13"},  {"10a_4d", "36"},  {"10a_5A", "40"},
-            {"10a_5B", "<absent>"}, {"10a_5d", "40"}, {"10a_2d", "<absent>"}, {"10a_6", "433"}, {"10b_1A", "70"},
+            {"10a_1f", "1365"}, {"10a_4A", "11"},  {"10a_4C", "13"},  {"10a_4d", "50"},
+            {"10a_5A", "40"}, {"10a_5B", "<absent>"}, {"10a_5d", "40"}, {"10a_2d", "<absent>"}, {"10a_6", "1455"}, {"10b_1A", "70"},
             {"10b_1f", "70"},  {"10aa_1d", "<absent>"},
         };
         for (const auto& c : cases) EXPECT_EQ(run.Value(Section, c.key), c.value) << "ITR-" << formNo << " " << c.key;
@@ -89,24 +91,37 @@ TEST(Schedule10A, WhatIsWrittenWithoutTheUndertakings)
     EXPECT_EQ(empty.Value(Section, "10a_6"), "Nil");
 }
 
+// In its place or beyond the places, an item that is not a whole number
+// ends the run after the items before it, and the item itself in its
+// place, are written; the list's total is not.
 TEST(Schedule10A, AnItemThatIsNotAWholeNumberEndsTheRunAfterItIsWritten)
 {
-    const std::string body = Element("Schedule10BA", Category(5, "DeductHandWoodArt", {"1200", "1,500", "300"}));
-    const test::FillRun run = test::RunFailingFills(ReturnOf(5, body), 5, 2009, {FillSchedule10A});
-    EXPECT_EQ(run.error, "'1,500' is not a valid integer value");
-    EXPECT_EQ(run.Value(Section, "10ba_1B"), "1,500");
-    EXPECT_EQ(run.Value(Section, "10ba_1C"), "<absent>");
-    EXPECT_EQ(run.Value(Section, "10ba_1f"), "<absent>");
+    const struct {
+        std::vector<std::string> items;
+        const char* error;
+        std::vector<std::string> written;
+    } cases[] = {
+        {{"1200", "1,500", "300"}, "'1,500' is not a valid integer value", {"10ba_1A", "10ba_1B"}},
+        {{"1", "2", "3", "4", "5", "6", "7.5", "8"},
+         "'7.5' is not a valid integer value",
+         {"10ba_1A", "10ba_1B", "10ba_1C", "10ba_1D", "10ba_1E"}},
+    };
+    for (const auto& c : cases) {
+        const std::string body = Element("Schedule10BA", Category(5, "DeductHandWoodArt", c.items));
+        const test::FillRun run = test::RunFailingFills(ReturnOf(5, body), 5, 2009, {FillSchedule10A});
+        EXPECT_EQ(run.error, c.error);
+        EXPECT_EQ(run.Keys(Section), c.written) << c.error;
+    }
 }
 
 // The undertakings beyond their list's places stand in an annexure section
-// of their schedule, numbered through its lists; the places and their sums
-// stay as they are.
+// of their schedule, numbered through its lists; the places stay as they
+// are, and the sums count them.
 TEST(Schedule10A, UndertakingsBeyondTheirListsPlacesStandInTheAnnexureOfTheirSchedule)
 {
     for (int formNo : {4, 5, 6}) {
         const std::string body =
-            Element("Schedule10A", Category(formNo, "DeductSTP", {"1", "2", "3", "4", "5", "600", "not read"}) +
+            Element("Schedule10A", Category(formNo, "DeductSTP", {"1", "2", "3", "4", "5", "600", ""}) +
                                        Category(formNo, "DeductEPZ", {"11", "12", "13", ""})) +
             Element("Schedule10AA", Category(formNo, "DeductSEZ", {"21", "22", "23"})) +
             Element("Schedule10B", Category(formNo, "DeductEOU", {"1", "2", "3", "4", "5", "70"}));
@@ -124,7 +139,7 @@ TEST(Schedule10A, UndertakingsBeyondTheirListsPlacesStandInTheAnnexureOfTheirSch
             {"ANNEXURE-10A", "Item1", "1"},
             {"ANNEXURE-10A", "Undertaking1", "6"},
             {"ANNEXURE-10A", "Amount1", "600"},
-            {"ANNEXURE-10A", "Amount2", "not read"},
+            {"ANNEXURE-10A", "Amount2", "Nil"},
             {"ANNEXURE-10A", "Item3", "4"},
             {"ANNEXURE-10A", "Undertaking3", "4"},
             {"ANNEXURE-10A", "Amount3", "Nil"},
@@ -133,9 +148,10 @@ TEST(Schedule10A, UndertakingsBeyondTheirListsPlacesStandInTheAnnexureOfTheirSch
             {"ANNEXURE-10B", "Item1", "<absent>"},
             {"ANNEXURE-10B", "Undertaking1", "6"},
             {"ANNEXURE-10B", "Amount1", "70"},
-            {"SCHEDULE-10A", "10a_1f", "15"},
-            {"SCHEDULE-10A", "10a_6", "51"},
-            {"SCHEDULE-10A", "10b_1f", "15"},
+            {"SCHEDULE-10A", "10a_1f", "615"},
+            {"SCHEDULE-10A", "10a_6", "651"},
+            {"SCHEDULE-10A", "10aa_1d", "66"},
+            {"SCHEDULE-10A", "10b_1f", "85"},
         };
         for (const auto& c : cases)
             EXPECT_EQ(run.Value(c.section, c.key), c.value) << "ITR-" << formNo << " " << c.section << " " << c.key;

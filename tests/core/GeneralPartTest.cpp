@@ -200,18 +200,32 @@ TEST(GeneralPart, PartnerChangeOfAFirmIsReadBelowTheSecondGeneralPartAuditedOrNo
     }
 }
 
+// A subsidiary company (code 2) names its holding company, a holding
+// company (code 1) its subsidiaries, the first in the place and the others
+// on the annexure; a company that is both (3) names all of them.
 TEST(GeneralPart, CompanyDetailsOfITR6)
 {
     const struct {
         const char* noc;
-        bool subsidiaryOf;
-        bool holdingOf;
-    } cases[] = {{"1", true, false}, {"2", false, true}, {"3", true, true}, {"4", false, false}};
+        const char* holdingCompany; // hs_scom1
+        const char* subsidiary;     // hs_hcom1
+        const char* annexed;        // the second subsidiary, on the annexure
+    } cases[] = {
+        {"1", "<absent>", "FIRST SUBSIDIARY", "SECOND SUBSIDIARY"},
+        {"2", "PARENT", "<absent>", "<absent>"},
+        {"3", "PARENT", "FIRST SUBSIDIARY", "SECOND SUBSIDIARY"},
+        {"4", "<absent>", "<absent>", "<absent>"},
+    };
     for (const auto& c : cases) {
+        auto detail = [](const char* element, const std::string& name) {
+            return Element(element, Element("CompDetails", Element("CompName", name)
+                                                               + Element("AddressDetail", Element("AddrDetail", name + " ROAD"))
+                                                               + Element("CompPAN", "AABCP1234Q")));
+        };
         const std::string gen2 =
-            "<ITRForm:HoldingStatus><ITRForm:NatOfCompFlg>" + std::string(c.noc) +
-            "</ITRForm:NatOfCompFlg><ITRForm:HoldingCompDetail><ITRForm:CompDetails><ITRForm:CompName>PARENT"
-            "</ITRForm:CompName></ITRForm:CompDetails></ITRForm:HoldingCompDetail></ITRForm:HoldingStatus>"
+            Element("HoldingStatus", Element("NatOfCompFlg", c.noc) + detail("HoldingCompDetail", "PARENT") +
+                                         detail("SubsidiaryCompDetail", "FIRST SUBSIDIARY") +
+                                         detail("SubsidiaryCompDetail", "SECOND SUBSIDIARY")) +
             "<ITRForm:BusOrganisation><ITRForm:BusOrgType>DEMERGED</ITRForm:BusOrgType><ITRForm:CompName>FIRST"
             "</ITRForm:CompName></ITRForm:BusOrganisation>"
             "<ITRForm:BusOrganisation><ITRForm:BusOrgType>RESULTING</ITRForm:BusOrgType><ITRForm:CompName>R"
@@ -221,10 +235,16 @@ TEST(GeneralPart, CompanyDetailsOfITR6)
             "<ITRForm:BusOrganisation><ITRForm:BusOrgType>demerged</ITRForm:BusOrgType><ITRForm:CompName>NOT"
             "</ITRForm:CompName></ITRForm:BusOrganisation>"
             "<ITRForm:NatureOfComp><ITRForm:RBICompFlg>N</ITRForm:RBICompFlg></ITRForm:NatureOfComp>";
-        const test::FillRun run = FillGeneral(ReturnOfForm(6, "", gen2), 6, 2010);
+        const test::FillRun run =
+            RunFills(ReturnOfForm(6, "", gen2), 6, 2010, {FillPartAGeneral, FillAnnexureSubsidiaries});
         EXPECT_EQ(run.Value(Gen, "hs_noc"), c.noc);
-        EXPECT_EQ(run.Value(Gen, "hs_scom1"), c.subsidiaryOf ? "PARENT" : "<absent>") << c.noc;
-        EXPECT_EQ(run.Value(Gen, "hs_hcom1"), c.holdingOf ? "" : "<absent>") << c.noc;
+        EXPECT_EQ(run.Value(Gen, "hs_scom1"), c.holdingCompany) << c.noc;
+        EXPECT_EQ(run.Value(Gen, "hs_hcom1"), c.subsidiary) << c.noc;
+        EXPECT_EQ(run.Value("ANNEXURE-SUB", "hs_hcom1_2"), c.annexed) << c.noc;
+        if (std::string(c.holdingCompany) == "PARENT") {
+            EXPECT_EQ(run.Value(Gen, "hs_scom2"), "PARENT ROAD");
+            EXPECT_EQ(run.Value(Gen, "hs_scom3"), "AABCP1234Q");
+        }
         EXPECT_EQ(run.Value(Gen, "bo_4"), "SECOND");
         EXPECT_EQ(run.Value(Gen, "bo_3"), "R");
         EXPECT_EQ(run.Value(Gen, "bo_1"), "<absent>");
@@ -254,18 +274,22 @@ TEST(GeneralPart, NatureOfBusinessNumbersEveryBusiness)
     EXPECT_EQ(itr2.Value(Gen, "nob_TradeCode1"), "<absent>");
 }
 
-// An activity holds up to three trade names: all of them print, in the
-// trade-name place of the activity and as its description.
-TEST(GeneralPart, NatureOfBusinessKeepsEveryTradeNameOfAnActivity)
+// An activity holds up to three trade names: its place holds the first, as
+// its trade name and its description, and the annexure the others, a line
+// each with the activity's number and code.
+TEST(GeneralPart, NatureOfBusinessPlacesTheFirstTradeNameAndAnnexesTheOthers)
 {
     const struct {
         std::vector<std::string> names;
-        const char* printed;
+        const char* placed;
+        std::vector<std::string> annexed;
+        const char* entries;
     } cases[] = {
-        {{"ALPHA TEXTILES"}, "ALPHA TEXTILES"},
-        {{"ALPHA TEXTILES", "BETA YARNS", "GAMMA HANDLOOM"}, "ALPHA TEXTILES; BETA YARNS; GAMMA HANDLOOM"},
-        {{"", "BETA YARNS", "GAMMA HANDLOOM"}, "BETA YARNS; GAMMA HANDLOOM"},
-        {{}, ""},
+        {{"ALPHA TEXTILES"}, "ALPHA TEXTILES", {}, "<absent>"},
+        {{"ALPHA TEXTILES", "BETA YARNS", "GAMMA HANDLOOM"}, "ALPHA TEXTILES", {"BETA YARNS", "GAMMA HANDLOOM"},
+         "Trade names 2 to 3 of activity 1"},
+        {{"", "BETA YARNS"}, "", {"BETA YARNS"}, "Trade name 2 of activity 1"},
+        {{}, "", {}, "<absent>"},
     };
     for (int form : {4, 5, 6}) {
         const std::string leaf = form == 4 ? "TradeName" : "TradeNameOrDescription";
@@ -276,43 +300,69 @@ TEST(GeneralPart, NatureOfBusinessKeepsEveryTradeNameOfAnActivity)
             trade += Element(form == 4 ? "TradeNameOrDescription" : "TradeName", "OTHER");
             const std::string gen2 =
                 Element("NatOfBus", Element("Business", Element("Code", "0401") + Element("Trade", trade)));
-            const test::FillRun run = FillGeneral(ReturnOfForm(form, "", gen2), form);
-            EXPECT_EQ(run.Value(Gen, "nob_TradeName1"), c.printed) << form << " " << trade;
-            EXPECT_EQ(run.Value(Gen, "nob_Description1"), c.printed) << form << " " << trade;
+            const test::FillRun run =
+                RunFills(ReturnOfForm(form, "", gen2), form, 2010, {FillPartAGeneral, FillAnnexureNOB});
+            SCOPED_TRACE(std::to_string(form) + " " + trade);
+            EXPECT_EQ(run.Value(Gen, "nob_TradeName1"), c.placed);
+            EXPECT_EQ(run.Value(Gen, "nob_Description1"), c.placed);
+            EXPECT_EQ(run.Value("ANNEXURE-NOB", "Entries"), c.entries);
+            EXPECT_EQ(run.Value("ANNEXURE-NOB", "To"), c.annexed.empty() ? "<absent>" : std::to_string(c.annexed.size()));
+            for (std::size_t e = 1; e <= c.annexed.size(); ++e) {
+                const std::string n = std::to_string(e);
+                EXPECT_EQ(run.Value("ANNEXURE-NOB", "Activity" + n), "1");
+                EXPECT_EQ(run.Value("ANNEXURE-NOB", "Code" + n), "0401");
+                EXPECT_EQ(run.Value("ANNEXURE-NOB", "TradeName" + n), c.annexed[e - 1]);
+            }
         }
     }
 }
 
-// The activities beyond the three places stand in an annexure section of
-// their own, after every other section of the data file, the general part
-// included; a return without them writes none.
+// The activities beyond the three places, a line for each of their trade
+// names (one for an activity without), follow the further trade names of
+// the activities in the places, in an annexure section of their own after
+// every other section of the data file, the general part included; a return
+// without them writes none.
 TEST(GeneralPart, ActivitiesBeyondTheThreePlacesStandInTheAnnexureAfterEveryOtherSection)
 {
-    auto businesses = [](int count) {
+    // Activity i holds names[i - 1] trade names.
+    auto businesses = [](const std::vector<int>& names) {
         std::string content;
-        for (int i = 1; i <= count; ++i)
-            content += "<ITRForm:Business><ITRForm:Code>070" + std::to_string(i) + "</ITRForm:Code><ITRForm:Trade>"
-                       "<ITRForm:TradeName>Trade " + std::to_string(i) + "</ITRForm:TradeName></ITRForm:Trade>"
-                       "</ITRForm:Business>";
-        return "<ITRForm:NatOfBus>" + content + "</ITRForm:NatOfBus>";
+        for (std::size_t i = 1; i <= names.size(); ++i) {
+            std::string trade;
+            for (int k = 1; k <= names[i - 1]; ++k)
+                trade += Element("TradeName", "Trade " + std::to_string(i) + "." + std::to_string(k));
+            content += Element("Business", Element("Code", "070" + std::to_string(i)) + (trade.empty() ? "" : Element("Trade", trade)));
+        }
+        return Element("NatOfBus", content);
     };
-    const test::FillRun three = RunFills(ReturnOfForm(4, "", businesses(3)), 4, 2010, {FillPartAGeneral, FillAnnexureNOB});
+    const test::FillRun three = RunFills(ReturnOfForm(4, "", businesses({1, 1, 1})), 4, 2010, {FillPartAGeneral, FillAnnexureNOB});
     EXPECT_FALSE(three.Has("ANNEXURE-NOB"));
 
-    const test::FillRun five = test::RunDriver(ReturnOfForm(4, "", businesses(5)), 4, 2010);
     const struct {
-        const char* key;
-        const char* value;
+        std::vector<int> names;
+        std::vector<std::pair<const char*, const char*>> keys;
     } cases[] = {
-        {"From", "4"}, {"To", "5"}, {"Entries", "Activities 4 to 5"}, {"Note", "Activities 4 to 5: see the annexure"},
-        {"nob_TradeCode4", "0704"}, {"nob_TradeName4", "Trade 4"}, {"nob_Description5", "Trade 5"},
+        {{1, 1, 1, 1, 1},
+         {{"From", "1"}, {"To", "2"}, {"Entries", "Activities 4 to 5"}, {"Note", "Activities 4 to 5: see the annexure"},
+          {"Activity1", "4"}, {"Code1", "0704"}, {"TradeName1", "Trade 4.1"}, {"Activity2", "5"}, {"TradeName2", "Trade 5.1"},
+          {"Activity3", "<absent>"}}},
+        {{1, 3, 2, 2, 0},
+         {{"To", "6"}, {"Entries", "Trade names 2 to 3 of activity 2, 2 of activity 3; activities 4 to 5"},
+          {"Note", "Trade names 2 to 3 of activity 2, 2 of activity 3; activities 4 to 5: see the annexure"},
+          {"Activity1", "2"}, {"TradeName1", "Trade 2.2"}, {"TradeName2", "Trade 2.3"}, {"Activity3", "3"},
+          {"Code3", "0703"}, {"TradeName3", "Trade 3.2"}, {"Activity4", "4"}, {"TradeName4", "Trade 4.1"},
+          {"TradeName5", "Trade 4.2"}, {"Activity6", "5"}, {"Code6", "0705"}, {"TradeName6", ""}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(five.Value("ANNEXURE-NOB", c.key), c.value) << c.key;
-    std::vector<std::string> sections = five.Sections();
-    ASSERT_GE(sections.size(), 2u);
-    EXPECT_EQ(sections.back(), "ANNEXURE-NOB");
-    sections.pop_back();
-    EXPECT_EQ(test::RunDriver(ReturnOfForm(4, "", businesses(3)), 4, 2010).Sections(), sections);
+    for (const auto& c : cases) {
+        const test::FillRun run = test::RunDriver(ReturnOfForm(4, "", businesses(c.names)), 4, 2010);
+        for (const auto& [key, value] : c.keys) EXPECT_EQ(run.Value("ANNEXURE-NOB", key), value) << key;
+        EXPECT_EQ(run.Value(Gen, "nob_TradeName2"), "Trade 2.1");
+        std::vector<std::string> sections = run.Sections();
+        ASSERT_GE(sections.size(), 2u);
+        EXPECT_EQ(sections.back(), "ANNEXURE-NOB");
+        sections.pop_back();
+        EXPECT_EQ(test::RunDriver(ReturnOfForm(4, "", businesses({1, 1, 1})), 4, 2010).Sections(), sections);
+    }
 }
 
 TEST(GeneralPart, AssesseeByForm)

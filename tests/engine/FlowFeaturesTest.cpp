@@ -2,8 +2,9 @@
 // written here (test layout flow.xml on the data sets of the ITR-4 form of
 // 2010): group bands, a band that keeps its header, growing text, per-row
 // styling and the house-property continuation rows; a schedule across
-// sheets (continued.xml); and the verification switch of the 2010 returns
-// (verification.xml).
+// sheets, a note that keeps with the band before it and a page whose sheet
+// opens only when it prints (continued.xml); and the verification switch of
+// the 2010 returns (verification.xml).
 
 #include "engine/TextBox.h"
 #include "tests/support/reports/ReportTestSupport.h"
@@ -170,6 +171,48 @@ TEST(SchedulesAcrossSheets, EverySheetOnWhichAScheduleGoesOnOpensWithItsName)
     EXPECT_NEAR(title->box.top(), 10, 0.01);
     EXPECT_NEAR(FindText(breaks.sheets[1], "last lines of X")->box.top(), title->box.bottom(), 0.01);
     EXPECT_EQ(Texts(breaks.sheets[2]).at(0), "Schedule-X (continued)");
+}
+
+// Employers 2 to 3 on the annexure, with the note that names them, and
+// property 3.
+const std::string Employers = "[ANNEXURE-S]\r\nFrom=2\r\nTo=3\r\nNote=Employers 2 to 3: see the annexure\r\n"
+                              "Employer2=SECOND EMPLOYER\r\nEmployer3=THIRD EMPLOYER\r\n";
+const std::string Property = "[ANNEXURE-HP]\r\nFrom=3\r\nTo=3\r\nhp_31=3 ANNEXURE STREET\r\n";
+
+// The note stands below the band before it where it fits there; where only
+// that band fits, both go on to the next sheet, and no sheet holds the note
+// alone.
+TEST(KeepWithPrevious, TheNoteTakesTheBandBeforeItToTheNextSheetWhereItDoesNotFitBelowIt)
+{
+    const struct {
+        int spacers;
+        std::vector<std::string> endOfFirstSheet;
+        std::vector<std::string> secondSheet;
+    } cases[] = {
+        {2, {"spacer 2", "last lines of X", "Employers 2 to 3: see the annexure"}, {"Schedule-X (continued)", "more of X"}},
+        {48, {"spacer 47", "spacer 48"}, {"Schedule-X (continued)", "last lines of X", "Employers 2 to 3: see the annexure"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacers);
+        const PreparedReport report = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(c.spacers) + Employers);
+        ASSERT_GE(report.sheets.size(), 2u);
+        const std::vector<std::string> first = Texts(report.sheets[0]);
+        ASSERT_GE(first.size(), c.endOfFirstSheet.size());
+        EXPECT_EQ(std::vector<std::string>(first.end() - c.endOfFirstSheet.size(), first.end()), c.endOfFirstSheet);
+        EXPECT_EQ(Texts(report.sheets[1]), c.secondSheet);
+    }
+}
+
+// A page whose sheet opens only when one of its bands prints adds no sheet
+// where none does, and holds the bands that print one below the other, on
+// a sheet with its footer.
+TEST(SkipEmpty, APageThatPrintsNothingAddsNoSheet)
+{
+    EXPECT_EQ(PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(2)).sheets.size(), 3u);
+    const PreparedReport report = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(2) + Employers + Property);
+    ASSERT_EQ(report.sheets.size(), 4u);
+    EXPECT_EQ(Texts(report.sheets[3]), (std::vector<std::string>{"Employers", "SECOND EMPLOYER", "THIRD EMPLOYER",
+                                                                  "Properties", "3 ANNEXURE STREET", "Annexures"}));
 }
 
 PreparedReport Verification(const std::string& isVerification)

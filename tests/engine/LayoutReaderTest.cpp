@@ -73,6 +73,8 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
         {"grid below nothing", OnePage("<data rows=\"1\"><grid rows=\"1\" cols=\"a\" key=\"k\" dataSet=\"dsPartB\"/></data>"),
          "<grid> without \"y\" stands below the object before it, and there is none"},
         {"height of a sign and no number", OnePage("<data rows=\"1\" height=\"+two\"/>"), "\"height\" must be a number, not \"two\""},
+        {"page that continues and skips", "<report><page continue=\"true\" skipEmpty=\"true\"/></report>",
+         "a page that continues the one before has no sheet to skip"},
         {"no page", "<report/>", "a report has at least one <page>"},
         {"other root", "<layout/>", "a layout starts with <report>"},
         {"not well-formed", "<report><page></report>", "test.xml: "},

@@ -1,8 +1,9 @@
 // A return of each form with more employers, house properties, donees,
-// business activities (each with all its trade names), undertakings,
-// dividend declarations and subsidiary companies than the printed form has
-// places for: every entry beyond the places is printed, on the annexure
-// sheets after the return, and the schedule's foot names them.
+// business activities, trade names of an activity, undertakings, dividend
+// declarations and subsidiary companies than the printed form has places
+// for: every entry beyond the places is printed, on the annexure sheets
+// after the return, the schedule's foot names them, and the totals of the
+// undertakings count them.
 
 #include "tests/reports/LayoutCheck.h"
 #include "tests/support/reports/PrintedReturns.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace pelmora::test {
@@ -122,31 +124,56 @@ const std::map<std::string, std::string> AnnexureSchedules = {
     {"ANNEXURE-10BA", "Schedule-10BA"},     {"ANNEXURE-DDT", "Schedule-DDT"},   {"ANNEXURE-SUB", "Holding Status"},
 };
 
+// The page footers' texts: the courtesy line or the maker line, and the
+// sheet's number.
+bool InPageFooter(const std::string& text)
+{
+    return text.find("pelmora.org") != std::string::npos || std::regex_match(text, std::regex(R"(Page: \d+|\d+ of \d+)"));
+}
+
 TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
 {
     const struct {
         const char* sample;
         int employers, properties, donees, activities, undertakings, declarations, subsidiaries;
         std::size_t annexures;
+        std::size_t sheets; // that the annexures share
         std::vector<std::string> notes; // the schedules' foot lines
+        // The totals of the undertakings, those on the annexure included.
+        std::vector<std::pair<std::string, std::string>> totals;
     } cases[] = {
-        {"ITR2-2009.xml", 3, 4, 0, 0, 0, 0, 0, 2,
-         {"Employers 2 to 3: see the annexure", "Properties 3 to 4: see the annexure"}},
-        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 0, 2, {"Employer 2: see the annexure", "Property 3: see the annexure"}},
-        {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 0, 8,
-         {"Employers 2 to 3: see the annexure", "Activities 4 to 5: see the annexure",
+        // The employers leave room on their last sheet for the properties'
+        // title, not for the first property below it.
+        {"ITR2-2009.xml", 21, 4, 0, 0, 0, 0, 0, 2, 3,
+         {"Employers 2 to 21: see the annexure", "Properties 3 to 4: see the annexure"},
+         {}},
+        {"ITR3-2010.xml", 2, 3, 0, 0, 0, 0, 0, 2, 1, {"Employer 2: see the annexure", "Property 3: see the annexure"}, {}},
+        {"ITR4-2008.xml", 3, 5, 4, 5, 7, 0, 0, 8, 3,
+         {"Employers 2 to 3: see the annexure",
+          "Trade names 2 to 3 of activity 1, 2 to 3 of activity 2, 2 to 3 of activity 3; activities 4 to 5: see the "
+          "annexure",
           "Properties 4 to 5: see the annexure", "Donee 4: see the annexure", "Donees 6 to 7: see the annexure",
           "Undertakings 6 to 7 of item 1: see the annexure",
-          "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"}},
-        {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 0, 7,
-         {"Activity 4: see the annexure", "Property 4: see the annexure",
+          "Undertakings 4 to 7: see the annexure", "Undertakings 6 to 7: see the annexure"},
+         {{"10a_1f", "3899421"}, {"10a_6", "9387495"}, {"10aa_1d", "5651465"}, {"10b_1f", "4480703"},
+          {"10ba_1f", "4465494"}}},
+        {"ITR5-2010.xml", 0, 4, 4, 4, 8, 0, 0, 7, 2,
+         {"Trade names 2 to 3 of activity 1, 2 to 3 of activity 2, 2 to 3 of activity 3; activity 4: see the annexure",
+          "Property 4: see the annexure",
           "Undertakings 6 to 8 of item 1: see the annexure", "Undertakings 4 to 8: see the annexure",
-          "Undertakings 6 to 8: see the annexure"}},
-        {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 3, 9,
-         {"Subsidiary companies 2 to 3: see the annexure", "Declarations 2 to 3: see the annexure", "Properties 4 to 6: see the annexure",
+          "Undertakings 6 to 8: see the annexure"},
+         {{"10a_1f", "7213181"}, {"10a_6", "13415348"}, {"10aa_1d", "6973746"}, {"10b_1f", "6884746"},
+          {"10ba_1f", "6061895"}}},
+        {"ITR6-2009.xml", 0, 6, 5, 5, 6, 3, 3, 9, 3,
+         {"Subsidiary companies 2 to 3: see the annexure", "Declarations 2 to 3: see the annexure",
+          "Trade names 2 to 3 of activity 1, 2 to 3 of activity 2, 2 to 3 of activity 3; activities 4 to 5: see the "
+          "annexure",
+          "Properties 4 to 6: see the annexure",
           "Donees 4 to 5: see the annexure",
           "Undertaking 6 of item 1: see the annexure", "Undertakings 4 to 6: see the annexure",
-          "Undertaking 6: see the annexure"}},
+          "Undertaking 6: see the annexure"},
+         {{"10a_1f", "5251793"}, {"10a_6", "17578969"}, {"10aa_1d", "7184881"}, {"10b_1f", "6532718"},
+          {"10ba_1f", "6194529"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -161,8 +188,14 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
             annexures.push_back(section);
             const std::string title =
                 AnnexureSchedules.at(section) + " (continued): " + r.data.Read(section, "Entries");
-            EXPECT_LT(SheetOf(r.report, title), r.report.sheets.size()) << title;
-            first = std::min(first, SheetOf(r.report, title));
+            const std::size_t sheet = SheetOf(r.report, title);
+            ASSERT_LT(sheet, r.report.sheets.size()) << title;
+            first = std::min(first, sheet);
+            // The title stands above the annexure's first lines, never alone at the sheet's foot.
+            const std::vector<std::string> onSheet = Texts(r.report.sheets[sheet]);
+            const auto after = std::find(onSheet.begin(), onSheet.end(), title) + 1;
+            ASSERT_NE(after, onSheet.end()) << title;
+            EXPECT_FALSE(InPageFooter(*after)) << title << " is followed by " << *after;
             // Every entry's every value; the let-out boxes are ticks.
             for (const std::string& key : DataFileOf(r.data.Text()).Keys(section)) {
                 const std::string value = r.data.Read(section, key);
@@ -171,10 +204,21 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
             }
         }
         EXPECT_EQ(annexures.size(), c.annexures) << r.data.Text();
+        for (const auto& [key, total] : c.totals) {
+            EXPECT_EQ(r.data.Read("SCHEDULE-10A", key), total) << key;
+            EXPECT_NE(r.pdfWords.find(" " + total + " "), std::string::npos) << key << " = " << total;
+        }
         const std::vector<std::string> texts = AllTexts(r.report);
         for (const std::string& note : c.notes) EXPECT_NE(std::find(texts.begin(), texts.end(), note), texts.end()) << note;
-        // The annexures close the return, a sheet each.
-        EXPECT_EQ(first + annexures.size(), r.report.sheets.size());
+        // The notes below Schedules 10A to 10BA take room; groups A and B
+        // of Schedule-80G go on with group C all the same.
+        if (c.donees > 0) {
+            EXPECT_EQ(SheetOf(r.report, "Donations entitled for 100% deduction"),
+                      SheetOf(r.report, "Donations entitled for 50% deduction where donee is required to be approved "
+                                        "under section 80G(5)(vi)"));
+        }
+        // The annexures close the return, one after the other on shared sheets.
+        EXPECT_EQ(r.report.sheets.size() - first, c.sheets);
     }
 }
 

@@ -55,7 +55,7 @@ const std::vector<FormLayout> Forms = {
       {"Page10", true, 10, 10},
       {"Page11", true, 10, 10},
       {"Page12", true, 10, 10},
-      {"Annexures", true, 10, 10}}},
+      {"Annexures", false, 10, 10}}},
     {"ITR3-2010.xml",
      "TFormITR3_2010",
      "ITR3-2010.xml",
@@ -71,7 +71,7 @@ const std::vector<FormLayout> Forms = {
       {"Page10", false, 10, 10},
       {"Page11", false, 10, 10},
       {"Page12", true, 10, 10},
-      {"Annexures", true, 10, 10}}},
+      {"Annexures", false, 10, 10}}},
 };
 
 TEST(ITR2And3Of2010, DesignPagesStandInTheFormsOrderWithTheirMarginsAndSheets)
@@ -86,6 +86,8 @@ TEST(ITR2And3Of2010, DesignPagesStandInTheFormsOrderWithTheirMarginsAndSheets)
             SCOPED_TRACE(expected.name);
             EXPECT_EQ(page.name, expected.name);
             EXPECT_EQ(page.printOnPreviousPage, expected.continues);
+            // The annexures alone add no sheet where they print nothing.
+            EXPECT_EQ(page.skipEmpty, expected.name == std::string("Annexures"));
             EXPECT_DOUBLE_EQ(page.margins.left(), 10);
             EXPECT_DOUBLE_EQ(page.margins.right(), 10);
             EXPECT_DOUBLE_EQ(page.margins.top(), expected.top);

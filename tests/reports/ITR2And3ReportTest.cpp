@@ -82,11 +82,11 @@ TEST(ITR2And3Report, TheLossSchedulesAndChapterVIAShareTheirSheet)
         std::vector<const char*> texts;
         std::size_t sheets;
     };
-    // The sheet counts take in the annexure of each sample's second employer
-    // (and ITR2-2010's of its third property).
+    // The sheet counts take in the annexure sheet of each sample's second
+    // employer (and of ITR2-2010's third property, on the same sheet).
     for (const Case& c : {Case{"ITR2-2008.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 9},
                           Case{"ITR2-2009.xml", {"Schedule-CYLA", "Schedule-BFLA", "Schedule-CFL", chapterVIA}, 9},
-                          Case{"ITR2-2010.xml", {"Schedule-CFL", chapterVIA}, 10}}) {
+                          Case{"ITR2-2010.xml", {"Schedule-CFL", chapterVIA}, 9}}) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintSampleReturn(c.sample);
         EXPECT_EQ(r.report.sheets.size(), c.sheets);

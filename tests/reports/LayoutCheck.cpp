@@ -119,11 +119,12 @@ Keys DeductionListSlots()
 
 // The keys of the annexures of the entries beyond the printed places, as
 // the layouts name them ("#" the entry's number): the writers write them for
-// returns with more properties, donees or activities than the samples hold.
+// returns with more properties, donees, activities or trade names than the
+// samples hold.
 const std::map<std::string, Keys> AnnexureKeys = {
     {"dsAnnexure_HP", Keys{"Entries", "Note", "#"} + Lettered("hp_#", "1234567abcdefghi")},
     {"dsAnnexure_80G", {"Entries", "NoteA", "NoteB", "NoteC", "Group#", "Donee#", "Name#", "PAN#", "Amount#"}},
-    {"dsAnnexure_NOB", {"Entries", "Note", "#", "nob_TradeCode#", "nob_TradeName#", "nob_Description#"}},
+    {"dsAnnexure_NOB", {"Entries", "Note", "Activity#", "Code#", "TradeName#"}},
     {"dsAnnexure_S", {"Entries", "Note", "#", "Employer#", "PAN#", "s1_#", "s2_#", "s3_#", "s4_#", "s5_#", "s6_#"}},
     {"dsAnnexure_DDT", {"Entries", "Note", "#", "ddt_1_#", "ddt_2a_#", "ddt_2b_#", "ddt_3_#", "ddt_4a_#", "ddt_4b_#",
                         "ddt_4c_#", "ddt_4d_#", "ddt_5_#", "ddt_6_#"}},
