@@ -4,6 +4,7 @@
 #include "engine/LayoutIncludes.h"
 #include "engine/LayoutPictures.h"
 #include "engine/LayoutShorthands.h"
+#include "files/ShownText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ QSizeF PaperSize(const Element& e)
     QSizeF size;
     for (const Named& p : papers)
         if (paper == p.name) size = p.size;
-    if (size.isEmpty()) e.Fail("unknown paper \"" + paper + "\" (A3, A4, A5, Letter, Legal)");
+    if (size.isEmpty()) e.Fail("unknown paper \"" + QuotedValue(paper) + "\" (A3, A4, A5, Letter, Legal)");
     const std::string orientation = e.Text("orientation", "portrait");
     if (orientation == "landscape") return size.transposed();
     if (orientation != "portrait") e.Fail("\"orientation\" is portrait or landscape");
@@ -141,9 +142,9 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         const Element e(source, node, {"x", "y", "w", "h", "file"});
         const std::string file = e.RequiredText("file");
         const QString path = FileInFolder(e, file, "the picture");
-        if (!QFileInfo::exists(path)) e.Fail("the picture \"" + file + "\" is not in the layouts folder");
+        if (!QFileInfo::exists(path)) e.Fail("the picture \"" + QuotedValue(file) + "\" is not in the layouts folder");
         if (const std::string fault = PictureFault(path); !fault.empty())
-            e.Fail("the picture \"" + file + "\" cannot be read: " + fault);
+            e.Fail("the picture \"" + QuotedValue(file) + "\" cannot be read: " + fault);
         out.emplace_back(PictureObject{Box(e), path});
     } else if (kind == "subreport") {
         const Element e(source, node, Names{"name", "x", "y"} + StyleAttributes());

@@ -1,6 +1,7 @@
 #include "extraction/ValueOperations.h"
 
 #include "base/PelmoraError.h"
+#include "files/ShownText.h"
 
 #include <array>
 #include <limits>
@@ -120,7 +121,7 @@ std::int64_t AddToTotal(std::int64_t total, std::string_view s)
     // A sum beyond 64 bits is refused as a number beyond them is.
     std::int64_t sum = 0;
     if (!n || __builtin_add_overflow(total, *n, &sum))
-        throw PelmoraError("'" + std::string(s) + "' is not a valid integer value");
+        throw PelmoraError("'" + QuotedValue(s) + "' is not a valid integer value");
     return sum;
 }
 

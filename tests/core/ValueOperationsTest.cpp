@@ -56,6 +56,13 @@ TEST(AddToTotal, RejectsAnyOtherTextWithTheConversionMessage)
             EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
         }
     }
+    // A text of many characters is quoted by its first ones and its length.
+    try {
+        AddToTotal(0, std::string(20000000, '7') + "\u20ac");
+        ADD_FAILURE() << "accepted";
+    } catch (const PelmoraError& e) {
+        EXPECT_EQ(e.what(), "'" + std::string(200, '7') + "... (20000001 characters)' is not a valid integer value");
+    }
 }
 
 TEST(AddToTotal, SumsPastTheOld32BitLimitStayCorrect)

@@ -64,6 +64,9 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
          OnePage("<data rows=\"1\"><picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"" + ThroughTheFolderAbove("emblem.png") + "\"/></data>"),
          "test.xml, line 3: the picture \"" + ThroughTheFolderAbove("emblem.png") + "\" lies outside the layouts folder"},
         {"unknown colour", OnePage("<data rows=\"1\" color=\"bluish\"/>"), "unknown colour \"bluish\""},
+        // A long value is quoted by its first 200 characters and its length.
+        {"long colour", OnePage("<data rows=\"1\" color=\"" + std::string(3000000, 'b') + "\"/>"),
+         "line 3: unknown colour \"" + std::string(200, 'b') + "... (3000000 characters)\""},
         {"text outside a text", OnePage("<data rows=\"1\">loose</data>"), "text belongs inside a <text> element"},
         {"element inside a text", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\"><b/></text></data>"),
          "<text> holds text only"},
