@@ -16,13 +16,6 @@ namespace {
 
 constexpr int NameTries = 100;
 
-std::string ReasonOf(int error)
-{
-    // A missing folder reads as such; the system's text names a file.
-    if (error == ENOENT) return "No such folder";
-    return std::generic_category().message(error);
-}
-
 // ".NAME." and six random letters or digits, in the folder of path.
 std::string TemporaryName(const std::string& path)
 {
@@ -45,6 +38,13 @@ int CloseChecked(int fd)
 
 } // namespace
 
+std::string WriteFailureReason(int error)
+{
+    // A missing folder reads as such; the system's text names a file.
+    if (error == ENOENT) return "No such folder";
+    return std::generic_category().message(error);
+}
+
 FileError::FileError(const std::string& path, const std::string& reason)
     : std::runtime_error("Unable to write to " + path + ": " + reason), path_(path), reason_(reason)
 {
@@ -65,7 +65,7 @@ AtomicFile::AtomicFile(std::string path, mode_t mode) : path_(std::move(path))
         if (error != EEXIST) break;
     }
     temporary_.clear();
-    throw FileError(path_, ReasonOf(error));
+    throw FileError(path_, WriteFailureReason(error));
 }
 
 AtomicFile::~AtomicFile()
@@ -86,7 +86,7 @@ void AtomicFile::Discard()
 void AtomicFile::Fail(int error)
 {
     Discard();
-    throw FileError(path_, ReasonOf(error));
+    throw FileError(path_, WriteFailureReason(error));
 }
 
 void AtomicFile::Write(std::string_view bytes)

@@ -8,9 +8,13 @@
 
 namespace pelmora {
 
+// Why a file cannot be written, by the system's error number: its text ("No
+// space left on device", "File too large", "Permission denied" ...), and "No
+// such folder" for a path whose folder is missing.
+std::string WriteFailureReason(int error);
+
 // A file that could not be written: what() is "Unable to write to PATH:
-// REASON", the reason the system's ("No space left on device", "File too
-// large", "Permission denied" ...).
+// REASON", the reason WriteFailureReason's.
 class FileError : public std::runtime_error {
 public:
     FileError(const std::string& path, const std::string& reason);
