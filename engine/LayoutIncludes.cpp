@@ -63,6 +63,14 @@ const std::string& LayoutName(const Source& source)
                       + std::to_string(LineOf(source.text, node.offset_debug())) + ")" + why);
 }
 
+// The characters of UTF-8 text: its bytes but those that continue a
+// character.
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // Whether count more characters of text fit the layout.
 void CheckCharacters(const Source& source, pugi::xml_node node, std::size_t count)
 {
@@ -182,7 +190,7 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
             include.Fail("the fragment \"" + QuotedValue(fragmentName) + "\" needs the parameter \"" + QuotedValue(param)
                          + "\"");
         inner.params[param] = include.Text(param.c_str());
-        if (inner.params[param].size() > LongestParameter)
+        if (CharacterCount(inner.params[param]) > LongestParameter)
             include.Fail("the parameter \"" + QuotedValue(param) + "\" of the fragment \"" + QuotedValue(fragmentName)
                          + "\" is longer than "
                          + std::to_string(LongestParameter) + " characters");
@@ -225,8 +233,10 @@ std::optional<long> WholeNumber(std::string_view text)
 std::string Source::Fill(const std::string& text, pugi::xml_node node) const
 {
     std::string filled;
+    std::size_t characters = 0; // of filled
     const auto add = [&](std::string_view part) {
-        CheckCharacters(*this, node, filled.size() + part.size());
+        characters += CharacterCount(part);
+        CheckCharacters(*this, node, characters);
         filled += part;
     };
     std::size_t copied = 0; // text before this is in filled
@@ -264,7 +274,7 @@ std::string Source::Fill(const std::string& text, pugi::xml_node node) const
         }
     }
     add(std::string_view(text).substr(copied));
-    included->charactersRead += filled.size();
+    included->charactersRead += characters;
     return filled;
 }
 
