@@ -1,9 +1,11 @@
 #include "engine/LayoutIncludes.h"
 
 #include "engine/Errors.h"
+#include "engine/LayoutReader.h"
+#include "files/RegularFile.h"
 #include "files/ShownText.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
@@ -16,7 +18,7 @@ namespace pelmora::engine::reading {
 struct IncludedFiles {
     struct File {
         std::string name;
-        QByteArray bytes;
+        std::string bytes;
         pugi::xml_document doc;
         Source source; // the file's own source, without parameters
         std::map<std::string, pugi::xml_node> fragments;
@@ -98,16 +100,21 @@ const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::s
     for (const IncludedFiles::File& f : source.included->files)
         if (f.name == name) return f;
 
-    QFile file(FileInFolder(include, name, "the fragment file"));
-    if (!file.open(QIODevice::ReadOnly))
-        include.Fail("the fragment file \"" + QuotedValue(name) + "\" is not in the layouts folder");
+    const QString path = FileInFolder(include, name, "the fragment file");
+    std::string bytes;
+    try {
+        bytes = ReadLayoutFile(path);
+    } catch (const ReadError& error) {
+        if (!QFileInfo::exists(path))
+            include.Fail("the fragment file \"" + QuotedValue(name) + "\" is not in the layouts folder");
+        include.Fail("the fragment file \"" + QuotedValue(name) + "\" cannot be read: " + error.what());
+    }
     IncludedFiles::File& f = source.included->files.emplace_back();
     f.name = name;
-    f.bytes = file.readAll();
+    f.bytes = std::move(bytes);
     // The files a fragment names are those of the layout's folder.
-    f.source = Source{name, std::string_view(f.bytes.constData(), static_cast<std::size_t>(f.bytes.size())),
-                      source.folder, source.included, {}, {}, {}};
-    const pugi::xml_parse_result parsed = f.doc.load_buffer(f.bytes.constData(), f.bytes.size());
+    f.source = Source{name, f.bytes, source.folder, source.included, {}, {}, {}};
+    const pugi::xml_parse_result parsed = f.doc.load_buffer(f.bytes.data(), f.bytes.size());
     if (!parsed) {
         include.Fail("the fragment file " + QuotedValue(name) + " cannot be read: " + parsed.description() + " (line "
                      + std::to_string(LineOf(f.source.text, parsed.offset)) + ")");

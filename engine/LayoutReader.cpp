@@ -4,6 +4,7 @@
 #include "engine/LayoutIncludes.h"
 #include "engine/LayoutPictures.h"
 #include "engine/LayoutShorthands.h"
+#include "files/RegularFile.h"
 #include "files/ShownText.h"
 
 #include <QFile>
@@ -329,15 +330,24 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     return report;
 }
 
+std::string ReadLayoutFile(const QString& path)
+{
+    return ReadRegularFile(QFile::encodeName(path).toStdString(), MostLayoutFileBytes);
+}
+
 Report LoadLayout(const QString& path, const LayoutDefaults& defaults)
 {
-    QFile file(path);
-    const std::string name = QFileInfo(path).fileName().toStdString();
-    if (!file.open(QIODevice::ReadOnly))
-        throw LayoutError("The report layout " + name + " is missing from " + QFileInfo(path).absolutePath().toStdString() + ".");
-    const QByteArray bytes = file.readAll();
-    return ParseLayout(std::string_view(bytes.constData(), bytes.size()), QFileInfo(path).absolutePath(), name,
-                       defaults);
+    const QFileInfo file(path);
+    const std::string name = file.fileName().toStdString();
+    const std::string folder = file.absolutePath().toStdString();
+    std::string bytes;
+    try {
+        bytes = ReadLayoutFile(path);
+    } catch (const ReadError& error) {
+        if (!file.exists()) throw LayoutError("The report layout " + name + " is missing from " + folder + ".");
+        throw LayoutError("The report layout " + name + " in " + folder + " cannot be read: " + error.what() + ".");
+    }
+    return ParseLayout(bytes, file.absolutePath(), name, defaults);
 }
 
 } // namespace pelmora::engine
