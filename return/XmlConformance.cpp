@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -192,8 +192,9 @@ struct Name {
 // It costs no more than the parse before it: runs of bytes that need no
 // closer look are passed over against a table, up to the NUL that ends the
 // source's string; a tag of no attributes is checked in a few steps; the
-// attributes of a tag are compared sorted and their prefixes looked up in
-// a hash table, so that a tag of many costs no more than its length.
+// attributes of a tag are compared sorted and the prefixes looked up in a
+// sorted map (no names chosen to collide in a hash make either slow), so
+// that a tag of many costs little more than its length.
 class Scanner {
 public:
     explicit Scanner(const std::string& s) : s_(s) {}
@@ -444,7 +445,7 @@ private:
             if (!ReadName(attribute.name) || !AttributeValue(attribute.value)) return false;
             attributes_.push_back(attribute);
         }
-        scopes_.push_back(static_cast<std::uint32_t>(declared_.size()));
+        scopes_.push_back({declared_.size(), element.text.size()});
         if (!element.qualified) return Fail(at + 1, "Invalid qualified name '" + QuotedValue(element.text) + "'");
         if (!attributes_.empty() && !CheckAttributes()) return false;
         if (!CheckPrefix(at + 1, element, true)) return false;
@@ -471,18 +472,21 @@ private:
         return CheckNamespaceDuplicates();
     }
 
+    // The parser has matched the name of an end tag with its element's,
+    // which was checked where the element opened: what follows it is read.
     bool EndTag()
     {
+        if (depth_ > 0) {
+            i_ += 2 + scopes_.back().nameLength;
+            --depth_;
+            EndScope();
+        }
         for (;;) {
             Skip(TagEndStops);
             if (i_ >= s_.size() || s_[i_] == '>') break;
             if (!Character(false)) return false;
         }
         ++i_;
-        if (depth_ > 0) {
-            --depth_;
-            EndScope();
-        }
         return true;
     }
 
@@ -525,7 +529,7 @@ private:
     // The prefixes an element declares hold for it and what it holds.
     void EndScope()
     {
-        for (const std::uint32_t outer = scopes_.back(); declared_.size() > outer; declared_.pop_back()) {
+        for (const std::size_t outer = scopes_.back().declared; declared_.size() > outer; declared_.pop_back()) {
             const Declared& inner = declared_.back();
             if (inner.hidden == None) bound_.erase(inner.prefix);
             else bound_[inner.prefix] = inner.hidden;
@@ -605,8 +609,12 @@ private:
         std::uint32_t hidden; // the declaration of the prefix that this one hides, or None
     };
     std::vector<Declared> declared_; // the prefixes declared at i_, innermost last
-    std::unordered_map<std::string_view, std::uint32_t> bound_; // each prefix's innermost declaration
-    std::vector<std::uint32_t> scopes_; // for each open element, the size of declared_ before it
+    std::map<std::string_view, std::uint32_t> bound_; // each prefix's innermost declaration
+    struct Scope {
+        std::size_t declared;   // the size of declared_ before the element
+        std::size_t nameLength; // of the element's name
+    };
+    std::vector<Scope> scopes_; // of each open element
     std::size_t bindings_ = 0;          // how often a prefix was bound or let go
     std::string_view declaredPrefix_;   // of the last element, and bindings_ then
     std::size_t declaredAt_ = ~std::size_t{0};
