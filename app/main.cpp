@@ -14,7 +14,8 @@
 
 int main(int argc, char* argv[])
 {
-    // An export ended by SIGTERM, SIGINT or SIGHUP leaves no temporary file.
+    // An export ended by SIGTERM, SIGINT or SIGHUP leaves no temporary file,
+    // and one past the limit of a file's size fails with its reason.
     pelmora::RemoveTemporaryFilesOnTermination();
     const std::unique_ptr<QApplication> app = pelmora::StartOnDesktop(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(pelmora::ProgramName));

@@ -1,10 +1,10 @@
 #include "engine/BandRenderer.h"
 
 #include "engine/LayoutPictures.h"
+#include "engine/LayoutReader.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
-
-#include <QFile>
+#include "files/RegularFile.h"
 
 #include <algorithm>
 
@@ -14,8 +14,13 @@ const QImage& BandCache::Picture(const QString& path)
 {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) {
-        QFile file(path);
-        it = pictures_.insert(path, file.open(QIODevice::ReadOnly) ? ReadPicture(file.readAll()) : QImage());
+        QImage picture;
+        try {
+            picture = ReadPicture(QByteArray::fromStdString(ReadLayoutFile(path)));
+        } catch (const ReadError&) {
+            // drawn as nothing, as a picture that cannot be decoded
+        }
+        it = pictures_.insert(path, picture);
     }
     return *it;
 }

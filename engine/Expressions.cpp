@@ -1,5 +1,7 @@
 #include "engine/Expressions.h"
 
+#include "files/ShownText.h"
+
 #include <charconv>
 #include <cmath>
 #include <regex>
@@ -80,7 +82,7 @@ bool CheckBoxValue(const std::optional<std::string>& value, const FieldRef& fiel
     if (const std::optional<double> number = Number(*value)) return *number != 0;
     if (SameWord(*value, "True")) return true;
     if (SameWord(*value, "False")) return false;
-    throw PreparationError("Could not convert \"" + *value + "\" into a Boolean for the check box bound to "
+    throw PreparationError("Could not convert \"" + QuotedValue(*value) + "\" into a Boolean for the check box bound to "
                            + field.dataSet + ".\"" + field.field + "\"");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/LayoutElement.h"
 
 #include "engine/Errors.h"
+#include "files/ShownText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
 {
     for (pugi::xml_attribute a : node.attributes())
         if (std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
-            Fail(Tag(node) + " has no attribute \"" + a.name() + "\"");
+            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\"");
     if (!node.attribute("geometry")) return;
     geometry = FindGeometry(*this, source.Fill(node.attribute("geometry").value(), node));
     // A geometry names no further geometry.
@@ -89,7 +90,7 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
         if (const std::string_view name = a.name();
             name != "name"
             && (name == "geometry" || std::find(allowed.begin(), allowed.end(), name) == allowed.end()))
-            Fail(Tag(node) + " has no attribute \"" + a.name() + "\", which its geometry sets");
+            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\", which its geometry sets");
 }
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
@@ -131,11 +132,11 @@ template <typename T> std::optional<T> Parsed(const std::string& text)
 template <typename T> T InRange(const Element& e, const char* name, const std::string& text, const char* kind)
 {
     const std::optional<T> value = Parsed<T>(text);
-    if (!value) e.Fail("\"" + std::string(name) + "\" must be " + kind + ", not \"" + text + "\"");
+    if (!value) e.Fail("\"" + std::string(name) + "\" must be " + kind + ", not \"" + QuotedValue(text) + "\"");
     // Written so that NaN fails too.
     if (!(*value >= 0 && *value <= LargestNumber))
         e.Fail("\"" + std::string(name) + "\" must lie between 0 and " + std::to_string(int(LargestNumber)) + ", not \""
-               + text + "\"");
+               + QuotedValue(text) + "\"");
     return *value;
 }
 
@@ -177,7 +178,7 @@ bool Element::Flag(const char* name, bool fallback) const
     const std::string text = Text(name);
     if (text == "true") return true;
     if (text == "false") return false;
-    Fail("\"" + std::string(name) + "\" must be true or false, not \"" + text + "\"");
+    Fail("\"" + std::string(name) + "\" must be true or false, not \"" + QuotedValue(text) + "\"");
 }
 
 std::vector<std::string> Element::Words(const char* name) const
@@ -197,7 +198,7 @@ std::string Element::Content() const
 
 QString FileInFolder(const Element& e, const std::string& name, const std::string& what)
 {
-    const auto outside = [&] { e.Fail(what + " \"" + name + "\" lies outside the layouts folder"); };
+    const auto outside = [&] { e.Fail(what + " \"" + QuotedValue(name) + "\" lies outside the layouts folder"); };
     const QString named = QString::fromStdString(name);
     if (QDir::isAbsolutePath(named) || named.split(QLatin1Char('/')).contains(QStringLiteral(".."))) outside();
     const QString path = QDir(e.source.folder).filePath(named);
@@ -221,7 +222,7 @@ TextStyle ReadStyle(const Element& e, const TextStyle& inherited)
     if (e.Has("color")) {
         const QString name = QString::fromStdString(e.Text("color"));
         const QColor color = QColor::fromString(name);
-        if (!color.isValid()) e.Fail("unknown colour \"" + e.Text("color") + "\"");
+        if (!color.isValid()) e.Fail("unknown colour \"" + QuotedValue(e.Text("color")) + "\"");
         style.color = color;
     }
     return style;
@@ -235,7 +236,7 @@ HAlign ReadHAlign(const Element& e, HAlign fallback)
     if (a == "center") return HAlign::Center;
     if (a == "right") return HAlign::Right;
     if (a == "justify") return HAlign::Justify;
-    e.Fail("\"align\" is left, center, right or justify, not \"" + a + "\"");
+    e.Fail("\"align\" is left, center, right or justify, not \"" + QuotedValue(a) + "\"");
 }
 
 Frame ReadFrame(const Element& e, Frame fallback)
@@ -250,7 +251,8 @@ Frame ReadFrame(const Element& e, Frame fallback)
             else if (side == "top") frame.top = true;
             else if (side == "right") frame.right = true;
             else if (side == "bottom") frame.bottom = true;
-            else if (side != "none") e.Fail("\"frame\" names sides: all, none, left, top, right, bottom; not \"" + side + "\"");
+            else if (side != "none")
+                e.Fail("\"frame\" names sides: all, none, left, top, right, bottom; not \"" + QuotedValue(side) + "\"");
         }
     }
     frame.width = e.Number("frameWidth", frame.width);
@@ -262,11 +264,13 @@ FieldRef ReadFieldRef(const Element& e, const char* attribute, const std::string
     const std::string text = e.RequiredText(attribute);
     // ds."Field"
     if (const std::size_t dot = text.find(".\""); dot != std::string::npos) {
-        if (text.size() < dot + 3 || text.back() != '"') e.Fail("\"" + text + "\" is not written as ds.\"Field\"");
+        if (text.size() < dot + 3 || text.back() != '"')
+            e.Fail("\"" + QuotedValue(text) + "\" is not written as ds.\"Field\"");
         return {text.substr(0, dot), text.substr(dot + 2, text.size() - dot - 3)};
     }
     const std::string dataSet = e.Text("dataSet", defaultDataSet);
-    if (dataSet.empty()) e.Fail("the field \"" + text + "\" needs a data set: set dataSet here or on its band");
+    if (dataSet.empty())
+        e.Fail("the field \"" + QuotedValue(text) + "\" needs a data set: set dataSet here or on its band");
     return {dataSet, text};
 }
 

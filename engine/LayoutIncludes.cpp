@@ -1,8 +1,11 @@
 #include "engine/LayoutIncludes.h"
 
 #include "engine/Errors.h"
+#include "engine/LayoutReader.h"
+#include "files/RegularFile.h"
+#include "files/ShownText.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <charconv>
@@ -15,7 +18,7 @@ namespace pelmora::engine::reading {
 struct IncludedFiles {
     struct File {
         std::string name;
-        QByteArray bytes;
+        std::string bytes;
         pugi::xml_document doc;
         Source source; // the file's own source, without parameters
         std::map<std::string, pugi::xml_node> fragments;
@@ -62,6 +65,14 @@ const std::string& LayoutName(const Source& source)
                       + std::to_string(LineOf(source.text, node.offset_debug())) + ")" + why);
 }
 
+// The characters of UTF-8 text: its bytes but those that continue a
+// character.
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // Whether count more characters of text fit the layout.
 void CheckCharacters(const Source& source, pugi::xml_node node, std::size_t count)
 {
@@ -89,17 +100,23 @@ const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::s
     for (const IncludedFiles::File& f : source.included->files)
         if (f.name == name) return f;
 
-    QFile file(FileInFolder(include, name, "the fragment file"));
-    if (!file.open(QIODevice::ReadOnly)) include.Fail("the fragment file \"" + name + "\" is not in the layouts folder");
+    const QString path = FileInFolder(include, name, "the fragment file");
+    std::string bytes;
+    try {
+        bytes = ReadLayoutFile(path);
+    } catch (const ReadError& error) {
+        if (!QFileInfo::exists(path))
+            include.Fail("the fragment file \"" + QuotedValue(name) + "\" is not in the layouts folder");
+        include.Fail("the fragment file \"" + QuotedValue(name) + "\" cannot be read: " + error.what());
+    }
     IncludedFiles::File& f = source.included->files.emplace_back();
     f.name = name;
-    f.bytes = file.readAll();
+    f.bytes = std::move(bytes);
     // The files a fragment names are those of the layout's folder.
-    f.source = Source{name, std::string_view(f.bytes.constData(), static_cast<std::size_t>(f.bytes.size())),
-                      source.folder, source.included, {}, {}, {}};
-    const pugi::xml_parse_result parsed = f.doc.load_buffer(f.bytes.constData(), f.bytes.size());
+    f.source = Source{name, f.bytes, source.folder, source.included, {}, {}, {}};
+    const pugi::xml_parse_result parsed = f.doc.load_buffer(f.bytes.data(), f.bytes.size());
     if (!parsed) {
-        include.Fail("the fragment file " + name + " cannot be read: " + parsed.description() + " (line "
+        include.Fail("the fragment file " + QuotedValue(name) + " cannot be read: " + parsed.description() + " (line "
                      + std::to_string(LineOf(f.source.text, parsed.offset)) + ")");
     }
     const pugi::xml_node root = f.doc.document_element();
@@ -113,14 +130,14 @@ const IncludedFiles::File& LoadFragmentFile(const Element& include, const std::s
             const std::string geometryName = child.attribute("name").value();
             if (geometryName.empty()) Fail(f.source, child, "<geometry> needs the attribute \"name\"");
             if (!f.geometries.emplace(geometryName, child).second)
-                Fail(f.source, child, "a second geometry named \"" + geometryName + "\"");
+                Fail(f.source, child, "a second geometry named \"" + QuotedValue(geometryName) + "\"");
             continue;
         }
         if (kind != "fragment") Fail(f.source, child, "<fragments> holds <fragment> and <geometry> elements only");
         const Element fragment(f.source, child, {"name", "params"});
         const std::string fragmentName = fragment.RequiredText("name");
         if (!f.fragments.emplace(fragmentName, child).second)
-            fragment.Fail("a second fragment named \"" + fragmentName + "\"");
+            fragment.Fail("a second fragment named \"" + QuotedValue(fragmentName) + "\"");
     }
     return f;
 }
@@ -133,7 +150,8 @@ bool Stands(const Element& include)
     if (!include.Has("if")) return true;
     const std::string condition = include.Text("if");
     const std::size_t equals = condition.find('=');
-    if (equals == std::string::npos) include.Fail("\"if\" compares two texts: \"{name}=value\", not \"" + condition + "\"");
+    if (equals == std::string::npos)
+        include.Fail("\"if\" compares two texts: \"{name}=value\", not \"" + QuotedValue(condition) + "\"");
     return condition.compare(0, equals, condition, equals + 1) == 0;
 }
 
@@ -143,7 +161,7 @@ bool Stands(const Element& include)
 void CheckFragmentName(const Element& include, std::string_view written)
 {
     if (written.find_first_of("{}") != std::string_view::npos)
-        include.Fail("the fragment's name \"" + std::string(written)
+        include.Fail("the fragment's name \"" + QuotedValue(written)
                      + "\" is made from a parameter; name the fragment, and let \"if\" pick it");
 }
 
@@ -161,12 +179,13 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     const IncludedFiles::File& file = LoadFragmentFile(include, fileName);
     const auto found = file.fragments.find(fragmentName);
     if (found == file.fragments.end())
-        include.Fail("the fragment file " + fileName + " has no fragment \"" + fragmentName + "\"");
+        include.Fail("the fragment file " + QuotedValue(fileName) + " has no fragment \"" + QuotedValue(fragmentName)
+                     + "\"");
     const pugi::xml_node fragment = found->second;
 
     const std::string key = fileName + "#" + fragmentName;
     for (const Source* around = &source; around; around = around->includer)
-        if (around->fragment == key) include.Fail("the fragment \"" + fragmentName + "\" includes itself");
+        if (around->fragment == key) include.Fail("the fragment \"" + QuotedValue(fragmentName) + "\" includes itself");
 
     Source inner = file.source;
     inner.fragment = key;
@@ -175,17 +194,20 @@ void Include(const Source& source, pugi::xml_node node, const ChildVisitor& visi
     const std::vector<std::string> declared = Element(file.source, fragment, {"name", "params"}).Words("params");
     for (const std::string& param : declared) {
         if (!include.Has(param.c_str()))
-            include.Fail("the fragment \"" + fragmentName + "\" needs the parameter \"" + param + "\"");
+            include.Fail("the fragment \"" + QuotedValue(fragmentName) + "\" needs the parameter \"" + QuotedValue(param)
+                         + "\"");
         inner.params[param] = include.Text(param.c_str());
-        if (inner.params[param].size() > LongestParameter)
-            include.Fail("the parameter \"" + param + "\" of the fragment \"" + fragmentName + "\" is longer than "
+        if (CharacterCount(inner.params[param]) > LongestParameter)
+            include.Fail("the parameter \"" + QuotedValue(param) + "\" of the fragment \"" + QuotedValue(fragmentName)
+                         + "\" is longer than "
                          + std::to_string(LongestParameter) + " characters");
     }
     for (pugi::xml_attribute a : node.attributes()) {
         const std::string_view name = a.name();
         if (name != "file" && name != "fragment" && name != "if"
             && std::find(declared.begin(), declared.end(), name) == declared.end())
-            include.Fail("the fragment \"" + fragmentName + "\" has no parameter \"" + std::string(name) + "\"");
+            include.Fail("the fragment \"" + QuotedValue(fragmentName) + "\" has no parameter \"" + QuotedValue(name)
+                         + "\"");
     }
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element || child.type() == pugi::node_pcdata)
@@ -218,8 +240,10 @@ std::optional<long> WholeNumber(std::string_view text)
 std::string Source::Fill(const std::string& text, pugi::xml_node node) const
 {
     std::string filled;
+    std::size_t characters = 0; // of filled
     const auto add = [&](std::string_view part) {
-        CheckCharacters(*this, node, filled.size() + part.size());
+        characters += CharacterCount(part);
+        CheckCharacters(*this, node, characters);
         filled += part;
     };
     std::size_t copied = 0; // text before this is in filled
@@ -242,7 +266,8 @@ std::string Source::Fill(const std::string& text, pugi::xml_node node) const
                 const std::string reckoning = text.substr(at, end + 1 - at);
                 if (!base || !step)
                     Fail(*this, node,
-                         reckoning + " needs a whole number, and the parameter \"" + name + "\" is \"" + value + "\"");
+                         QuotedValue(reckoning) + " needs a whole number, and the parameter \"" + QuotedValue(name)
+                             + "\" is \"" + QuotedValue(value) + "\"");
                 const long result = text[after] == '+' ? *base + *step : *base - *step;
                 if (result < 0) Fail(*this, node, reckoning + " falls below 0");
                 reckoned = std::to_string(result);
@@ -256,7 +281,7 @@ std::string Source::Fill(const std::string& text, pugi::xml_node node) const
         }
     }
     add(std::string_view(text).substr(copied));
-    included->charactersRead += filled.size();
+    included->charactersRead += characters;
     return filled;
 }
 
@@ -269,7 +294,8 @@ pugi::xml_node FindGeometry(const Element& e, const std::string& reference)
     const std::string name = hash == std::string::npos ? reference : reference.substr(hash + 1);
     const IncludedFiles::File& file = LoadFragmentFile(e, fileName);
     const auto found = file.geometries.find(name);
-    if (found == file.geometries.end()) e.Fail("the fragment file " + fileName + " has no geometry \"" + name + "\"");
+    if (found == file.geometries.end())
+        e.Fail("the fragment file " + QuotedValue(fileName) + " has no geometry \"" + QuotedValue(name) + "\"");
     return found->second;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/LayoutPictures.h"
 
+#include "engine/LayoutReader.h"
+#include "files/RegularFile.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include <cstdint>
@@ -52,9 +54,12 @@ std::string PngChunkFault(const QByteArray& bytes)
 
 std::string PictureFault(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString().toStdString();
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    try {
+        bytes = QByteArray::fromStdString(ReadLayoutFile(path));
+    } catch (const ReadError& error) {
+        return error.what();
+    }
     if (bytes.startsWith(QByteArray(PngSignature, SignatureSize)))
         if (std::string fault = PngChunkFault(bytes); !fault.empty()) return fault;
     QString why;

@@ -4,6 +4,8 @@
 #include "engine/LayoutIncludes.h"
 #include "engine/LayoutPictures.h"
 #include "engine/LayoutShorthands.h"
+#include "files/RegularFile.h"
+#include "files/ShownText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +44,7 @@ QSizeF PaperSize(const Element& e)
     QSizeF size;
     for (const Named& p : papers)
         if (paper == p.name) size = p.size;
-    if (size.isEmpty()) e.Fail("unknown paper \"" + paper + "\" (A3, A4, A5, Letter, Legal)");
+    if (size.isEmpty()) e.Fail("unknown paper \"" + QuotedValue(paper) + "\" (A3, A4, A5, Letter, Legal)");
     const std::string orientation = e.Text("orientation", "portrait");
     if (orientation == "landscape") return size.transposed();
     if (orientation != "portrait") e.Fail("\"orientation\" is portrait or landscape");
@@ -141,9 +143,9 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         const Element e(source, node, {"x", "y", "w", "h", "file"});
         const std::string file = e.RequiredText("file");
         const QString path = FileInFolder(e, file, "the picture");
-        if (!QFileInfo::exists(path)) e.Fail("the picture \"" + file + "\" is not in the layouts folder");
+        if (!QFileInfo::exists(path)) e.Fail("the picture \"" + QuotedValue(file) + "\" is not in the layouts folder");
         if (const std::string fault = PictureFault(path); !fault.empty())
-            e.Fail("the picture \"" + file + "\" cannot be read: " + fault);
+            e.Fail("the picture \"" + QuotedValue(file) + "\" cannot be read: " + fault);
         out.emplace_back(PictureObject{Box(e), path});
     } else if (kind == "subreport") {
         const Element e(source, node, Names{"name", "x", "y"} + StyleAttributes());
@@ -331,15 +333,24 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     return report;
 }
 
+std::string ReadLayoutFile(const QString& path)
+{
+    return ReadRegularFile(QFile::encodeName(path).toStdString(), MostLayoutFileBytes);
+}
+
 Report LoadLayout(const QString& path, const LayoutDefaults& defaults)
 {
-    QFile file(path);
-    const std::string name = QFileInfo(path).fileName().toStdString();
-    if (!file.open(QIODevice::ReadOnly))
-        throw LayoutError("The report layout " + name + " is missing from " + QFileInfo(path).absolutePath().toStdString() + ".");
-    const QByteArray bytes = file.readAll();
-    return ParseLayout(std::string_view(bytes.constData(), bytes.size()), QFileInfo(path).absolutePath(), name,
-                       defaults);
+    const QFileInfo file(path);
+    const std::string name = file.fileName().toStdString();
+    const std::string folder = file.absolutePath().toStdString();
+    std::string bytes;
+    try {
+        bytes = ReadLayoutFile(path);
+    } catch (const ReadError& error) {
+        if (!file.exists()) throw LayoutError("The report layout " + name + " is missing from " + folder + ".");
+        throw LayoutError("The report layout " + name + " in " + folder + " cannot be read: " + error.what() + ".");
+    }
+    return ParseLayout(bytes, file.absolutePath(), name, defaults);
 }
 
 } // namespace pelmora::engine

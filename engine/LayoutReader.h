@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,15 @@ struct LayoutDefaults {
     TextStyle style;
     std::string totalsDataSet;
 };
+
+// Far larger than any layout, fragment file or picture of a layouts folder.
+inline constexpr std::size_t MostLayoutFileBytes = std::size_t{64} << 20;
+
+// The bytes of a file of a layouts folder: a layout, a fragment file or a
+// picture. Only a regular file of at most MostLayoutFileBytes is read, never
+// a pipe or a device, which could hold the program; throws ReadError
+// (files/RegularFile.h) with the reason.
+std::string ReadLayoutFile(const QString& path);
 
 // Reads a layout file; pictures and fragment files are looked up in the
 // file's folder. Throws LayoutError for a layout that cannot be read.

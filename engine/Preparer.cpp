@@ -6,6 +6,7 @@
 #include "engine/FontMap.h"
 #include "engine/PackedSheet.h"
 #include "engine/TextSetting.h"
+#include "files/ShownText.h"
 
 #include <algorithm>
 #include <functional>
@@ -174,14 +175,15 @@ public:
     void RemoveDataSet(const std::string& bandName) override
     {
         const auto it = bandsByName_.find(bandName);
-        if (it == bandsByName_.end()) throw PreparationError("The layout has no data band named " + bandName);
+        if (it == bandsByName_.end())
+            throw PreparationError("The layout has no data band named " + QuotedValue(bandName));
         sources_[it->second].removed = true;
     }
 
     void SuppressPage(const std::string& pageName) override
     {
         const auto it = pagesByName_.find(pageName);
-        if (it == pagesByName_.end()) throw PreparationError("The layout has no page named " + pageName);
+        if (it == pagesByName_.end()) throw PreparationError("The layout has no page named " + QuotedValue(pageName));
         for (const DataBand& band : it->second->dataBands) sources_[&band].removed = true;
         hiddenFooters_.insert(it->second);
     }
@@ -221,7 +223,8 @@ private:
         {
             for (LayoutObject& o : p_.sources_[&band_].liveObjects)
                 if (auto* t = std::get_if<TextObject>(&o); t && t->name == name) return *t;
-            throw PreparationError("The data band " + band_.name + " has no text named " + name);
+            throw PreparationError("The data band " + QuotedValue(band_.name) + " has no text named "
+                                   + QuotedValue(name));
         }
 
     private:
@@ -233,7 +236,7 @@ private:
     {
         if (!page.name.empty()) pagesByName_.emplace(page.name, &page);
         if (!page.afterPrintHook.empty() && !hooks_.page.count(page.afterPrintHook))
-            throw PreparationError("The report form has no page hook named " + page.afterPrintHook);
+            throw PreparationError("The report form has no page hook named " + QuotedValue(page.afterPrintHook));
         for (const DataBand& band : page.dataBands) {
             BandSource& source = sources_[&band];
             if (!band.name.empty()) bandsByName_.emplace(band.name, &band);
@@ -241,16 +244,19 @@ private:
                 source.emptyRecords = band.rowCount;
             } else {
                 const auto it = dataSets_.find(band.dataSet);
-                if (it == dataSets_.end()) throw PreparationError("The report form has no data set named " + band.dataSet);
+                if (it == dataSets_.end())
+                    throw PreparationError("The report form has no data set named " + QuotedValue(band.dataSet));
                 if (band.rowCount == 0 && it->second.endless)
-                    throw PreparationError("A list of the report does not end: band " + band.name + " prints every record of "
-                                           + band.dataSet + ", a single record that never ends");
+                    throw PreparationError("A list of the report does not end: band " + QuotedValue(band.name)
+                                           + " prints every record of " + QuotedValue(band.dataSet)
+                                           + ", a single record that never ends");
                 source.dataSet = &it->second;
                 source.walk = &walks_[&it->second];
             }
             if (!band.rowStyleHook.empty()) {
                 if (!hooks_.rowStyle.count(band.rowStyleHook))
-                    throw PreparationError("The report form has no row-style hook named " + band.rowStyleHook);
+                    throw PreparationError("The report form has no row-style hook named "
+                                           + QuotedValue(band.rowStyleHook));
                 source.liveObjects = band.objects;
             }
         }
@@ -259,7 +265,8 @@ private:
     std::optional<std::string> Lookup(const FieldRef& field)
     {
         const auto it = dataSets_.find(field.dataSet);
-        if (it == dataSets_.end()) throw PreparationError("The report form has no data set named " + field.dataSet);
+        if (it == dataSets_.end())
+            throw PreparationError("The report form has no data set named " + QuotedValue(field.dataSet));
         return it->second.getValue(field.field);
     }
 
@@ -684,8 +691,9 @@ private:
             source.Next();
             if (source.walk && source.walk->starts != startsBefore) {
                 if (stepsAfterRestart == source.walk->steps && more())
-                    throw PreparationError("A list of the report does not end: band " + band.name
-                                           + " prints the same records of " + band.dataSet + " again and again");
+                    throw PreparationError("A list of the report does not end: band " + QuotedValue(band.name)
+                                           + " prints the same records of " + QuotedValue(band.dataSet)
+                                           + " again and again");
                 stepsAfterRestart = source.walk->steps;
             } else {
                 stepsAfterRestart = -1;

@@ -2,6 +2,7 @@
 
 #include "base/PelmoraError.h"
 #include "extraction/ValueOperations.h"
+#include "files/ShownText.h"
 
 #include <optional>
 
@@ -89,7 +90,7 @@ void DecimalTotal::Add(std::string_view s)
     } catch (const PelmoraError&) {
         parsed = ParseDecimal(s);
     }
-    const std::string quoted = "'" + std::string(s) + "'";
+    const std::string quoted = "'" + QuotedValue(s) + "'";
     if (parsed.kind == Parsed::NoNumber) throw PelmoraError(quoted + " is not a valid floating point value");
     if (parsed.kind == Parsed::TooManyDecimals) throw PelmoraError(quoted + " has too many decimals to add");
     WideInteger sum = 0;

@@ -1,6 +1,7 @@
 #include "extraction/ValueOperations.h"
 
 #include "base/PelmoraError.h"
+#include "files/ShownText.h"
 
 #include <array>
 #include <limits>
@@ -58,25 +59,14 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view s)
     }
     if (s.empty()) return std::nullopt;
 
-    std::uint64_t magnitude = 0;
-    if (hex) {
-        // A hexadecimal number is a bit pattern of at most 64 bits.
-        if (s.size() > 16) return std::nullopt;
-        for (char c : s) {
-            int d = HexDigit(c);
-            if (d < 0) return std::nullopt;
-            magnitude = magnitude * 16 + static_cast<std::uint64_t>(d);
-        }
-        std::uint64_t value = negative ? 0 - magnitude : magnitude;
-        return static_cast<std::int64_t>(value);
-    }
-
+    // Decimal or hexadecimal, the number lies in the signed 64-bit range.
+    const std::uint64_t base = hex ? 16 : 10;
     const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    std::uint64_t magnitude = 0;
     for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        std::uint64_t d = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (limit - d) / 10) return std::nullopt;
-        magnitude = magnitude * 10 + d;
+        const int d = hex ? HexDigit(c) : c >= '0' && c <= '9' ? c - '0' : -1;
+        if (d < 0 || magnitude > (limit - std::uint64_t(d)) / base) return std::nullopt;
+        magnitude = magnitude * base + std::uint64_t(d);
     }
     std::uint64_t value = negative ? 0 - magnitude : magnitude;
     return static_cast<std::int64_t>(value);
@@ -120,7 +110,7 @@ std::int64_t AddToTotal(std::int64_t total, std::string_view s)
     // A sum beyond 64 bits is refused as a number beyond them is.
     std::int64_t sum = 0;
     if (!n || __builtin_add_overflow(total, *n, &sum))
-        throw PelmoraError("'" + std::string(s) + "' is not a valid integer value");
+        throw PelmoraError("'" + QuotedValue(s) + "' is not a valid integer value");
     return sum;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -16,22 +17,35 @@ namespace {
 
 constexpr int NameTries = 100;
 
-std::string ReasonOf(int error)
+// What a temporary file's name begins with: the folder of path, ".", the
+// name and "."; six random letters or digits follow. Where the name is too
+// long for the folder to take all that, as much of it is kept as fits (up
+// to a character of UTF-8), so that a temporary file fits wherever its file
+// does.
+std::string TemporaryStem(const std::string& path)
 {
-    // A missing folder reads as such; the system's text names a file.
-    if (error == ENOENT) return "No such folder";
-    return std::generic_category().message(error);
+    constexpr std::size_t Added = 8; // ".", "." and six letters
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string folder = path.substr(0, nameStart);
+    long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    std::string name = path.substr(nameStart);
+    if (name.size() + Added > std::size_t(longest)) {
+        std::size_t kept = std::size_t(longest) > Added ? std::size_t(longest) - Added : 0;
+        while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+        name.resize(kept);
+    }
+    return folder + "." + name + ".";
 }
 
-// ".NAME." and six random letters or digits, in the folder of path.
-std::string TemporaryName(const std::string& path)
+// The stem and six random letters or digits.
+std::string TemporaryName(const std::string& stem)
 {
     static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
-    const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::string name = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".";
+    std::string name = stem;
     for (int i = 0; i < 6; ++i) name += Letters[pick(random)];
     return name;
 }
@@ -45,6 +59,13 @@ int CloseChecked(int fd)
 
 } // namespace
 
+std::string WriteFailureReason(int error)
+{
+    // A missing folder reads as such; the system's text names a file.
+    if (error == ENOENT) return "No such folder";
+    return std::generic_category().message(error);
+}
+
 FileError::FileError(const std::string& path, const std::string& reason)
     : std::runtime_error("Unable to write to " + path + ": " + reason), path_(path), reason_(reason)
 {
@@ -53,8 +74,9 @@ FileError::FileError(const std::string& path, const std::string& reason)
 AtomicFile::AtomicFile(std::string path, mode_t mode) : path_(std::move(path))
 {
     int error = 0;
+    const std::string stem = TemporaryStem(path_);
     for (int i = 0; i < NameTries && fd_ < 0; ++i) {
-        temporary_ = TemporaryName(path_);
+        temporary_ = TemporaryName(stem);
         // Noted before it exists, so that a signal cannot find it unnoted.
         pendingSlot_ = AddPendingFile(temporary_);
         fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
@@ -65,7 +87,7 @@ AtomicFile::AtomicFile(std::string path, mode_t mode) : path_(std::move(path))
         if (error != EEXIST) break;
     }
     temporary_.clear();
-    throw FileError(path_, ReasonOf(error));
+    throw FileError(path_, WriteFailureReason(error));
 }
 
 AtomicFile::~AtomicFile()
@@ -86,7 +108,7 @@ void AtomicFile::Discard()
 void AtomicFile::Fail(int error)
 {
     Discard();
-    throw FileError(path_, ReasonOf(error));
+    throw FileError(path_, WriteFailureReason(error));
 }
 
 void AtomicFile::Write(std::string_view bytes)

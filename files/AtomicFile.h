@@ -8,9 +8,13 @@
 
 namespace pelmora {
 
+// Why a file cannot be written, by the system's error number: its text ("No
+// space left on device", "File too large", "Permission denied" ...), and "No
+// such folder" for a path whose folder is missing.
+std::string WriteFailureReason(int error);
+
 // A file that could not be written: what() is "Unable to write to PATH:
-// REASON", the reason the system's ("No space left on device", "File too
-// large", "Permission denied" ...).
+// REASON", the reason WriteFailureReason's.
 class FileError : public std::runtime_error {
 public:
     FileError(const std::string& path, const std::string& reason);
@@ -24,7 +28,8 @@ private:
 
 // A file written whole or not at all. Its content goes to a temporary file
 // in the folder of its path (".NAME.XXXXXX", created with mode, which the
-// umask narrows as for any new file), and the temporary file takes the
+// umask narrows as for any new file; NAME cut so that the temporary name is
+// no longer than the folder takes), and the temporary file takes the
 // path's name only when Commit has flushed it to the disk and closed it
 // without an error. A symbolic link of that name is replaced, never written
 // through. A temporary file that was not committed is removed when the

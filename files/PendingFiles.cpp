@@ -71,6 +71,7 @@ void RemovePendingAndEnd(int signal)
 
 void RemoveTemporaryFilesOnTermination()
 {
+    ::signal(SIGXFSZ, SIG_IGN);
     for (int signal : EndingSignals) {
         struct sigaction current{};
         if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;

@@ -9,7 +9,10 @@ namespace pelmora {
 
 // Installs handlers of SIGTERM, SIGINT and SIGHUP that remove every pending
 // temporary file and then end the program as the signal would have. A
-// signal the program ignores stays ignored.
+// signal the program ignores stays ignored. SIGXFSZ is ignored, so that a
+// write past the limit of a file's size fails ("File too large") as on a
+// full disk: the program says so and removes its temporary file instead of
+// being ended by the signal.
 void RemoveTemporaryFilesOnTermination();
 
 // Notes a temporary file, however many are pending; returns its place among

@@ -70,4 +70,10 @@ std::string DataFileIndex::Read(std::string_view section, std::string_view key) 
     return Parsed(section).Read(section, key);
 }
 
+std::size_t DataFileIndex::KeyCount(std::string_view section) const
+{
+    if (!runs_.count(section)) return 0;
+    return Parsed(section).KeyCount(section);
+}
+
 } // namespace pelmora::reports

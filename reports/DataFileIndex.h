@@ -25,6 +25,8 @@ public:
 
     // As IniFile::Read: empty text for a missing section or key.
     std::string Read(std::string_view section, std::string_view key) const;
+    // As IniFile::KeyCount: 0 for a missing section.
+    std::size_t KeyCount(std::string_view section) const;
 
 private:
     // Where a run of lines that a section header opens stands in the text.

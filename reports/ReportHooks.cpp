@@ -2,6 +2,7 @@
 
 #include "engine/Expressions.h"
 #include "engine/TextBox.h"
+#include "files/ShownText.h"
 
 #include <charconv>
 #include <optional>
@@ -19,7 +20,7 @@ double NumberOf(const std::optional<std::string>& value)
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw engine::PreparationError("Could not convert \"" + text
+        throw engine::PreparationError("Could not convert \"" + QuotedValue(text)
                                        + "\" into a number for the verification switch (dsPartA_Gen.\"IsVerification\")");
     return number;
 }

@@ -1,9 +1,12 @@
 #include "reports/ReturnReportForm.h"
 
+#include "engine/Errors.h"
+#include "files/ShownText.h"
 #include "reports/DataSetTable.h"
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 namespace pelmora::reports {
@@ -73,28 +76,46 @@ engine::UserDataSet ReturnReportForm::List(const std::string& name, std::string 
     return list;
 }
 
-// The entries of an annexure: record n is entry From + n - 1, up to To. A
-// field's "#" stands for the entry's number ("hp_#1" of entry 3 reads hp_31),
-// the field "#" is the number itself, and a field without it reads its key
-// as it stands (Entries).
+ReturnReportForm::EntryRange ReturnReportForm::ReadEntryRange(const std::string& section) const
+{
+    // A number that counts entries is read within what the section can
+    // hold: From names an entry, from 1, and To leaves no more entries than
+    // the section holds values, each entry having values of its own.
+    const auto bound = [&](const char* key, std::int64_t least, std::int64_t most) -> std::optional<std::int64_t> {
+        const std::string text = Trimmed(ReadIniValue(section, key));
+        if (text.empty()) return std::nullopt;
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || value < least || value > most)
+            throw engine::PreparationError("The data file " + dataFilePath_ + ", section [" + section + "], key " + key
+                                           + ": \"" + QuotedValue(text) + "\" is not a number from "
+                                           + std::to_string(least) + " to " + std::to_string(most));
+        return value;
+    };
+    const std::optional<std::int64_t> from = bound("From", 1, std::numeric_limits<std::int32_t>::max());
+    if (!from) return {};
+    const std::optional<std::int64_t> to = bound("To", *from, *from - 1 + std::int64_t(dataFile_.KeyCount(section)));
+    if (!to) return {};
+    return {*from, *to};
+}
+
+// The entries of an annexure: record n is entry From + n - 1, up to To, as
+// read when the list starts (none without them). A field's "#" stands for
+// the entry's number ("hp_#1" of entry 3 reads hp_31), the field "#" is the
+// number itself, and a field without it reads its key as it stands
+// (Entries).
 engine::UserDataSet ReturnReportForm::Entries(const std::string& name, std::string section)
 {
     std::int32_t& rowNo = rowNo_[name];
-    auto bound = [this, section](const char* key) -> std::optional<long long> {
-        const std::string text = Trimmed(ReadIniValue(section, key));
-        long long value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-        return value;
-    };
-    auto number = [bound, &rowNo] { return bound("From").value_or(0) + rowNo - 1; };
+    EntryRange& range = entryRanges_[name];
+    auto number = [&range, &rowNo] { return range.from + rowNo - 1; };
     return {
-        [&rowNo] { rowNo = 1; },
-        [&rowNo] { rowNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(rowNo) + 1u); },
-        [bound, number] {
-            const std::optional<long long> from = bound("From"), to = bound("To");
-            return !from || !to || number() > *to;
+        [this, &rowNo, &range, section] {
+            rowNo = 1;
+            range = ReadEntryRange(section);
         },
+        [&rowNo] { rowNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(rowNo) + 1u); },
+        [&range, number] { return number() > range.to; },
         [this, section, number](const std::string& field) {
             const std::string n = std::to_string(number());
             if (field == "#") return std::optional(n);

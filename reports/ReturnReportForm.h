@@ -39,10 +39,22 @@ private:
     engine::UserDataSet List(const std::string& name, std::string prefix);
     engine::UserDataSet Entries(const std::string& name, std::string section);
 
+    // The entries From to To of an annexure's section; none while either
+    // is missing.
+    struct EntryRange {
+        std::int64_t from = 1;
+        std::int64_t to = 0;
+    };
+    // Throws PreparationError naming the data file, the section and the key
+    // of a From or To that is no number, or one beyond what the section can
+    // hold.
+    EntryRange ReadEntryRange(const std::string& section) const;
+
     const ReportEntry& report_;
     std::string dataFilePath_;
     DataFileIndex dataFile_;
     std::map<std::string, std::int32_t> rowNo_;
+    std::map<std::string, EntryRange> entryRanges_; // of each annexure's data set, once it has started
 };
 
 } // namespace pelmora::reports

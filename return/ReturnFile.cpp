@@ -1,70 +1,17 @@
 #include "return/ReturnFile.h"
 
 #include "base/PelmoraError.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <system_error>
+#include "files/RegularFile.h"
 
 namespace pelmora {
 
-namespace {
-
-PelmoraError CannotOpen(const std::string& path, const std::string& reason)
-{
-    return PelmoraError("Cannot open file \"" + path + "\": " + reason + ".");
-}
-
-std::string SystemReason(int error) { return std::generic_category().message(error); }
-
-// Closes the descriptor however the reading ends.
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-} // namespace
-
 std::string ReadReturnFile(const std::string& path)
 {
-    // Not blocking, so that a pipe with no writer does not hold the program.
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) throw CannotOpen(path, SystemReason(errno));
-    struct stat status{};
-    if (::fstat(file.fd, &status) != 0) throw CannotOpen(path, SystemReason(errno));
-    if (S_ISDIR(status.st_mode)) throw CannotOpen(path, "it is a folder");
-    if (!S_ISREG(status.st_mode)) throw CannotOpen(path, "it is not a regular file");
-    const std::string tooLarge = "it is larger than " + std::to_string(MaxReturnFileBytes >> 20) + " MB";
-    if (std::size_t(status.st_size) > MaxReturnFileBytes) throw CannotOpen(path, tooLarge);
-
-    // Read to its end, which a file that grows meanwhile may push beyond the
-    // limit. What lies past the size the file had is read through a small
-    // buffer of its own, so that the text of a file that does not grow takes
-    // exactly its size.
-    std::string content(std::size_t(status.st_size), '\0');
-    std::size_t length = 0;
-    char probe[4096];
-    for (;;) {
-        const bool full = length == content.size();
-        char* into = full ? probe : content.data() + length;
-        const std::size_t room = full ? sizeof probe : content.size() - length;
-        const ssize_t n = ::read(file.fd, into, room);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw CannotOpen(path, SystemReason(errno));
-        if (n == 0) break;
-        if (full) content.append(probe, std::size_t(n));
-        length += std::size_t(n);
-        if (length > MaxReturnFileBytes) throw CannotOpen(path, tooLarge);
+    try {
+        return ReadRegularFile(path, MaxReturnFileBytes);
+    } catch (const ReadError& error) {
+        throw PelmoraError("Cannot open file \"" + path + "\": " + error.what() + ".");
     }
-    content.resize(length);
-    return content;
 }
 
 } // namespace pelmora

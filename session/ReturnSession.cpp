@@ -5,6 +5,7 @@
 #include "extraction/Drivers.h"
 #include "return/ReturnFile.h"
 #include "return/XmlConformance.h"
+#include "return/XmlEncodings.h"
 
 #include <filesystem>
 #include <system_error>
@@ -89,22 +90,21 @@ ReturnSession::ReturnSession(SessionSettings settings) : settings_(std::move(set
 std::shared_ptr<pugi::xml_document> ReturnSession::LoadDocument(const std::string& path) const
 {
     if (documentOpen_ && path == documentFileName_) return document_; // the file is not read again
-    std::string source = ReadReturnFile(path);
-    // The parser reads Latin-1 itself, but not windows-1252 nor ISO-8859-15.
-    if (std::optional<std::string> utf8 = SingleByteAsUtf8(source)) source = std::move(*utf8);
-    auto document = std::make_shared<pugi::xml_document>();
-    pugi::xml_parse_result result = document->load_buffer(source.data(), source.size(), ParseOptions);
+    Utf8Source utf8 = ReadAsUtf8(ReadReturnFile(path));
+    const std::string& source = utf8.text;
     const auto refuse = [&](const ConformanceFault& fault) {
         return PelmoraError(ParseErrorMessage(source, static_cast<std::ptrdiff_t>(fault.offset), fault.reason));
     };
-    if (result && result.encoding != pugi::encoding_utf8) {
-        // Read again from UTF-8, so that the check below sees the characters.
-        Utf8Source utf8 = AsUtf8(source, result.encoding);
-        source = std::move(utf8.text);
-        if (utf8.fault) throw refuse(*utf8.fault);
-        result = document->load_buffer(source.data(), source.size(), ParseOptions, pugi::encoding_utf8);
+    if (utf8.fault) throw refuse(*utf8.fault);
+    auto document = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result result =
+        document->load_buffer(source.data(), source.size(), ParseOptions, pugi::encoding_utf8);
+    if (!result) {
+        // The parser stops at a NUL byte as at the end of the text.
+        if (const auto nul = NulByteFault(source, static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0))))
+            throw refuse(*nul);
+        throw PelmoraError(ParseErrorMessage(source, result.offset, result.description()));
     }
-    if (!result) throw PelmoraError(ParseErrorMessage(source, result.offset, result.description()));
     if (const std::optional<ConformanceFault> fault = FindConformanceFault(source)) throw refuse(*fault);
     DropWhiteSpaceText(*document);
     return document;

@@ -1,6 +1,7 @@
 #include "store/DataFileLock.h"
 
 #include "base/Branding.h"
+#include "files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,11 +23,14 @@ DataFileLock::DataFileLock(const std::string& folder) : path_(folder + ProgramNa
     for (;;) {
         fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd_ < 0) {
+            const int error = errno;
             struct stat named{};
             if (::lstat(path_.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
                 obstacle_ = path_ + (S_ISLNK(named.st_mode) ? " is a symbolic link"
                                      : S_ISDIR(named.st_mode) ? " is a folder"
                                                               : " is not a regular file");
+            else
+                obstacle_ = WriteFailureReason(error);
             return;
         }
         int locked;
@@ -35,11 +39,15 @@ DataFileLock::DataFileLock(const std::string& folder) : path_(folder + ProgramNa
         struct stat held{}, named{};
         if (locked == 0 && ::fstat(fd_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(held, named))
             return;
+        const int error = errno;
         ::close(fd_);
         fd_ = -1;
         // The request before removed the file we waited on: the next one
         // locks the file that stands there now.
-        if (locked != 0) return;
+        if (locked != 0) {
+            obstacle_ = WriteFailureReason(error);
+            return;
+        }
     }
 }
 

@@ -20,9 +20,10 @@ public:
     DataFileLock& operator=(const DataFileLock&) = delete;
 
     bool Held() const { return fd_ >= 0; }
-    // Why the folder is not held when something other than a file stands
-    // in the lock file's place ("FOLDER/Pelmora.lock is a symbolic link",
-    // "... is a folder"); empty otherwise.
+    // Why the folder is not held: something other than a file in the lock
+    // file's place ("FOLDER/Pelmora.lock is a symbolic link", "... is a
+    // folder"), or the system's reason the lock file cannot be made
+    // ("Permission denied", "No such folder"); empty while it is held.
     const std::string& Obstacle() const { return obstacle_; }
     // Lets the next request in; the lock file goes.
     void Release();

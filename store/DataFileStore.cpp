@@ -5,6 +5,7 @@
 #include "store/DataFileLock.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace pelmora {
@@ -46,9 +47,10 @@ DataFileStore::~DataFileStore()
     if (created_ && !closed_) Flush();
 }
 
-bool DataFileStore::Flush() const
+std::optional<std::string> DataFileStore::Flush() const
 {
-    if (!lock_->Held()) return false;
+    if (!lock_->Held()) return lock_->Obstacle();
+    std::string reason;
     try {
         // Written a block at a time: the text is never held whole beside
         // the values.
@@ -63,20 +65,19 @@ bool DataFileStore::Flush() const
         });
         file.Write(block);
         file.Commit();
-        return true;
-    } catch (const FileError&) {
+        return std::nullopt;
+    } catch (const FileError& error) {
+        reason = error.Reason();
     }
     // The file of the first write holds nothing yet; it must not stand for the data.
     std::error_code ec;
     if (FileOrLink(path_)) fs::remove(path_, ec);
-    return false;
+    return reason;
 }
 
-std::string DataFileStore::WriteFailure() const
+std::string DataFileStore::WriteFailure(const std::string& reason) const
 {
-    // A lock file that cannot be made says why: the data file could be.
-    const std::string& obstacle = lock_->Obstacle();
-    return "Unable to write to " + path_ + (obstacle.empty() ? "" : ": " + obstacle);
+    return "Unable to write to " + path_ + ": " + reason;
 }
 
 void DataFileStore::WriteValue(std::string_view section, std::string_view key, std::string_view value)
@@ -84,7 +85,7 @@ void DataFileStore::WriteValue(std::string_view section, std::string_view key, s
     if (!created_) {
         // The file comes into being with the first value, so that a folder we
         // cannot write to ends the request here.
-        if (!Flush()) throw PelmoraError(WriteFailure());
+        if (const std::optional<std::string> failure = Flush()) throw PelmoraError(WriteFailure(*failure));
         created_ = true;
     }
     values_.Write(section, key, value);
@@ -93,7 +94,8 @@ void DataFileStore::WriteValue(std::string_view section, std::string_view key, s
 ClosedDataFile DataFileStore::Close()
 {
     closed_ = true;
-    if (created_ && !Flush()) throw PelmoraError(WriteFailure());
+    if (created_)
+        if (const std::optional<std::string> failure = Flush()) throw PelmoraError(WriteFailure(*failure));
     values_ = IniFile{};
     return {FindReport(formName_, assessYear_), path_, lock_};
 }

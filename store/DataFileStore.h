@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,21 +45,23 @@ public:
     DataFileStore(const DataFileStore&) = delete;
     DataFileStore& operator=(const DataFileStore&) = delete;
 
-    // Throws PelmoraError("Unable to write to <path>") when the data file
-    // cannot be created (nor the folder's lock file: when a link or a folder
-    // stands in its place, the message ends with ": " and that reason).
+    // Throws PelmoraError("Unable to write to <path>: <reason>") when the
+    // data file cannot be created, nor the folder's lock file (the reason
+    // the system's, "Permission denied", or what stands in the lock file's
+    // place, "<folder>/Pelmora.lock is a symbolic link").
     void WriteValue(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes the data file and closes it (throwing "Unable to write to
-    // <path>" when it cannot be written); the store lets its values go. The
+    // <path>: <reason>" when it cannot be written, "No space left on
+    // device", "File too large" ...); the store lets its values go. The
     // closed file names the report of the form and year.
     ClosedDataFile Close();
 
 private:
-    bool Flush() const;
-    // "Unable to write to <path>", with the reason when the lock file stands
-    // in the way.
-    std::string WriteFailure() const;
+    // Writes the data file whole; nullopt when it is written, else why not.
+    std::optional<std::string> Flush() const;
+    // "Unable to write to <path>: <reason>".
+    std::string WriteFailure(const std::string& reason) const;
 
     std::shared_ptr<DataFileLock> lock_;
     IniFile values_;

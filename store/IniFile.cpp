@@ -149,6 +149,15 @@ std::optional<std::string_view> IniFile::Find(std::string_view section, std::str
     return Value(entries_[entry]);
 }
 
+std::size_t IniFile::KeyCount(std::string_view section) const
+{
+    const std::uint32_t s = FindSection(section);
+    std::size_t count = 0;
+    if (s != None)
+        for (std::uint32_t e = sections_[s].first; e != None; e = entries_[e].next) ++count;
+    return count;
+}
+
 std::string IniFile::Read(std::string_view section, std::string_view key) const
 {
     const std::optional<std::string_view> raw = Find(section, key);

@@ -35,6 +35,9 @@ public:
     // The raw value as written, or nullopt when the key is missing.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
+    // How many keys a section holds; 0 for a missing one.
+    std::size_t KeyCount(std::string_view section) const;
+
     // The file's text: "[Section]" lines and "key=value" lines, CR LF ended.
     std::string Text() const;
     // The same text handed to out piece by piece, never joined.

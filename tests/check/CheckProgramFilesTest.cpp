@@ -111,6 +111,13 @@ TEST(CheckProgram, AnOutputThatCannotBeWrittenIsReportedAndLeavesNoFile)
              return "Form: Unable to write to " + (output / "ITR1.WIN").string() + ": Permission denied";
          },
          {}},
+        {"a read-only program folder", {.unprivileged = true},
+         [](const fs::path& output) {
+             fs::create_directory(output);
+             fs::permissions(output.parent_path(), fs::perms(0555));
+             return "Form: Unable to write to " + (output.parent_path() / "ITR1.WIN").string() + ": Permission denied";
+         },
+         {}},
         {"a full disk", {.smallFiles = true},
          [](const fs::path& output) {
              fs::create_directory(output);
@@ -124,6 +131,7 @@ TEST(CheckProgram, AnOutputThatCannotBeWrittenIsReportedAndLeavesNoFile)
         const fs::path output = copy.Folder() / "out";
         const std::string expected = c.prepare(output);
         const Outcome run = CheckRun(copy, "ITR1-2009.xml", output, c.limits).Finish();
+        fs::permissions(copy.Folder(), fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.errors.find(expected), std::string::npos) << run.errors;
         if (fs::is_directory(output)) {

@@ -190,7 +190,7 @@ TEST(DataFileStore, AnUnwritableFolderEndsTheRequestAtTheFirstWrite)
         store.WriteValue("PART-B", "ti_1", "1");
         FAIL() << "the write succeeded";
     } catch (const PelmoraError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + missing + "ITR1.WIN");
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + missing + "ITR1.WIN: No such folder");
     }
 }
 
@@ -279,7 +279,7 @@ TEST(DataFileStore, AFullDiskLeavesNoDataFileAndNamesIt)
         store.Close();
         FAIL() << "the data file was written in full";
     } catch (const PelmoraError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + ": File too large");
     }
     // Neither the data file nor a part of it under another name is left.
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));

@@ -55,7 +55,8 @@ TEST(DecimalTotal, SumsToTheEndsOfItsRangeExactlyAndRefusesThemBeyond)
         {{"2.5000000000000000000000"}, "2.5"},
         {{"-9223372036854775808", "-9223372036854775808"}, "-18446744073709551616"},
         {{"9223372036854775807", "0.5"}, "9223372036854775807.5"},
-        {{"$FFFFFFFFFFFFFFFF", "0.25"}, "-0.75"},
+        {{"$7FFFFFFFFFFFFFFF", "0.5"}, "9223372036854775807.5"},
+        {{"$FFFFFFFFFFFFFFFF", "0.25"}, "'$FFFFFFFFFFFFFFFF' is not a valid floating point value"},
     };
     for (const auto& c : cases) EXPECT_EQ(SumOf(c.texts), c.written) << c.texts.front() << " ...";
 }

@@ -69,6 +69,9 @@ TEST_F(MalformedXml, IsRefusedWithReasonLineAndSourceLikeAnyFileThatDoesNotParse
         {"an undefined entity", "A&nbsp;B", "Undefined entity '&nbsp;'"},
         {"a bare ampersand", "A & B", "Unescaped '&' that starts no reference"},
         {"an ampersand at the end", "A&", "Unescaped '&' that starts no reference"},
+        // The parser stops reading at a NUL byte, as at the end of the text.
+        {"a NUL byte", std::string("A\0B", 3), "NUL byte"},
+        {"a NUL byte in a tag", std::string("A</ITRForm:Na\0me>", 18), "NUL byte"},
     };
     ASSERT_EQ(Browse(ReturnWithName("Kept")), "");
     for (const auto& c : cases) {
@@ -76,18 +79,38 @@ TEST_F(MalformedXml, IsRefusedWithReasonLineAndSourceLikeAnyFileThatDoesNotParse
         EXPECT_EQ(Browse(ReturnWithName(c.name)).substr(0, message.size()), message) << c.what;
         EXPECT_EQ(ReadName(), "Kept") << c.what << ": the earlier return stays";
     }
-    // The parser stops reading at a NUL byte: what follows the return's end is refused too.
-    EXPECT_EQ(Browse(ReturnWithName("Other") + std::string("\0<more/>", 8)).substr(0, 36),
-              "Character XML does not allow\nLine: 3")
+    EXPECT_EQ(Browse(ReturnWithName("Other") + std::string("\0<more/>", 8)).substr(0, 16), "NUL byte\nLine: 3")
         << "data after a NUL byte";
     EXPECT_EQ(ReadName(), "Kept");
 }
 
+// One element of that many attributes, a0 to a(count-1), and then the
+// given ones.
+std::string ManyAttributes(int count, const std::string& more)
+{
+    std::string source = "<R";
+    for (int i = 0; i < count; ++i) source += " a" + std::to_string(i) + "=\"1\"";
+    return source + more + "/>";
+}
+
+// One element that declares that many prefixes, p0 to p(count-1), each of a
+// namespace of its own, and an attribute "x" of each, then the given
+// attributes.
+std::string ManyPrefixes(int count, const std::string& more)
+{
+    std::string source = "<R";
+    for (int i = 0; i < count; ++i) source += " xmlns:p" + std::to_string(i) + "=\"urn:" + std::to_string(i) + "\"";
+    for (int i = 0; i < count; ++i) source += " p" + std::to_string(i) + ":x=\"1\"";
+    return source + more + "/>";
+}
+
 // What the parser lets through and a conforming parser refuses: the fault's
-// reason, its line and the first 40 characters of that line.
+// reason, its line and the first 40 characters of that line. A value the
+// reason quotes is cut to 200 characters.
 TEST_F(MalformedXml, AFileThatIsNotWellFormedIsRefusedAtItsFault)
 {
     const std::string two = ReturnWithName("First");
+    const std::string longName(5000, 'n');
     const struct {
         std::string source;
         std::string message;
@@ -116,6 +139,27 @@ TEST_F(MalformedXml, AFileThatIsNotWellFormedIsRefusedAtItsFault)
          "Duplicate attribute 'q:x', whose prefix names the namespace of 'p:x'\nLine: 1\n<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\""},
         {"<a xmlns:p=\"u&amp;v\">\n<b xmlns:q=\"&#117;&#x26;v\" q:x=\"2\" p:x=\"1\"/></a>",
          "Duplicate attribute 'p:x', whose prefix names the namespace of 'q:x'\nLine: 2\n<b xmlns:q=\"&#117;&#x26;v\" q:x=\"2\" p:x=\""},
+        // However many attributes or prefixes one element has.
+        {ManyAttributes(200000, " a2=\"2\" a199999=\"2\""),
+         "Duplicate attribute 'a2'\nLine: 1\n<R a0=\"1\" a1=\"1\" a2=\"1\" a3=\"1\" a4=\"1\" a5"},
+        {ManyPrefixes(4000, " xmlns:q=\"urn:3999\" q:x=\"2\""),
+         "Duplicate attribute 'q:x', whose prefix names the namespace of 'p3999:x'\nLine: 1\n<R xmlns:p0=\"urn:0\" xmlns:p1=\"urn:1\" xml"},
+        {"<R " + longName + "=\"1\" " + longName + "=\"2\"/>",
+         "Duplicate attribute '" + longName.substr(0, 200) + "... (5000 characters)'\nLine: 1\n<R " + longName.substr(0, 37)},
+        {"<R>&" + longName + ";</R>", "Undefined entity '&" + longName.substr(0, 200) + "... (5000 characters);'\nLine: 1\n<R>&" +
+                                          longName.substr(0, 36)},
+        // Names and declarations of namespaces.
+        {"<R><a:b:c/></R>", "Invalid qualified name 'a:b:c'\nLine: 1\n<R><a:b:c/></R>"},
+        {"<R\n:a=\"1\"/>", "Invalid qualified name ':a'\nLine: 2\n:a=\"1\"/>"},
+        {"<R xmlns:=\"urn:p\"/>", "Invalid qualified name 'xmlns:'\nLine: 1\n<R xmlns:=\"urn:p\"/>"},
+        {"<R xmlns:xml=\"urn:bad\"/>", "Prefix 'xml' bound to a namespace other than its own\nLine: 1\n<R xmlns:xml=\"urn:bad\"/>"},
+        {"<R>\n<F xmlns:p=\"\"/></R>", "Empty namespace name for the prefix 'p'\nLine: 2\n<F xmlns:p=\"\"/></R>"},
+        {"<R xmlns:xmlns=\"urn:x\"/>", "Reserved prefix 'xmlns' declared\nLine: 1\n<R xmlns:xmlns=\"urn:x\"/>"},
+        {"<R xmlns:p=\"http://www.w3.org/XML/1998/namespace\"/>",
+         "Namespace of the prefix 'xml' bound to the prefix 'p'\nLine: 1\n<R xmlns:p=\"http://www.w3.org/XML/1998/n"},
+        {"<R xmlns=\"http://www.w3.org/2000/xmlns/\"/>",
+         "Namespace of the prefix 'xmlns' declared as the default namespace\nLine: 1\n<R xmlns=\"http://www.w3.org/2000/xmlns/\""},
+        {"<xmlns:R/>", "Element of the reserved prefix 'xmlns'\nLine: 1\n<xmlns:R/>"},
     };
     ASSERT_EQ(Browse(ReturnWithName("Kept")), "");
     for (const auto& c : cases) {
@@ -130,6 +174,8 @@ TEST_F(MalformedXml, AWellFormedFileStillReads)
     const std::string body = "<F><G><ITRForm:FormName>ITR-1</ITRForm:FormName><ITRForm:AssessmentYear>2009"
                              "</ITRForm:AssessmentYear><ITRForm:Name>a]]b &gt; c - d</ITRForm:Name></G></F>";
     const std::string declared = "xmlns:ITRForm=\"urn:itr\"";
+    // An empty root element that declares ITRForm, holding the body.
+    const auto WithBody = [&](std::string root) { return root.substr(0, root.size() - 2) + ">" + body + "</R>"; };
     for (const std::string& source : {
              "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<R " + declared + ">" + body + "</R>\n\n",
              "<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.xsl\"?><!-- a - b --><R " + declared + ">" + body +
@@ -140,6 +186,10 @@ TEST_F(MalformedXml, AWellFormedFileStillReads)
              "<R " + declared + " xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" p:a=\"1\" q:a=\"2\" a=\"3\">" + body + "</R>",
              "<R " + declared + " xmlns:p=\"urn:p\" p:a=\"1\"><F xmlns:p=\"urn:other\" xmlns:q=\"urn:p\" p:a=\"1\" q:a=\"2\">" +
                  body.substr(3) + "</R>",
+             "<R " + declared + " xmlns:xml=\"http://www.w3.org/XML/1998/namespace\" xmlns=\"urn:r\"><F xmlns=\"\">" +
+                 body.substr(3) + "</R>",
+             WithBody(ManyAttributes(200000, " " + declared)),
+             WithBody(ManyPrefixes(4000, " " + declared)),
          }) {
         EXPECT_EQ(Browse(source), "") << source;
         EXPECT_EQ(ReadName(), "a]]b > c - d") << source;
@@ -250,21 +300,39 @@ TEST_F(MalformedXml, AReturnDeclaredInASingleByteEncodingIsReadAsItsLetters)
     // é, the euro sign, S, Z and Y with their marks, the ligature oe.
     const std::string latin9 = "Caf\xE9 \xA4 \xA6\xB4\xBE\xBD";
     const std::string latin9Read = "Caf\u00e9 \u20ac \u0160\u017d\u0178\u0153";
+    const std::string latin1 = "Caf\xE9 \xA4";
+    const std::string latin1Read = "Caf\u00e9 \u00a4";
+    const std::string ascii = "Cafe &amp; Co";
+    const std::string asciiRead = "Cafe & Co";
     const struct {
         std::string declaration;
         const std::string& name;
-        const char* read; // nullptr: refused as UTF-8
+        const char* read; // nullptr: refused
+        std::string refusal; // how the warning begins
     } cases[] = {
-        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", windows, windowsRead.c_str()},
-        {"<?xml version='1.0' encoding = 'WINDOWS-1252' standalone='yes'?>", windows, windowsRead.c_str()},
-        {"<?xml\nversion=\"1.0\"\nencoding=\"cp1252\"?>", windows, windowsRead.c_str()},
-        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", latin9, latin9Read.c_str()},
-        {"<?xml version=\"1.0\" encoding=\"iso_8859-15\"?>", latin9, latin9Read.c_str()},
-        {"<?xml version=\"1.0\" encoding=\"Latin-9\"?>", latin9, latin9Read.c_str()},
-        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?>", windows, nullptr},
-        {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>", windows, nullptr},
-        {"<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", latin9, nullptr},
-        {"<!-- encoding=\"windows-1252\" -->", windows, nullptr},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>", windows, windowsRead.c_str(), ""},
+        {"<?xml version='1.0' encoding = 'WINDOWS-1252' standalone='yes'?>", windows, windowsRead.c_str(), ""},
+        {"<?xml\nversion=\"1.0\"\nencoding=\"cp1252\"?>", windows, windowsRead.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", latin9, latin9Read.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"iso_8859-15\"?>", latin9, latin9Read.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"Latin-9\"?>", latin9, latin9Read.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"Latin9\"?>", latin9, latin9Read.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"l9\"?>", latin9, latin9Read.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"latin1\"?>", latin1, latin1Read.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?>", ascii, asciiRead.c_str(), ""},
+        {"<?xml version=\"1.0\" encoding=\"utf8\"?>", windowsRead, windowsRead.c_str(), ""},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?>", windows, nullptr,
+         "Invalid UTF-8 byte sequence\nLine: 3"},
+        {"<!-- encoding=\"windows-1252\" -->", windows, nullptr, "Invalid UTF-8 byte sequence\nLine: 3"},
+        {"<?xml version=\"1.0\" encoding=\"us-ascii\"?>", latin1, nullptr, "Invalid US-ASCII byte\nLine: 3"},
+        // An encoding the program does not read is refused by its name.
+        {"<?xml version=\"1.0\" encoding=\"EBCDIC-US\"?>", ascii, nullptr,
+         "Unsupported encoding 'EBCDIC-US'\nLine: 1\n<?xml version=\"1.0\" encoding=\"EBCDIC-US\""},
+        {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>", windows, nullptr, "Unsupported encoding 'windows-1250'"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>", ascii, nullptr,
+         "Unsupported encoding 'ISO-8859-2'"},
+        {"<?xml version=\"1.0\" encoding=\"" + std::string(1000, 'E') + "\"?>", ascii, nullptr,
+         "Unsupported encoding '" + std::string(200, 'E') + "... (1000 characters)'\nLine: 1"},
     };
     for (const auto& c : cases) {
         const std::string source = c.declaration + "\n" + Opening + "\n<ITRForm:Name>" + c.name + "</ITRForm:Name><ITRForm:FormName>"
@@ -274,7 +342,7 @@ TEST_F(MalformedXml, AReturnDeclaredInASingleByteEncodingIsReadAsItsLetters)
             EXPECT_EQ(warning, "") << c.declaration;
             EXPECT_EQ(ReadName(), c.read) << c.declaration;
         } else {
-            EXPECT_TRUE(warning.starts_with("Invalid UTF-8 byte sequence\n")) << c.declaration << ": " << warning;
+            EXPECT_TRUE(warning.starts_with(c.refusal)) << c.declaration << ": " << warning;
         }
     }
     EXPECT_TRUE(Browse("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R>\x01</R>").starts_with(

@@ -1,6 +1,7 @@
-// A program ended by SIGTERM takes its temporary files with it, however many
-// are pending: the pictures of a report of thousands of sheets are all
-// pending until the last is written.
+// The temporary files that a file is written under until it is whole: a
+// program ended by SIGTERM takes them with it, however many are pending (the
+// pictures of a report of thousands of sheets are all pending until the last
+// is written), and one fits wherever its file's name fits.
 
 #include "files/AtomicFile.h"
 #include "files/PendingFiles.h"
@@ -50,6 +51,25 @@ TEST(PendingFiles, SigtermRemovesEveryTemporaryFileHoweverMany)
         ++(entry.path().filename().string().starts_with("sheet-") ? named : others);
     EXPECT_EQ(named, std::size_t(Files / 100)) << "the files that took their names stay";
     EXPECT_EQ(others, 0u) << "no temporary file is left";
+}
+
+// A name of 248 to 255 bytes, the most a folder takes, leaves no room for
+// the 8 bytes a temporary name adds: the temporary takes less of the name.
+TEST(PendingFiles, AFileOfTheLongestNameIsWrittenUnderATemporaryNameThatFits)
+{
+    test::TempFolder folder;
+    for (const std::size_t length : {247, 248, 254, 255}) {
+        SCOPED_TRACE(length);
+        // Two-byte letters from the middle on, so that a cut falls between
+        // the bytes of one.
+        std::string name(length / 2, 'n');
+        while (name.size() + 2 <= length) name += "\u00e9";
+        name.resize(length, 'n');
+        ReplaceFile(folder.WithSeparator() + name, "written", 0600);
+        EXPECT_EQ(test::ReadText(folder.WithSeparator() + name), "written");
+        std::filesystem::remove(folder.Path() / name);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "no temporary file is left";
 }
 
 } // namespace

@@ -40,6 +40,9 @@ TEST(AddToTotal, AcceptsWholeNumbersInDecimalAndHexadecimal)
         {"x10", 16},    {"X10", 16},     {"0x10", 16},    {"0X1a", 26},   {"-$10", -16},  {"007", 7},
         {"2147483648", 2147483648LL},    {"-2147483648", -2147483648LL},
         {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"$7FFFFFFFFFFFFFFF", std::numeric_limits<std::int64_t>::max()},
+        {"-$8000000000000000", std::numeric_limits<std::int64_t>::min()},
+        {"$0000000000000000001", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(AddToTotal(0, c.text), c.added) << "'" << c.text << "'";
     EXPECT_EQ(AddToTotal(100, "23"), 123);
@@ -47,14 +50,24 @@ TEST(AddToTotal, AcceptsWholeNumbersInDecimalAndHexadecimal)
 
 TEST(AddToTotal, RejectsAnyOtherTextWithTheConversionMessage)
 {
+    // Hexadecimal numbers too must lie in the signed 64-bit range: none
+    // stands for a negative number by its bit pattern.
     for (const char* text : {" ", "12 ", "12.50", "1,500", "abc", "+", "-", "$", "0x", "1e3", "12a",
-                             "9223372036854775808", "$FFFFFFFFFFFFFFFFF"}) {
+                             "9223372036854775808", "$FFFFFFFFFFFFFFFFF", "$FFFFFFFFFFFFFFFF", "0x8000000000000000",
+                             "-$8000000000000001"}) {
         try {
             AddToTotal(0, text);
             ADD_FAILURE() << "'" << text << "' was accepted";
         } catch (const PelmoraError& e) {
             EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
         }
+    }
+    // A text of many characters is quoted by its first ones and its length.
+    try {
+        AddToTotal(0, std::string(20000000, '7') + "\u20ac");
+        ADD_FAILURE() << "accepted";
+    } catch (const PelmoraError& e) {
+        EXPECT_EQ(e.what(), "'" + std::string(200, '7') + "... (20000001 characters)' is not a valid integer value");
     }
 }
 
@@ -77,7 +90,7 @@ TEST(AddToTotal, ASumBeyond64BitsIsRefusedWithTheConversionMessage)
         {Most, "1", std::nullopt},
         {Most, "$1", std::nullopt},
         {Least, "-1", std::nullopt},
-        {Least, "$FFFFFFFFFFFFFFFF", std::nullopt}, // -1 as a bit pattern
+        {Least, "-$1", std::nullopt},
         {-1, "-9223372036854775808", std::nullopt},
         {Most, "-1", Most - 1},
         {Least, "9223372036854775807", -1},

@@ -265,6 +265,21 @@ TEST(LayoutIncludes, LayoutsNestedTooDeepOrSwollenPastTheirTextsAreRefusedNaming
     }
 }
 
+// The limits of a layout's texts count characters, as their messages say,
+// not the bytes of UTF-8: a Devanagari text of 4,000,000 characters (12 MB)
+// filled with a parameter of 10,000 (30 KB) passes both.
+TEST(LayoutIncludes, TheLimitsOfTextsCountCharactersNotBytes)
+{
+    TempFolder folder;
+    folder.Write("big.xml", "<fragments><fragment name=\"T\" params=\"v\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\">{v}"
+                                + Repeated("\u0915", 4000000) + "</text></fragment></fragments>");
+    const Report report = ParseLayout("<report><page><data rows=\"1\"><include file=\"big.xml\" fragment=\"T\" v=\""
+                                          + Repeated("\u0916", 10000) + "\"/></data></page></report>",
+                                      QString::fromStdString(folder.Path().string()), "test.xml", {});
+    const auto& text = std::get<TextObject>(report.pages.front()->dataBands.front().objects.front());
+    EXPECT_EQ(text.text.size(), 3u * 4010000) << "the whole text, three bytes a character";
+}
+
 // As deep as a layout may nest, it is read and printed: subreports in data
 // bands 30 times over put the innermost text 64 levels deep.
 TEST(LayoutIncludes, ALayoutNestedAsDeepAsItMayBeIsReadAndPrinted)

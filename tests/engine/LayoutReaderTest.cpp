@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -64,6 +66,9 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
          OnePage("<data rows=\"1\"><picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"" + ThroughTheFolderAbove("emblem.png") + "\"/></data>"),
          "test.xml, line 3: the picture \"" + ThroughTheFolderAbove("emblem.png") + "\" lies outside the layouts folder"},
         {"unknown colour", OnePage("<data rows=\"1\" color=\"bluish\"/>"), "unknown colour \"bluish\""},
+        // A long value is quoted by its first 200 characters and its length.
+        {"long colour", OnePage("<data rows=\"1\" color=\"" + std::string(3000000, 'b') + "\"/>"),
+         "line 3: unknown colour \"" + std::string(200, 'b') + "... (3000000 characters)\""},
         {"text outside a text", OnePage("<data rows=\"1\">loose</data>"), "text belongs inside a <text> element"},
         {"element inside a text", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\"><b/></text></data>"),
          "<text> holds text only"},
@@ -219,6 +224,27 @@ TEST(LayoutReader, NamesAMissingLayoutFileAndItsFolder)
         EXPECT_EQ(std::string(error.what()),
                   std::string("The report layout ITR9.xml is missing from ") + PELMORA_TEST_LAYOUTS_DIR + ".");
     }
+}
+
+// A layout reads regular files only: a pipe in the layouts folder, which
+// would hold the program until something wrote to it, is refused at once,
+// whether it stands for the layout, a fragment file or a picture.
+TEST(LayoutReader, APipeInTheLayoutsFolderIsRefusedNotWaitedOn)
+{
+    TempFolder folder;
+    for (const char* pipe : {"layout.xml", "pipe.xml", "pipe.png"})
+        ASSERT_EQ(mkfifo((folder.Path() / pipe).c_str(), 0600), 0) << pipe;
+    const QString layouts = QString::fromStdString(folder.Path().string());
+    const auto read = [&](const std::string& object) {
+        return [&, object] { ParseLayout(OnePage("<data rows=\"1\">" + object + "</data>"), layouts, "test.xml", Defaults); };
+    };
+    ExpectLayoutRefused(read("<include file=\"pipe.xml\" fragment=\"F\"/>"),
+                        "test.xml, line 3: the fragment file \"pipe.xml\" cannot be read: it is not a regular file");
+    ExpectLayoutRefused(read("<picture x=\"0\" y=\"0\" w=\"9\" h=\"9\" file=\"pipe.png\"/>"),
+                        "test.xml, line 3: the picture \"pipe.png\" cannot be read: it is not a regular file");
+    ExpectLayoutRefused([&] { LoadLayout(layouts + QStringLiteral("/layout.xml"), Defaults); },
+                        "The report layout layout.xml in " + folder.Path().string()
+                            + " cannot be read: it is not a regular file.");
 }
 
 TEST(LayoutReader, ReadsPagesBandsAndInheritedStyles)

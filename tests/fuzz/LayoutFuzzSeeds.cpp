@@ -1,7 +1,7 @@
 // Makes the seeds of the layout fuzzer: for each layout of the report
-// table, a bundle (FileBundle.h) of the layout, the fragment files it
-// includes and the data file that a sample return of its form and year
-// writes; one seed per layout, from the first such sample.
+// table, a bundle (FileBundle.h) of the layout, the fragment files it names
+// and the data file that a sample return of its form and year writes; one
+// seed per layout, from the first such sample.
 //   pelmora_layout_fuzz_seeds SAMPLES-FOLDER LAYOUTS-FOLDER SEEDS-FOLDER
 
 #include "FileBundle.h"
@@ -32,12 +32,13 @@ std::string ReadFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The layout and, after it, every fragment file it includes, directly or
+// The layout and, after it, every fragment file it names, directly or
 // through other fragment files: every file of the folder that an attribute
-// names (a fragment file may be named by a parameter of an include).
+// names, alone or before the name of one of its geometries ("FILE#NAME"; a
+// fragment file may be named by a parameter of an include).
 std::vector<pelmora::fuzz::BundledFile> LayoutFiles(const fs::path& folder, const std::string& layout)
 {
-    static const std::regex named("=\"([A-Za-z0-9_.-]+\\.xml)\"");
+    static const std::regex named("=\"([A-Za-z0-9_.-]+\\.xml)(#[^\"]*)?\"");
     std::vector<pelmora::fuzz::BundledFile> files{{layout, ReadFile(folder / layout)}};
     std::set<std::string> taken{layout};
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -377,14 +377,16 @@ TEST(MainWindow, ControlCharactersInAMessageAreShownEscaped)
     EXPECT_EQ(w.warnings[1], QString::fromStdString("Cannot open file \"" + w.folder.WithSeparator() +
                                                     "gone\\x01\\x1b[31m.xml\": No such file or directory."));
 
-    // XML allows the 8-bit controls, as an amount that is no number.
+    // XML allows the 8-bit controls, and the controls that turn the
+    // direction of a text, as an amount that is no number.
     std::string source = test::ReadText(SamplePath("ITR1-2009.xml"));
     const std::string amount = "<ITRForm:IncChrgSal>";
     const std::size_t at = source.find(amount) + amount.size();
-    source.replace(at, source.find('<', at) - at, "&#x9B;31m");
+    source.replace(at, source.find('<', at) - at, "&#x9B;31m&#x202E;5&#x2066;");
     w.Browse(QString::fromStdString(w.folder.Write("csi.xml", source)));
     w.window.FormButton()->click();
-    EXPECT_EQ(w.errors, std::vector<QString>{QStringLiteral("'\\u009b31m' is not a valid integer value.")});
+    EXPECT_EQ(w.errors,
+              std::vector<QString>{QStringLiteral("'\\u009b31m\\u202e5\\u2066' is not a valid integer value.")});
     EXPECT_TRUE(w.shown.empty());
 }
 

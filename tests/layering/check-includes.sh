@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The includes run one way (README, "Source folders"): app -> session ->
-# extraction -> return and store -> base; store -> files; reports -> engine
-# and store; engine/preview -> widgets and engine/export -> engine -> files;
+# extraction -> return and store -> base and files; reports -> engine and
+# store; engine/preview -> widgets and engine/export -> engine -> files;
 # tools/ beside app/. Lists every include that runs the other way and fails
 # on any.
 set -uo pipefail

@@ -97,6 +97,47 @@ TEST_F(DataFile, ListsWalkTheirRowSectionsWithARowCounterEach)
     EXPECT_EQ(general.getValue("absent"), "");
 }
 
+// An annexure walks its entries From to To. Numbers that count entries are
+// read within what the section can hold, and any other is refused naming
+// the data file, the section and the key, rather than walked for ever.
+TEST_F(DataFile, AnAnnexureWalksItsEntriesFromToWithinWhatItsSectionHolds)
+{
+    const std::string entries = "Entries=Properties 2 to 3\r\nhp_21=A\r\nhp_31=B\r\n";
+    const struct {
+        std::string range; // the From and To lines
+        std::vector<std::string> read; // hp_#1 of each entry
+        std::string refusal; // the error after the data file's name
+    } cases[] = {
+        {"From=2\r\nTo=3\r\n", {"A", "B"}, ""},
+        {"From=2\r\nTo= 2\r\n", {"A"}, ""},
+        {"From=2\r\n", {}, ""},
+        {"To=3\r\n", {}, ""},
+        {"From=2\r\nTo=9223372036854775807\r\n", {},
+         "section [ANNEXURE-HP], key To: \"9223372036854775807\" is not a number from 2 to 6"},
+        {"From=9223372036854775807\r\nTo=9223372036854775807\r\n", {},
+         "section [ANNEXURE-HP], key From: \"9223372036854775807\" is not a number from 1 to 2147483647"},
+        {"From=0\r\nTo=3\r\n", {}, "section [ANNEXURE-HP], key From: \"0\" is not a number from 1 to 2147483647"},
+        {"From=3\r\nTo=2\r\n", {}, "section [ANNEXURE-HP], key To: \"2\" is not a number from 3 to 7"},
+        {"From=2\r\nTo=3a\r\n", {}, "section [ANNEXURE-HP], key To: \"3a\" is not a number from 2 to 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        const std::string path = Write("[ANNEXURE-HP]\r\n" + c.range + entries);
+        ReturnReportForm form(*FindReport("ITR4", 2009), path);
+        form.ReadDataFile();
+        engine::DataSetRegistry sets = form.DataSets();
+        engine::UserDataSet& annexure = sets.at("dsAnnexure_HP");
+        std::vector<std::string> read;
+        try {
+            for (annexure.first(); !annexure.eof(); annexure.next()) read.push_back(*annexure.getValue("hp_#1"));
+            EXPECT_EQ(c.refusal, "") << "not refused";
+        } catch (const engine::PreparationError& error) {
+            EXPECT_EQ(std::string(error.what()), "The data file " + path + ", " + c.refusal);
+        }
+        EXPECT_EQ(read, c.read);
+    }
+}
+
 TEST_F(DataFile, AMissingDataFileGivesEmptyValuesAndEmptyLists)
 {
     ReturnReportForm form(*FindReport("ITR1", 2010), (folder.Path() / "sITR1.WIN").string());

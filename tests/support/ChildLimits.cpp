@@ -3,8 +3,6 @@
 #include <grp.h>
 #include <unistd.h>
 
-#include <csignal>
-
 namespace pelmora::test {
 
 namespace {
@@ -19,7 +17,6 @@ bool ApplyChildLimits(const ChildLimits& limits)
     if (limits.smallFiles) {
         const rlimit small{SmallFileLimit, SmallFileLimit};
         if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return false;
-        ::signal(SIGXFSZ, SIG_IGN);
     }
     if (limits.unprivileged && ::geteuid() == 0)
         return ::setgroups(0, nullptr) == 0 && ::setgid(NoGroup) == 0 && ::setuid(Nobody) == 0;

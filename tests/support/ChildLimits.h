@@ -6,8 +6,9 @@ namespace pelmora::test {
 
 // What a program run by a test is kept from.
 struct ChildLimits {
-    // No file grows beyond SmallFileLimit, and SIGXFSZ is ignored: a write
-    // past the limit fails as on a full disk.
+    // No file grows beyond SmallFileLimit. SIGXFSZ is left as it is: the
+    // programs ignore it themselves, so that a write past the limit fails as
+    // on a full disk instead of ending them.
     bool smallFiles = false;
     // Runs as "nobody" when the tests run as root, so that a folder's
     // permissions bind it as they bind a user.
