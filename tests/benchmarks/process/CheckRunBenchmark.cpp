@@ -8,8 +8,8 @@
 // the floor's, "cpu_ratio" the same for processor time, and "content_ratio"
 // the bytes of its PDFs' page contents, inflated, over the floor's.
 // CheckRunInstructions counts the instructions of one run of each under
-// valgrind's callgrind, which counts the same on every run (skipped where
-// valgrind is not installed): "ratio" is the check program's over the
+// valgrind's callgrind, which counts nearly the same on every run (skipped
+// where valgrind is not installed): "ratio" is the check program's over the
 // floor's. CheckRunInstructionsPerRow counts what the rows of a return with
 // many TDS rows (the sample's first TDS item standing rows times) add to
 // each program, "ratio" the check program's instructions a row over the

@@ -4,7 +4,10 @@
 // into a PDF from its draw list (DrawList.h), which CheckRunBenchmark writes
 // from the prepared report: the same sheets, texts in the same fonts, rules,
 // rectangles, ticks and pictures, with the pens the program draws them
-// with, each pen and font set up once where it changes.
+// with, each pen and font set up once where it changes. A text is drawn as a
+// run of its font's glyphs at their advances, the least that puts the same
+// glyphs at the same places: drawText would shape each text anew and place
+// its glyphs as the shaper has them.
 //
 //   pelmora_floor RETURN.xml OUT-FOLDER (DATA-FILE DRAW-LIST)...
 
