@@ -4,17 +4,54 @@
 
 #include <charconv>
 #include <cmath>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 namespace pelmora::engine {
 
 namespace {
 
-// [ds."Field"]
-const std::regex& Reference()
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+
+// A [ds."Field"] expression: the data set is a name (a letter or "_", then
+// letters, digits and "_"), the field any text without '"' or ']'.
+struct Reference {
+    FieldRef field;
+    std::size_t end; // just after the closing ']'
+};
+
+// The expression that opens at text[at], a '[', if one does. Each '[' is
+// tried in turn, as a search for the expression from left to right would.
+std::optional<Reference> ReferenceAt(std::string_view text, std::size_t at)
 {
-    static const std::regex reference(R"re(\[([A-Za-z_][A-Za-z0-9_]*)\."([^"\]]*)"\])re");
-    return reference;
+    const std::size_t name = at + 1;
+    if (name >= text.size() || !IsNameStart(text[name])) return std::nullopt;
+    std::size_t nameEnd = name + 1;
+    while (nameEnd < text.size() && IsNameChar(text[nameEnd])) ++nameEnd;
+    if (text.substr(nameEnd, 2) != ".\"") return std::nullopt;
+    const std::size_t field = nameEnd + 2;
+    const std::size_t fieldEnd = text.find_first_of("\"]", field);
+    if (fieldEnd == std::string_view::npos || text.substr(fieldEnd, 2) != "\"]") return std::nullopt;
+    return Reference{{std::string(text.substr(name, nameEnd - name)), std::string(text.substr(field, fieldEnd - field))},
+                     fieldEnd + 2};
+}
+
+// Calls found with each expression of a text, in order, and gives the text
+// between them to between.
+template <class Found, class Between>
+void ForEachReference(std::string_view text, Found found, Between between)
+{
+    std::size_t from = 0;
+    for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) {
+        const std::optional<Reference> reference = ReferenceAt(text, at);
+        if (!reference) continue;
+        between(text.substr(from, at - from));
+        found(reference->field);
+        from = reference->end;
+        at = reference->end - 1;
+    }
+    between(text.substr(from));
 }
 
 } // namespace
@@ -22,22 +59,17 @@ const std::regex& Reference()
 std::vector<FieldRef> FieldReferences(const std::string& text)
 {
     std::vector<FieldRef> fields;
-    for (std::sregex_iterator it(text.begin(), text.end(), Reference()), end; it != end; ++it)
-        fields.push_back({(*it)[1].str(), (*it)[2].str()});
+    ForEachReference(text, [&](const FieldRef& field) { fields.push_back(field); }, [](std::string_view) {});
     return fields;
 }
 
 std::string ExpandFields(const std::string& text, const ValueLookup& lookup)
 {
-    if (text.find("[") == std::string::npos) return text;
+    if (text.find('[') == std::string::npos) return text;
     std::string result;
-    auto from = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), Reference()), end; it != end; ++it) {
-        result.append(from, (*it)[0].first);
-        result += lookup(FieldRef{(*it)[1].str(), (*it)[2].str()}).value_or(std::string{});
-        from = (*it)[0].second;
-    }
-    result.append(from, text.cend());
+    ForEachReference(
+        text, [&](const FieldRef& field) { result += lookup(field).value_or(std::string{}); },
+        [&](std::string_view between) { result += between; });
     return result;
 }
 

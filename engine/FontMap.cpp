@@ -99,22 +99,26 @@ GenericFamily GenericFamilyOf(const TextStyle& style)
     return GenericFamily::Swiss;
 }
 
+QFont FaceOf(const TextStyle& style)
+{
+    QFont font(DrawingFace(style.family));
+    font.setPixelSize(style.pixelSize);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    // The same glyph widths on screen, paper and PDF, so that a text that
+    // fits its box in the preview fits it everywhere.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 QFont FontOf(const TextStyle& style)
 {
     // The face that draws the typeface leads the list, and the faces of the
     // Indian scripts follow: an Indian script's face holds the digits and
     // punctuation too.
-    QStringList families = {DrawingFace(style.family)};
-    families << ScriptFacesOf(GenericFamilyOf(style));
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(style.pixelSize);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
+    QFont font = FaceOf(style);
+    font.setFamilies(QStringList{DrawingFace(style.family)} << ScriptFacesOf(GenericFamilyOf(style)));
     font.setUnderline(style.underline);
-    // The same glyph widths on screen, paper and PDF, so that a text that
-    // fits its box in the preview fits it everywhere.
-    font.setHintingPreference(QFont::PreferNoHinting);
     // A hair of letter spacing turns the ligatures off, so that "fi" in a
     // PDF stays two letters that copy, search and extract as written.
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);

@@ -33,6 +33,12 @@ GenericFamily GenericFamilyOf(const TextStyle& style);
 // Indian script it belongs to.
 QFont FontOf(const TextStyle& style);
 
+// The one face of that font that draws the typeface, at the style's size,
+// weight and slant: what the raw fonts that set and draw texts are made of.
+// Asked for alone, the face loads without the search for faces to fall
+// back on that a font of several faces sets off.
+QFont FaceOf(const TextStyle& style);
+
 // A style sheet whose font-family names a typeface drawn here with another
 // face (font-family: "Verdana") naming that face instead (font-family:
 // "DejaVu Sans").

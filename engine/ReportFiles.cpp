@@ -10,6 +10,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include <png.h>
 
@@ -57,6 +59,37 @@ bool CodePng(const QImage& picture, QByteArray& png)
     png_write_end(writer, info);
     png_destroy_write_struct(&writer, &info);
     return true;
+}
+
+// Writes the blue of each pixel of a row into a row of grey bytes; false
+// when the red or the green of a pixel differs from its blue. The pixels go
+// in runs of sixteen: a run's bytes are gathered apart from the row and
+// each of its pixels is folded into a lane of its own, which lets the
+// compiler take a run in a few vector instructions, some three
+// instructions a pixel where a pixel at a time took twenty.
+bool GreyRow(const QRgb* in, uchar* out, int width)
+{
+    constexpr int Run = 16;
+    // The bits in which a pixel's green differs from its blue (in the
+    // green's byte) or its red from its green (in the red's byte), for some
+    // pixel of each lane.
+    std::array<QRgb, Run> mixed{};
+    int x = 0;
+    for (; x + Run <= width; x += Run) {
+        std::array<uchar, Run> bytes;
+        for (int i = 0; i < Run; ++i) {
+            mixed[std::size_t(i)] |= in[x + i] ^ (in[x + i] << 8);
+            bytes[std::size_t(i)] = uchar(in[x + i]);
+        }
+        std::memcpy(out + x, bytes.data(), Run);
+    }
+    for (; x < width; ++x) {
+        mixed[0] |= in[x] ^ (in[x] << 8);
+        out[x] = uchar(in[x]);
+    }
+    QRgb all = 0;
+    for (const QRgb lane : mixed) all |= lane;
+    return (all & 0xffff00) == 0;
 }
 
 // The PNG of a sheet's picture, written to its temporary file.
@@ -124,15 +157,8 @@ QImage GreyPicture(const QImage& picture)
     QImage grey(rgb.size(), QImage::Format_Grayscale8);
     grey.setDotsPerMeterX(rgb.dotsPerMeterX());
     grey.setDotsPerMeterY(rgb.dotsPerMeterY());
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* out = grey.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
-            const int red = qRed(in[x]);
-            if (qGreen(in[x]) != red || qBlue(in[x]) != red) return {};
-            out[x] = uchar(red);
-        }
-    }
+    for (int y = 0; y < rgb.height(); ++y)
+        if (!GreyRow(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), grey.scanLine(y), rgb.width())) return {};
     return grey;
 }
 

@@ -336,7 +336,7 @@ TextFonts::Face& TextFonts::Of(const TextStyle& style)
     if (it == faces_.end()) {
         InstallFontSubstitutions();
         Face face;
-        face.font = QRawFont::fromFont(FontOf(style));
+        face.font = QRawFont::fromFont(FaceOf(style));
         face.ascent = face.font.ascent();
         face.descent = face.font.descent();
         face.leading = face.font.leading();

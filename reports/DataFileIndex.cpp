@@ -45,14 +45,19 @@ DataFileIndex DataFileIndex::Of(std::string text)
     return index;
 }
 
-const IniFile& DataFileIndex::Parsed(std::string_view section) const
+const IniFile* DataFileIndex::Parsed(std::string_view section) const
 {
-    for (const ParsedSection& parsed : parsed_)
-        if (parsed.name && IniFile::FoldedEqual()(*parsed.name, section)) return parsed.ini;
+    // The section parsed last first: a report reads the values of a row one
+    // after another.
+    for (std::size_t back = 1; back <= Kept; ++back) {
+        const ParsedSection& parsed = parsed_[(next_ + Kept - back) % Kept];
+        if (parsed.name && IniFile::FoldedEqual()(*parsed.name, section)) return &parsed.ini;
+    }
     // Every run of the section, in the order of the file: a key written in
     // an earlier run wins, as in the file read whole.
     std::vector<Run> runs;
     const auto [first, last] = runs_.equal_range(section);
+    if (first == last) return nullptr;
     for (auto it = first; it != last; ++it) runs.push_back(it->second);
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.from < b.from; });
     std::string text;
@@ -61,13 +66,13 @@ const IniFile& DataFileIndex::Parsed(std::string_view section) const
     next_ = (next_ + 1) % Kept;
     parsed.name = std::string(section);
     parsed.ini = IniFile::Parse(text);
-    return parsed.ini;
+    return &parsed.ini;
 }
 
 std::string DataFileIndex::Read(std::string_view section, std::string_view key) const
 {
-    if (!runs_.count(section)) return {};
-    return Parsed(section).Read(section, key);
+    const IniFile* parsed = Parsed(section);
+    return parsed ? parsed->Read(section, key) : std::string();
 }
 
 std::size_t DataFileIndex::KeyCount(std::string_view section) const

@@ -36,7 +36,8 @@ private:
     };
     using Runs = std::unordered_multimap<std::string_view, Run, IniFile::FoldedHash, IniFile::FoldedEqual>;
 
-    const IniFile& Parsed(std::string_view section) const;
+    // The section parsed, or nullptr when the file has no such section.
+    const IniFile* Parsed(std::string_view section) const;
 
     std::string text_;
     Runs runs_; // by the section name, which points into text_

@@ -100,6 +100,7 @@ TEST(ReportFiles, ASheetInColourIsAPngInColourWithThePixelsOfItsDrawing)
 
 TEST(ReportFiles, APictureIsGreyOnlyWhenEveryPixelIs)
 {
+    // 40 pixels a row: two runs of sixteen and eight after them.
     QImage sheet(40, 30, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     sheet.setPixel(3, 4, qRgb(0, 0, 0));
@@ -109,8 +110,21 @@ TEST(ReportFiles, APictureIsGreyOnlyWhenEveryPixelIs)
     EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
     EXPECT_EQ(grey.convertToFormat(QImage::Format_RGB32), sheet);
 
-    sheet.setPixel(20, 20, qRgb(0, 0, 255)); // a link's blue
-    EXPECT_TRUE(engine::GreyPicture(sheet).isNull());
+    const struct {
+        int x, y;
+        QRgb colour;
+    } colours[] = {
+        {20, 20, qRgb(0, 0, 255)},     // a link's blue, in a run
+        {35, 29, qRgb(0, 0, 255)},     // after the runs, in the last row
+        {0, 0, qRgb(200, 200, 201)},   // the blue alone a step off
+        {15, 7, qRgb(201, 200, 200)},  // the red alone
+        {31, 12, qRgb(200, 201, 200)}, // the green alone
+    };
+    for (const auto& c : colours) {
+        QImage coloured = sheet;
+        coloured.setPixel(c.x, c.y, c.colour);
+        EXPECT_TRUE(engine::GreyPicture(coloured).isNull()) << c.x << "," << c.y;
+    }
 }
 
 TEST(ReportFiles, AFolderThatCannotBeWrittenGivesNoFiles)

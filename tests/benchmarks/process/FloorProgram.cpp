@@ -1,21 +1,17 @@
 // The floor of the check-run benchmark: the least a program can do to print
 // a return as the check program does. It parses the return with pugixml,
 // writes each request's data file as given, and draws each report's sheets
-// into a PDF from a draw list, the texts, rules and rectangles the report
-// was prepared into (CheckRunBenchmark writes the lists):
+// into a PDF from its draw list (DrawList.h), which CheckRunBenchmark writes
+// from the prepared report: the same sheets, texts in the same fonts, rules,
+// rectangles, ticks and pictures, with the pens the program draws them
+// with, each pen and font set up once where it changes. A text is drawn as a
+// run of its font's glyphs at their advances, the least that puts the same
+// glyphs at the same places: drawText would shape each text anew and place
+// its glyphs as the shaper has them.
 //
 //   pelmora_floor RETURN.xml OUT-FOLDER (DATA-FILE DRAW-LIST)...
-//
-// A draw list has one item a line, its fields parted by tabs, lengths in
-// pixels at 96 dots per inch:
-//   S width-mm height-mm                       a new sheet
-//   L x1 y1 x2 y2 pen-width                    a rule
-//   R x y width height pen-width               a rectangle or check box
-//   T left top height rotation x y family pixel-size bold italic text
-//                                              a line of text, its origin
-//                                              (x, y) in its box (left,
-//                                              top, height), turned upwards
-//                                              for rotation 90
+
+#include "tests/benchmarks/process/DrawList.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,90 +22,136 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include <pugixml.hpp>
 
 #include <iostream>
+#include <vector>
 
 namespace {
 
+using namespace pelmora::bench;
+
 constexpr double PxPerMm = 96 / 25.4;
 
-class Fonts {
-public:
-    const QRawFont& Of(const QString& family, double pixelSize, bool bold, bool italic)
-    {
-        const QString key = QStringLiteral("%1/%2/%3/%4").arg(family).arg(pixelSize).arg(bold).arg(italic);
-        auto it = fonts_.find(key);
-        if (it == fonts_.end()) {
-            QFont font(family);
-            font.setPixelSize(qRound(pixelSize));
-            font.setBold(bold);
-            font.setItalic(italic);
-            font.setHintingPreference(QFont::PreferNoHinting);
-            QRawFont raw = QRawFont::fromFont(font);
-            raw.setPixelSize(pixelSize);
-            it = fonts_.insert(key, raw);
-        }
-        return *it;
-    }
-
-private:
-    QHash<QString, QRawFont> fonts_;
+// A font of the list: its glyphs for the texts, and the font itself for
+// the texts that a text layout draws.
+struct Font {
+    QFont font;
+    QRawFont glyphs;
 };
 
-void DrawText(QPainter& painter, Fonts& fonts, const QStringList& f)
+Font FontOf(const QString& family, const DrawRecord& r)
 {
-    const QRawFont& font = fonts.Of(f[7], f[8].toDouble(), f[9] == QLatin1String("1"), f[10] == QLatin1String("1"));
-    const QString text = f.mid(11).join(QLatin1Char('\t'));
-    const QList<quint32> glyphs = font.glyphIndexesForString(text);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
-    QList<QPointF> positions;
-    double x = 0;
-    for (const QPointF& advance : advances) {
-        positions << QPointF(x, 0);
-        x += advance.x();
+    QFont font(family);
+    font.setPixelSize(qRound(r.v[0]));
+    font.setBold(r.v[1] != 0);
+    font.setItalic(r.v[2] != 0);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, r.v[3]);
+    QRawFont glyphs = QRawFont::fromFont(font);
+    glyphs.setPixelSize(r.v[0]);
+    return {font, glyphs};
+}
+
+QPen PenOf(const DrawRecord& r)
+{
+    QPen pen(QColor::fromRgb(QRgb(r.v[1])), r.v[0]);
+    pen.setCapStyle(r.v[2] != 0 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(r.v[2] != 0 ? Qt::RoundJoin : Qt::MiterJoin);
+    return pen;
+}
+
+void DrawThroughLayout(QPainter& painter, const Font& font, QPointF origin, const QString& text, const QString& href)
+{
+    QTextLayout layout(text, font.font);
+    if (!href.isEmpty()) {
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(href);
+        layout.setFormats({QTextLayout::FormatRange{0, int(text.size()), link}});
     }
-    QGlyphRun run;
-    run.setRawFont(font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.save();
-    painter.translate(f[1].toDouble(), f[2].toDouble());
-    if (f[4] == QLatin1String("90")) {
-        painter.translate(0, f[3].toDouble());
-        painter.rotate(-90);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    layout.draw(&painter, origin - QPointF(0, line.ascent()));
+}
+
+void DrawText(QPainter& painter, const Font& font, const DrawRecord& r, const QString& text, const QString& href)
+{
+    const QTransform sheet = painter.transform();
+    const bool upwards = r.flags & DrawUpwards;
+    if (upwards) painter.setTransform(QTransform(0, -1, 1, 0, r.v[0], r.v[1]) * sheet);
+    const QPointF origin(r.v[2], r.v[3]);
+    if (r.flags & DrawLaidOut) {
+        DrawThroughLayout(painter, font, origin, text, href);
+    } else {
+        const QList<quint32> glyphs = font.glyphs.glyphIndexesForString(text);
+        const QList<QPointF> advances = font.glyphs.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        double x = 0;
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            positions << QPointF(x, 0);
+            x += advances[i].x() + (text[i] == QLatin1Char(' ') ? r.v[4] : 0);
+        }
+        QGlyphRun run;
+        run.setRawFont(font.glyphs);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        run.setUnderline((r.flags & DrawUnderlined) != 0);
+        painter.drawGlyphRun(origin, run);
     }
-    painter.drawGlyphRun(QPointF(f[5].toDouble(), f[6].toDouble()), run);
-    painter.restore();
+    if (upwards) painter.setTransform(sheet);
 }
 
 bool DrawReport(const QString& drawList, const QString& pdf)
 {
     QFile list(drawList);
     if (!list.open(QIODevice::ReadOnly)) return false;
+    const uchar* at = list.map(0, list.size());
+    if (!at) return false;
+    const uchar* const end = at + list.size();
     QPdfWriter writer(pdf);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
-    Fonts fonts;
+    std::vector<Font> fonts;
+    QHash<QString, QImage> pictures;
     bool first = true;
-    while (!list.atEnd()) {
-        const QStringList f = QString::fromUtf8(list.readLine()).chopped(1).split(QLatin1Char('\t'));
-        if (f[0] == QLatin1String("S")) {
-            writer.setPageSize(QPageSize(QSizeF(f[1].toDouble(), f[2].toDouble()), QPageSize::Millimeter));
+    while (at < end) {
+        const DrawRecord& r = *reinterpret_cast<const DrawRecord*>(at);
+        at += sizeof r;
+        const QString text = QString::fromRawData(reinterpret_cast<const QChar*>(at), r.textLength);
+        at += PaddedBytes(r.textLength);
+        const QString href = QString::fromRawData(reinterpret_cast<const QChar*>(at), r.hrefLength);
+        at += PaddedBytes(r.hrefLength);
+        switch (r.kind) {
+        case DrawKind::Sheet: {
+            writer.setPageSize(QPageSize(QSizeF(r.v[0], r.v[1]), QPageSize::Millimeter));
             if (first ? !painter.begin(&writer) : !writer.newPage()) return false;
             first = false;
-            painter.resetTransform();
             const double scale = writer.resolution() / 25.4 / PxPerMm;
-            painter.scale(scale, scale);
-        } else if (f[0] == QLatin1String("L")) {
-            painter.setPen(QPen(Qt::black, f[5].toDouble()));
-            painter.drawLine(QPointF(f[1].toDouble(), f[2].toDouble()), QPointF(f[3].toDouble(), f[4].toDouble()));
-        } else if (f[0] == QLatin1String("R")) {
-            painter.setPen(QPen(Qt::black, f[5].toDouble()));
-            painter.drawRect(QRectF(f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble()));
-        } else if (f[0] == QLatin1String("T")) {
-            DrawText(painter, fonts, f);
+            painter.setTransform(QTransform::fromScale(scale, scale));
+            break;
+        }
+        case DrawKind::Font: fonts.push_back(FontOf(text, r)); break;
+        case DrawKind::Pen: painter.setPen(PenOf(r)); break;
+        case DrawKind::Line: painter.drawLine(QPointF(r.v[0], r.v[1]), QPointF(r.v[2], r.v[3])); break;
+        case DrawKind::Rect: painter.drawRect(QRectF(r.v[0], r.v[1], r.v[2], r.v[3])); break;
+        case DrawKind::Tick: {
+            const QPointF tick[] = {{r.v[0], r.v[1]}, {r.v[2], r.v[3]}, {r.v[4], r.v[5]}};
+            painter.drawPolyline(tick, 3);
+            break;
+        }
+        case DrawKind::Text: DrawText(painter, fonts[std::size_t(r.v[5])], r, text, href); break;
+        case DrawKind::Picture: {
+            auto picture = pictures.find(text);
+            if (picture == pictures.end()) picture = pictures.insert(text, QImage(text));
+            painter.drawImage(QRectF(r.v[0], r.v[1], r.v[2], r.v[3]), *picture);
+            break;
+        }
         }
     }
     return painter.end();
