@@ -77,8 +77,8 @@ std::string DataFileIndex::Read(std::string_view section, std::string_view key) 
 
 std::size_t DataFileIndex::KeyCount(std::string_view section) const
 {
-    if (!runs_.count(section)) return 0;
-    return Parsed(section).KeyCount(section);
+    const IniFile* parsed = Parsed(section);
+    return parsed ? parsed->KeyCount(section) : 0;
 }
 
 } // namespace pelmora::reports
