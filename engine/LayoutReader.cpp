@@ -150,8 +150,8 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         out.emplace_back(ReadSubreport(e, c));
     } else if (kind == "items") {
         ReadItems(Element(source, node,
-                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold",
-                                "geometry"}
+                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "columns", "dataSet", "frame", "align",
+                                "valueBold", "geometry"}
                               + StyleAttributes()),
                   c, out);
     } else if (kind == "grid") {

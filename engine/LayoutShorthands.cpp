@@ -80,7 +80,10 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
         int col;
     };
     std::vector<Line> lines;
-    int columns = 1;
+    // Ruled lines rule every value column of the form, those no item of
+    // theirs uses too.
+    int columns = e.Integer("columns", 1);
+    if (columns < 1) e.Fail("\"columns\" counts value columns, at least 1");
     ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
         if (std::string_view(child.name()) != "item") Fail(source, child, "<items> holds <item> elements only");
         const Element item(source, child, ItemAttributes);
