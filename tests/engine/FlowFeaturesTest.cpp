@@ -28,7 +28,7 @@ std::string SpacerRows(int n)
     return rows;
 }
 
-PreparedReport Flow(const std::string& rows) { return PrepareTestLayout("flow.xml", "TFormITR4_2010", rows); }
+PreparedReport Flow(const std::string& rows) { return PrepareTestLayout("flow.xml", "ITR4-2010.xml", rows); }
 
 std::vector<const PreparedText*> TextsNamed(const engine::Sheet& sheet, const std::vector<std::string>& values)
 {
@@ -155,13 +155,13 @@ TEST(HousePropertyRows, RepeatTheFirstPropertyBlockOncePerRow)
 // that a heading opens, within a container, needs none.
 TEST(SchedulesAcrossSheets, EverySheetOnWhichAScheduleGoesOnOpensWithItsName)
 {
-    const PreparedReport fits = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(2));
+    const PreparedReport fits = PrepareTestLayout("continued.xml", "ITR4-2010.xml", SpacerRows(2));
     ASSERT_EQ(fits.sheets.size(), 3u);
     EXPECT_EQ(Texts(fits.sheets[0]).at(0), "Schedule-X");
     EXPECT_EQ(Texts(fits.sheets[1]), (std::vector<std::string>{"Schedule-X (continued)", "more of X"}));
     EXPECT_EQ(Texts(fits.sheets[2]), (std::vector<std::string>{"Schedule-Y", "Details of Y"}));
 
-    const PreparedReport breaks = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(52));
+    const PreparedReport breaks = PrepareTestLayout("continued.xml", "ITR4-2010.xml", SpacerRows(52));
     ASSERT_EQ(breaks.sheets.size(), 4u);
     EXPECT_EQ(Texts(breaks.sheets[1]), (std::vector<std::string>{"Schedule-X (continued)", "last lines of X"}));
     const PreparedText* title = FindText(breaks.sheets[1], "Schedule-X (continued)");
@@ -174,7 +174,7 @@ TEST(SchedulesAcrossSheets, EverySheetOnWhichAScheduleGoesOnOpensWithItsName)
 
 PreparedReport Verification(const std::string& isVerification)
 {
-    return PrepareTestLayout("verification.xml", "TFormITR1_2010",
+    return PrepareTestLayout("verification.xml", "ITR1-2010.xml",
                              "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\nSoftwareBy=Courtesy : example.org\r\n"
                              "IsVerification="
                                  + isVerification + "\r\n");

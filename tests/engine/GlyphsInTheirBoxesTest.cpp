@@ -201,10 +201,10 @@ TEST_P(GlyphsOfEveryText, StandInTheirBoxesClearOfOtherInkAtSixPointsOrMoreOnShe
     TempFolder folder;
     int printed = 0;
     SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
-                               SCOPED_TRACE(std::string(choice.entry->formClass));
+                               SCOPED_TRACE(std::string(choice.entry->layoutFile));
                                const engine::PreparedReport report =
                                    reports::PrepareReport(choice, reports::LayoutsFolder()).report;
-                               const std::string pdf = (folder.Path() / (std::string(choice.entry->formClass) + ".pdf")).string();
+                               const std::string pdf = (folder.Path() / "report.pdf").string();
                                ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf)));
                                EXPECT_EQ(GlyphsAstray(report, PdfGlyphs(pdf)), std::vector<std::string>{});
                                EXPECT_EQ(InkAcrossTexts(report), std::vector<std::string>{});
