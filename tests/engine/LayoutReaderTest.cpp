@@ -48,7 +48,8 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
     const std::vector<Refused> cases = {
         {"unknown element", OnePage("<data rows=\"1\"><texte x=\"0\"/></data>"), "test.xml, line 3: unknown element <texte>"},
         {"unknown attribute", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\" colour=\"red\">A</text></data>"),
-         "line 3: <text> has no attribute \"colour\""},
+         "line 3: <text> has no attribute \"colour\" (it takes name, x, y, w, h, align, valign, frame, frameWidth, "
+         "wrap, grow, rotate, href, schedule, font, size, bold, italic, underline, color)"},
         {"not a number", OnePage("<data rows=\"1\"><text x=\"ten\" y=\"0\" w=\"9\" h=\"5\">A</text></data>"),
          "\"x\" must be a number, not \"ten\""},
         {"missing position", OnePage("<data rows=\"1\"><rect x=\"0\" y=\"0\" w=\"9\"/></data>"), "<rect> needs the attribute \"h\""},
@@ -455,7 +456,7 @@ TEST(LayoutReader, AnElementTakesTheGeometryItNamesWhereItSetsNoneOfItsOwn)
          "<items> has no attribute \"colour\", which its geometry sets"},
         {"an element that takes no geometry",
          OnePage(R"(<data rows="1"><rect geometry="fragments.xml#Lines" x="0" y="0" w="1" h="1"/></data>)"),
-         "<rect> has no attribute \"geometry\""},
+         "<rect> has no attribute \"geometry\" (it takes x, y, w, h, width)"},
     });
 }
 
