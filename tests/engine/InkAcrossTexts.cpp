@@ -91,8 +91,10 @@ void LineInk(const engine::PreparedText& t, const engine::TextLine& line, std::v
             if (const QRectF box = OutlineBox(run.rawFont(), glyphs[i]); !box.isEmpty())
                 out.push_back(place.mapRect(box.translated(positions[i])));
     };
-    if (!t.setting.shaped) return add(engine::GlyphsOf(t, line), QTransform::fromTranslate(line.origin.x(), line.origin.y()));
-    // Shaped at the style's size and scaled to the size the text is set at.
+    if (!t.setting.shaped && t.look->href.isEmpty())
+        return add(engine::GlyphsOf(t, line), QTransform::fromTranslate(line.origin.x(), line.origin.y()));
+    // A line the font alone cannot draw, or a link: shaped at the style's
+    // size and scaled to the size the text is set at.
     QTextLayout layout(t.text.mid(line.from, line.length), engine::FontOf(t.look->style));
     layout.beginLayout();
     QTextLine shaped = layout.createLine();
