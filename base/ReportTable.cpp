@@ -13,25 +13,25 @@ constexpr PreviewStart plain{false, false};
 // Of one form name the entries of single years come before the one of
 // every other year.
 constexpr ReportEntry Entries[] = {
-    // name     year  form class                 report                 layout file                 data file    preview
-    {"ITR1",    2010, "TFormITR1_2010",          "frxReport1",          "ITR1-2010.xml",            "sITR1.WIN", width},
-    {"ITR1",    0,    "TFormITR1",               "frxReport1",          "ITR1.xml",                 "ITR1.WIN",  width},
-    {"ITR2",    2010, "TFormITR2_2010",          "frxReport1",          "ITR2-2010.xml",            "ITR2.WIN",  width},
-    {"ITR2",    0,    "TFormITR2",               "frxReport2",          "ITR2.xml",                 "ITR2.WIN",  width},
-    {"ITR3",    2010, "TFormITR3_2010",          "frxReport1",          "ITR3-2010.xml",            "ITR3.WIN",  width},
-    {"ITR3",    0,    "TFormITR3",               "frxReport3",          "ITR3.xml",                 "ITR3.WIN",  width},
-    {"ITR4",    2010, "TFormITR4_2010",          "frxReport1",          "ITR4-2010.xml",            "ITR4.WIN",  plain},
-    {"ITR4",    2009, "TFormITR4",               "frxReport_2009_2010", "ITR4-2009.xml",            "ITR4.WIN",  plain},
-    {"ITR4",    0,    "TFormITR4",               "frxReport",           "ITR4-2008.xml",            "ITR4.WIN",  width},
-    {"ITR5",    2010, "TFormITR5_2010",          "frxReport1",          "ITR5-2010.xml",            "ITR5.WIN",  plain},
-    {"ITR5",    2009, "TFormITR5",               "frxReport_2009_2010", "ITR5-2009.xml",            "ITR5.WIN",  plain},
-    {"ITR5",    0,    "TFormITR5",               "frxReport",           "ITR5-2008.xml",            "ITR5.WIN",  width},
-    {"ITR6",    2010, "TFormITR6_2010",          "frxReport1",          "ITR6-2010.xml",            "ITR6.WIN",  plain},
-    {"ITR6",    2009, "TFormITR6",               "frxReport_2009_2010", "ITR6-2009.xml",            "ITR6.WIN",  plain},
-    {"ITR6",    0,    "TFormITR6",               "frxReport",           "ITR6-2008.xml",            "ITR6.WIN",  widthNoEdit},
-    {"ITR8",    0,    "TFormITR8",               "frxReport8",          "ITR8.xml",                 "ITR8.WIN",  width},
-    {"ACK",     0,    "TFormNewAcknowledgement", "frxReport1",          "Acknowledgement.xml",      "ACK.WIN",   width},
-    {"ACK2010", 0,    "TFormNewAcknowledgement", "frxReport2",          "Acknowledgement-2010.xml", "ACK.WIN",   width},
+    // name     year  layout file                 data file    preview
+    {"ITR1",    2010, "ITR1-2010.xml",            "sITR1.WIN", width},
+    {"ITR1",    0,    "ITR1.xml",                 "ITR1.WIN",  width},
+    {"ITR2",    2010, "ITR2-2010.xml",            "ITR2.WIN",  width},
+    {"ITR2",    0,    "ITR2.xml",                 "ITR2.WIN",  width},
+    {"ITR3",    2010, "ITR3-2010.xml",            "ITR3.WIN",  width},
+    {"ITR3",    0,    "ITR3.xml",                 "ITR3.WIN",  width},
+    {"ITR4",    2010, "ITR4-2010.xml",            "ITR4.WIN",  plain},
+    {"ITR4",    2009, "ITR4-2009.xml",            "ITR4.WIN",  plain},
+    {"ITR4",    0,    "ITR4-2008.xml",            "ITR4.WIN",  width},
+    {"ITR5",    2010, "ITR5-2010.xml",            "ITR5.WIN",  plain},
+    {"ITR5",    2009, "ITR5-2009.xml",            "ITR5.WIN",  plain},
+    {"ITR5",    0,    "ITR5-2008.xml",            "ITR5.WIN",  width},
+    {"ITR6",    2010, "ITR6-2010.xml",            "ITR6.WIN",  plain},
+    {"ITR6",    2009, "ITR6-2009.xml",            "ITR6.WIN",  plain},
+    {"ITR6",    0,    "ITR6-2008.xml",            "ITR6.WIN",  widthNoEdit},
+    {"ITR8",    0,    "ITR8.xml",                 "ITR8.WIN",  width},
+    {"ACK",     0,    "Acknowledgement.xml",      "ACK.WIN",   width},
+    {"ACK2010", 0,    "Acknowledgement-2010.xml", "ACK.WIN",   width},
 };
 
 } // namespace

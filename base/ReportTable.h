@@ -13,13 +13,12 @@ struct PreviewStart {
 };
 
 // One report, chosen by the form name of the data-file store and the
-// assessment year: the report form and report that show it, its layout in
-// the layouts folder, the data file it reads and how its preview opens.
+// assessment year, and known by its layout: its layout file in the layouts
+// folder, which no other report has, the data file it reads and how its
+// preview opens.
 struct ReportEntry {
-    std::string_view formName;  // "ITR1" .. "ITR6", "ITR8", "ACK", "ACK2010"
-    int assessYear;             // 0 for every year that has no entry of its own
-    std::string_view formClass; // "TFormITR1", "TFormITR4_2010", "TFormNewAcknowledgement" ...
-    std::string_view report;    // "frxReport1", "frxReport_2009_2010" ...
+    std::string_view formName; // "ITR1" .. "ITR6", "ITR8", "ACK", "ACK2010"
+    int assessYear;            // 0 for every year that has no entry of its own
     std::string_view layoutFile;
     std::string_view dataFile;
     PreviewStart preview;

@@ -73,6 +73,17 @@ std::string ExpandFields(const std::string& text, const ValueLookup& lookup)
     return result;
 }
 
+std::string ExpandValues(const std::string& text, const std::map<std::string, std::string>& values)
+{
+    std::string result = text;
+    for (const auto& [name, value] : values) {
+        const std::string named = "[" + name + "]";
+        for (std::size_t at = result.find(named); at != std::string::npos; at = result.find(named, at + value.size()))
+            result.replace(at, named.size(), value);
+    }
+    return result;
+}
+
 bool HasPageNumbers(const QString& text) { return text.contains(QLatin1String("[PAGE#]")) || HasSheetCount(text); }
 
 bool HasSheetCount(const QString& text) { return text.contains(QLatin1String("[TOTALPAGES#]")); }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ using ValueLookup = std::function<std::optional<std::string>(const FieldRef&)>;
 // for a null value). [PAGE#] and [TOTALPAGES#] are left for the page
 // numbering; any other bracketed text is printed as it stands.
 std::string ExpandFields(const std::string& text, const ValueLookup& lookup);
+
+// Replaces every [NAME] of a text that names one of values with that value;
+// other brackets stay as they stand.
+std::string ExpandValues(const std::string& text, const std::map<std::string, std::string>& values);
 
 // The fields a fixed text names in [ds."Field"] expressions, in order.
 std::vector<FieldRef> FieldReferences(const std::string& text);

@@ -37,6 +37,15 @@ std::string Tag(pugi::xml_node node)
     return tag;
 }
 
+// " (it takes a, b, c)": the attributes an element may carry, for a
+// message that refuses another.
+std::string Takes(const Names& allowed)
+{
+    std::string takes;
+    for (const std::string_view name : allowed) takes += (takes.empty() ? " (it takes " : ", ") + std::string(name);
+    return takes.empty() ? takes : takes + ")";
+}
+
 } // namespace
 
 int LineOf(std::string_view text, std::ptrdiff_t offset)
@@ -82,7 +91,7 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
 {
     for (pugi::xml_attribute a : node.attributes())
         if (std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
-            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\"");
+            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\"" + Takes(allowed));
     if (!node.attribute("geometry")) return;
     geometry = FindGeometry(*this, source.Fill(node.attribute("geometry").value(), node));
     // A geometry names no further geometry.
@@ -90,7 +99,8 @@ Element::Element(const Source& source, pugi::xml_node node, const Names& allowed
         if (const std::string_view name = a.name();
             name != "name"
             && (name == "geometry" || std::find(allowed.begin(), allowed.end(), name) == allowed.end()))
-            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\", which its geometry sets");
+            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\", which its geometry sets"
+                 + Takes(allowed));
 }
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }

@@ -126,6 +126,7 @@ struct Context {
     std::string dataSet; // the data set of the enclosing data band, if any
     double width = 190;  // the printable width below the enclosing page
     std::string totalsDataSet; // of a table that names none: the reader's default
+    const std::map<std::string, std::string>* values = nullptr; // that the program supplies by name
 };
 
 TextStyle ReadStyle(const Element& e, const TextStyle& inherited);

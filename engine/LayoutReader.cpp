@@ -1,5 +1,6 @@
 #include "engine/LayoutReader.h"
 
+#include "engine/Expressions.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutIncludes.h"
 #include "engine/LayoutPictures.h"
@@ -72,6 +73,12 @@ QRectF Box(const Element& e)
     return QRectF(e.RequiredNumber("x"), e.RequiredNumber("y"), e.RequiredNumber("w"), e.RequiredNumber("h"));
 }
 
+// A text or a link with the values that the program supplies filled in.
+std::string WithValues(const std::string& text, const Context& c)
+{
+    return c.values ? ExpandValues(text, *c.values) : text;
+}
+
 TextObject ReadText(const Element& e, const Context& c)
 {
     TextObject t;
@@ -90,7 +97,7 @@ TextObject ReadText(const Element& e, const Context& c)
     if (t.grow) t.wrap = true;
     t.rotation = e.Integer("rotate", 0);
     if (t.rotation != 0 && t.rotation != 90) e.Fail("\"rotate\" is 0 or 90");
-    t.href = e.Text("href");
+    t.href = WithValues(e.Text("href"), c);
     const std::string schedule = e.Text("schedule");
     t.schedule = schedule.substr(0, schedule.find('\n')); // its first line names it
     return t;
@@ -116,7 +123,7 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
     if (kind == "text") {
         const Element e(source, node, TextAttributes);
         TextObject t = ReadText(e, c);
-        t.text = e.Content();
+        t.text = WithValues(e.Content(), c);
         out.emplace_back(std::move(t));
     } else if (kind == "field") {
         const Element e(source, node, TextAttributes + Names{"dataSet", "key"});
@@ -152,8 +159,8 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         out.emplace_back(ReadSubreport(e, c));
     } else if (kind == "items") {
         ReadItems(Element(source, node,
-                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "dataSet", "frame", "align", "valueBold",
-                                "geometry"}
+                          Names{"x", "y", "w", "rowHeight", "no", "box", "value", "columns", "dataSet", "frame", "align",
+                                "valueBold", "geometry"}
                               + StyleAttributes()),
                   c, out);
     } else if (kind == "grid") {
@@ -320,6 +327,7 @@ Report ParseLayout(std::string_view xml, const QString& folder, const std::strin
     Context c;
     c.style = report.style;
     c.totalsDataSet = defaults.totalsDataSet;
+    c.values = &defaults.values;
     ForEachChild(source, root, [&](const Source& source, pugi::xml_node child) {
         if (std::string_view(child.name()) != "page") Fail(source, child, "a <report> holds <page> elements only");
         report.pages.push_back(ReadPage(

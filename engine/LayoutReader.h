@@ -6,17 +6,21 @@
 #include <QString>
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace pelmora::engine {
 
 // What a layout leaves to the program that reads it: the text style of a
-// layout whose <report> sets none (the typeface above all), and the data
-// set that the totals of a <table> come from when the table names none.
+// layout whose <report> sets none (the typeface above all), the data set
+// that the totals of a <table> come from when the table names none, and the
+// values the program supplies by name: "[NAME]" in a text or a link stands
+// for the value of that name.
 struct LayoutDefaults {
     TextStyle style;
     std::string totalsDataSet;
+    std::map<std::string, std::string> values;
 };
 
 // Far larger than any layout, fragment file or picture of a layouts folder.

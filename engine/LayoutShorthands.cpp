@@ -52,6 +52,35 @@ std::string Replace(std::string text, const std::string& what, const std::string
     return text;
 }
 
+// An <item> of an <items>, with the value column it fills.
+struct ItemLine {
+    Element item;
+    int col;
+};
+
+// The lines of an <items>, and how many value columns they rule: as many as
+// their highest col, or every value column of the form, those no item of
+// theirs uses too ("columns").
+struct ItemLines {
+    std::vector<ItemLine> lines;
+    int columns;
+};
+
+ItemLines ReadItemLines(const Element& e)
+{
+    ItemLines read{{}, e.Integer("columns", 1)};
+    if (read.columns < 1) e.Fail("\"columns\" counts value columns, at least 1");
+    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
+        if (std::string_view(child.name()) != "item") Fail(source, child, "<items> holds <item> elements only");
+        const Element item(source, child, ItemAttributes);
+        const int col = item.Integer("col", 1);
+        if (col < 1) item.Fail("\"col\" counts value columns from the right, starting at 1");
+        read.columns = std::max(read.columns, col);
+        read.lines.push_back({item, col});
+    });
+    return read;
+}
+
 } // namespace
 
 // A run of printed form lines, one <item> per line:
@@ -74,24 +103,11 @@ void ReadItems(const Element& e, const Context& context, std::vector<LayoutObjec
     if (frame != "cells" && frame != "values" && frame != "none")
         e.Fail("\"frame\" of <items> is cells, values or none");
     const bool cells = frame == "cells";
-
-    struct Line {
-        Element item;
-        int col;
-    };
-    std::vector<Line> lines;
-    int columns = 1;
-    ForEachChild(e.source, e.node, [&](const Source& source, pugi::xml_node child) {
-        if (std::string_view(child.name()) != "item") Fail(source, child, "<items> holds <item> elements only");
-        const Element item(source, child, ItemAttributes);
-        const int col = item.Integer("col", 1);
-        if (col < 1) item.Fail("\"col\" counts value columns from the right, starting at 1");
-        columns = std::max(columns, col);
-        lines.push_back({item, col});
-    });
+    const ItemLines read = ReadItemLines(e);
+    const int columns = read.columns;
 
     auto valueLeft = [&](int col) { return x + w - col * valueWidth - (col - 1) * boxWidth; };
-    for (const Line& line : lines) {
+    for (const ItemLine& line : read.lines) {
         const Element& item = line.item;
         const TextStyle itemStyle = ReadStyle(item, style);
         // A long label may be set smaller than the rest of its line.

@@ -631,6 +631,28 @@ private:
         return band.groups.size();
     }
 
+    // The bands that a record of a list prints, rendered: the list's header
+    // before its first record, the headers of the groups that begin at it,
+    // and its own band, as its row-style hook leaves it.
+    std::vector<Pending> RecordBands(const DataBand& band, bool first,
+                                     std::vector<std::optional<std::string>>& groupValues)
+    {
+        std::vector<Pending> pending;
+        if (first && band.header) pending.push_back({&*band.header, &band.header->objects, {}});
+        const std::size_t changed = first ? 0 : ChangedGroup(band, groupValues);
+        for (std::size_t g = changed; g < band.groups.size(); ++g) {
+            groupValues[g] = Lookup(band.groups[g].condition);
+            if (const auto& h = band.groups[g].header) pending.push_back({&*h, &h->objects, {}});
+        }
+        if (!band.rowStyleHook.empty()) {
+            RowStyle context(*this, band);
+            hooks_.rowStyle.at(band.rowStyleHook)(context);
+        }
+        pending.push_back({&band, &ObjectsOf(band), {}});
+        for (Pending& p : pending) p.rendered = Render(*p.objects, p.band->height);
+        return pending;
+    }
+
     void PrintDataBand(const DataBand& band)
     {
         BandSource& source = sources_[&band];
@@ -655,23 +677,9 @@ private:
         while (more()) {
             const long startsBefore = source.walk ? source.walk->starts : 0;
             const bool continues = printed > 0 && source.ContinuesRecord();
-            std::vector<Pending> pending;
-            if (printed == 0 && band.header) pending.push_back({&*band.header, &band.header->objects, {}});
-            const std::size_t changed = printed == 0 ? 0 : ChangedGroup(band, groupValues);
-            for (std::size_t g = changed; g < band.groups.size(); ++g) {
-                groupValues[g] = Lookup(band.groups[g].condition);
-                if (const auto& h = band.groups[g].header) pending.push_back({&*h, &h->objects, {}});
-            }
-            if (!band.rowStyleHook.empty()) {
-                RowStyle context(*this, band);
-                hooks_.rowStyle.at(band.rowStyleHook)(context);
-            }
-            pending.push_back({&band, &ObjectsOf(band), {}});
+            std::vector<Pending> pending = RecordBands(band, printed == 0, groupValues);
             double height = 0;
-            for (Pending& p : pending) {
-                p.rendered = Render(*p.objects, p.band->height);
-                height += p.rendered.height;
-            }
+            for (const Pending& p : pending) height += p.rendered.height;
             if (printed == 0 && band.keepWithPrevious && !pending.front().band->startNewSheet) CarryPreviousAlong(height);
             // A header that keeps with its band moves to the next sheet with it.
             if (band.keepHeader && pending.size() > 1 && !Fits(height) && !pending.front().band->startNewSheet) {

@@ -1,5 +1,6 @@
 #include "reports/ReportPreparation.h"
 
+#include "base/Branding.h"
 #include "engine/LayoutReader.h"
 #include "reports/ExportName.h"
 #include "reports/ReportHooks.h"
@@ -21,7 +22,9 @@ engine::PreviewOptions PreviewOptionsOf(const ReportEntry& report)
 
 engine::Report LoadFormLayout(const QString& path)
 {
-    return engine::LoadLayout(path, {{.family = QStringLiteral("Book Antiqua")}, "dsPartA_Gen"});
+    return engine::LoadLayout(path, {{.family = QStringLiteral("Book Antiqua")},
+                                     "dsPartA_Gen",
+                                     {{"WebAddress", std::string(WebAddress)}}});
 }
 
 namespace {

@@ -28,8 +28,9 @@ QString LayoutsFolder();
 engine::PreviewOptions PreviewOptionsOf(const ReportEntry& report);
 
 // Reads a layout of the report forms: its texts are set in Book Antiqua
-// where it names no typeface, and the totals of its lists come from the
-// general part's data set, which holds the running totals.
+// where it names no typeface, the totals of its lists come from the general
+// part's data set, which holds the running totals, and [WebAddress] in its
+// texts and links is the program's web address.
 engine::Report LoadFormLayout(const QString& path);
 
 // The report a choice names, with its layout and the data its data file held

@@ -367,19 +367,7 @@ void PreviewWindow::BuildToolBar(QToolBar* bar)
                     {Qt::CTRL | Qt::Key_Home, Qt::Key_Home}, [this] { GoToPage(1); }));
     pictureOnly(add(QStringLiteral("Previous page"), standard(QStyle::SP_MediaSeekBackward), {Qt::Key_PageUp},
                     [this] { GoToPage(CurrentPage() - 1); }));
-    pageBox_ = new PageBox(bar);
-    pageBox_->setKeyboardTracking(false);
-    pageBox_->setFocusPolicy(Qt::ClickFocus); // Home, End and the page keys stay with the pages
-    bar->addWidget(pageBox_);
-    pageCount_ = new QLabel(bar);
-    bar->addWidget(pageCount_);
-    connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) {
-        if (page != CurrentPage()) GoToPage(page);
-    });
-    // After Enter the arrows and the page keys move the sheets again.
-    connect(pageBox_, &QSpinBox::editingFinished, this, [this] {
-        if (pageBox_->hasFocus()) view_->setFocus();
-    });
+    BuildPageBox(bar);
     pictureOnly(add(QStringLiteral("Next page"), standard(QStyle::SP_MediaSeekForward), {Qt::Key_PageDown},
                     [this] { GoToPage(CurrentPage() + 1); }));
     pictureOnly(add(QStringLiteral("Last page"), standard(QStyle::SP_MediaSkipForward), {Qt::CTRL | Qt::Key_End, Qt::Key_End},
@@ -421,6 +409,25 @@ void PreviewWindow::BuildExportMenu(QToolBar* bar)
     button->setMenu(exportMenu_);
     connect(button, &QToolButton::clicked, button, &QToolButton::showMenu);
     bar->addWidget(button);
+}
+
+// The page box, which goes to the page typed in it, and the number of
+// pages beside it.
+void PreviewWindow::BuildPageBox(QToolBar* bar)
+{
+    pageBox_ = new PageBox(bar);
+    pageBox_->setKeyboardTracking(false);
+    pageBox_->setFocusPolicy(Qt::ClickFocus); // Home, End and the page keys stay with the pages
+    bar->addWidget(pageBox_);
+    pageCount_ = new QLabel(bar);
+    bar->addWidget(pageCount_);
+    connect(pageBox_, &QSpinBox::valueChanged, this, [this](int page) {
+        if (page != CurrentPage()) GoToPage(page);
+    });
+    // After Enter the arrows and the page keys move the sheets again.
+    connect(pageBox_, &QSpinBox::editingFinished, this, [this] {
+        if (pageBox_->hasFocus()) view_->setFocus();
+    });
 }
 
 void PreviewWindow::BuildZoomBox(QToolBar* bar)

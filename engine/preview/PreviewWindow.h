@@ -132,6 +132,7 @@ protected:
 private:
     void BuildFindBar();
     void BuildToolBar(QToolBar* bar);
+    void BuildPageBox(QToolBar* bar);
     void BuildZoomBox(QToolBar* bar);
     void ShowZoom(double zoom);
     void BuildExportMenu(QToolBar* bar);

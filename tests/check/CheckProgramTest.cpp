@@ -13,7 +13,7 @@
 namespace pelmora::test {
 namespace {
 
-TEST(CheckProgram, NoPngWritesTheDataFilesAndPdfsOnly)
+TEST(CheckProgram, NoPngWritesTheDataFilesAndPdfsOnlyAndNamesTheLayoutOfEachReport)
 {
     TempFolder folder;
     QProcess program;
@@ -22,6 +22,10 @@ TEST(CheckProgram, NoPngWritesTheDataFilesAndPdfsOnly)
                    QString::fromStdString(folder.Path().string())});
     ASSERT_TRUE(program.waitForFinished(120000));
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const auto in = [&](const char* name) { return (folder.Path() / name).string(); };
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), in("ITR1.WIN") + "\tITR1.xml\n" + in("ITR1.pdf") + "\n"
+                                                                  + in("ACK.WIN") + "\tAcknowledgement.xml\n"
+                                                                  + in("ACK.pdf") + "\n");
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         names.push_back(entry.path().filename().string());

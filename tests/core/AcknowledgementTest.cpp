@@ -78,13 +78,15 @@ TEST(Acknowledgement, YearLabelsLayoutAndKindOfReturn)
     const struct {
         int year;
         const char* asstYear;
-        const char* report;
-    } years[] = {{2008, "2008-9", "frxReport1"}, {2009, "2009-10", "frxReport1"}, {2010, "2010-11", "frxReport2"}};
+        const char* layoutFile;
+    } years[] = {{2008, "2008-9", "Acknowledgement.xml"},
+                 {2009, "2009-10", "Acknowledgement.xml"},
+                 {2010, "2010-11", "Acknowledgement-2010.xml"}};
     for (const auto& y : years) {
         const test::FillRun run = RunAcknowledgement(OtherForm(2, "R"), 2, y.year);
         EXPECT_EQ(run.Value("Personal", "AsstYear"), y.asstYear);
         ASSERT_EQ(run.shown.size(), 1u);
-        EXPECT_EQ(run.shown[0].entry->report, y.report);
+        EXPECT_EQ(run.shown[0].entry->layoutFile, y.layoutFile);
         EXPECT_EQ(run.Value("Personal", "FormType"), "Revised");
     }
     for (const char* type : {"o", "", "X"})

@@ -221,7 +221,7 @@ TEST_F(Recognition, AFormRequestWorksOnTheKeptReturnAndStartsFromZeroTotals)
     ASSERT_EQ(session.PrintForm(), "");
     EXPECT_EQ(session.RunningTotals(), first);
     ASSERT_EQ(reports.shown.size(), 2u);
-    EXPECT_EQ(reports.shown[1].entry->formClass, "TFormITR1");
+    EXPECT_EQ(reports.shown[1].entry->layoutFile, "ITR1.xml");
 }
 
 TEST_F(Recognition, AnErrorInARequestEndsItAndLeavesTheDocumentOpen)

@@ -49,25 +49,25 @@ TEST(SampleReturns, DataFilesHoldEveryValueOfTheReturn)
 // file>, and the report its Form request shows.
 struct Sample {
     const char* name;
-    const char* formClass;
+    const char* layoutFile;
     const char* dataFile;
 };
 
 void PrintTo(const Sample& sample, std::ostream* os) { *os << sample.name; }
 
 constexpr Sample Samples[] = {
-    {"ITR2-2009", "TFormITR2", "ITR2.WIN"},
-    {"ITR2-2010", "TFormITR2_2010", "ITR2.WIN"},
-    {"ITR3-2009", "TFormITR3", "ITR3.WIN"},
-    {"ITR3-2010", "TFormITR3_2010", "ITR3.WIN"},
-    {"ITR4-2008", "TFormITR4", "ITR4.WIN"},
-    {"ITR4-2009", "TFormITR4", "ITR4.WIN"},
-    {"ITR4-2010", "TFormITR4_2010", "ITR4.WIN"},
-    {"ITR5-2009", "TFormITR5", "ITR5.WIN"},
-    {"ITR5-2010", "TFormITR5_2010", "ITR5.WIN"},
-    {"ITR6-2009", "TFormITR6", "ITR6.WIN"},
-    {"ITR6-2010", "TFormITR6_2010", "ITR6.WIN"},
-    {"ITR8-2009", "TFormITR8", "ITR8.WIN"},
+    {"ITR2-2009", "ITR2.xml", "ITR2.WIN"},
+    {"ITR2-2010", "ITR2-2010.xml", "ITR2.WIN"},
+    {"ITR3-2009", "ITR3.xml", "ITR3.WIN"},
+    {"ITR3-2010", "ITR3-2010.xml", "ITR3.WIN"},
+    {"ITR4-2008", "ITR4-2008.xml", "ITR4.WIN"},
+    {"ITR4-2009", "ITR4-2009.xml", "ITR4.WIN"},
+    {"ITR4-2010", "ITR4-2010.xml", "ITR4.WIN"},
+    {"ITR5-2009", "ITR5-2009.xml", "ITR5.WIN"},
+    {"ITR5-2010", "ITR5-2010.xml", "ITR5.WIN"},
+    {"ITR6-2009", "ITR6-2009.xml", "ITR6.WIN"},
+    {"ITR6-2010", "ITR6-2010.xml", "ITR6.WIN"},
+    {"ITR8-2009", "ITR8.xml", "ITR8.WIN"},
 };
 
 class SampleDataFile : public ::testing::TestWithParam<Sample> {};
@@ -82,7 +82,7 @@ TEST_P(SampleDataFile, HoldsEveryKeyOfItsSectionsWithTheValueOfItsElement)
     const Sample& sample = GetParam();
     const test::FillRun printed = test::PrintSample(std::string(sample.name) + ".xml");
     ASSERT_EQ(printed.shown.size(), 1u);
-    EXPECT_EQ(printed.shown[0].entry->formClass, sample.formClass);
+    EXPECT_EQ(printed.shown[0].entry->layoutFile, sample.layoutFile);
     EXPECT_EQ(fs::path(printed.shown[0].dataFile).filename(), sample.dataFile);
 
     const test::DataFile expected =

@@ -29,7 +29,7 @@ std::string SpacerRows(int n)
     return rows;
 }
 
-PreparedReport Flow(const std::string& rows) { return PrepareTestLayout("flow.xml", "TFormITR4_2010", rows); }
+PreparedReport Flow(const std::string& rows) { return PrepareTestLayout("flow.xml", "ITR4-2010.xml", rows); }
 
 std::vector<const PreparedText*> TextsNamed(const engine::Sheet& sheet, const std::vector<std::string>& values)
 {
@@ -156,13 +156,13 @@ TEST(HousePropertyRows, RepeatTheFirstPropertyBlockOncePerRow)
 // that a heading opens, within a container, needs none.
 TEST(SchedulesAcrossSheets, EverySheetOnWhichAScheduleGoesOnOpensWithItsName)
 {
-    const PreparedReport fits = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(2));
+    const PreparedReport fits = PrepareTestLayout("continued.xml", "ITR4-2010.xml", SpacerRows(2));
     ASSERT_EQ(fits.sheets.size(), 3u);
     EXPECT_EQ(Texts(fits.sheets[0]).at(0), "Schedule-X");
     EXPECT_EQ(Texts(fits.sheets[1]), (std::vector<std::string>{"Schedule-X (continued)", "more of X"}));
     EXPECT_EQ(Texts(fits.sheets[2]), (std::vector<std::string>{"Schedule-Y", "Details of Y"}));
 
-    const PreparedReport breaks = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(52));
+    const PreparedReport breaks = PrepareTestLayout("continued.xml", "ITR4-2010.xml", SpacerRows(52));
     ASSERT_EQ(breaks.sheets.size(), 4u);
     EXPECT_EQ(Texts(breaks.sheets[1]), (std::vector<std::string>{"Schedule-X (continued)", "last lines of X"}));
     const PreparedText* title = FindText(breaks.sheets[1], "Schedule-X (continued)");
@@ -194,7 +194,7 @@ TEST(KeepWithPrevious, TheNoteTakesTheBandBeforeItToTheNextSheetWhereItDoesNotFi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spacers);
-        const PreparedReport report = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(c.spacers) + Employers);
+        const PreparedReport report = PrepareTestLayout("continued.xml", "ITR4-2010.xml", SpacerRows(c.spacers) + Employers);
         ASSERT_GE(report.sheets.size(), 2u);
         const std::vector<std::string> first = Texts(report.sheets[0]);
         ASSERT_GE(first.size(), c.endOfFirstSheet.size());
@@ -208,8 +208,8 @@ TEST(KeepWithPrevious, TheNoteTakesTheBandBeforeItToTheNextSheetWhereItDoesNotFi
 // a sheet with its footer.
 TEST(SkipEmpty, APageThatPrintsNothingAddsNoSheet)
 {
-    EXPECT_EQ(PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(2)).sheets.size(), 3u);
-    const PreparedReport report = PrepareTestLayout("continued.xml", "TFormITR4_2010", SpacerRows(2) + Employers + Property);
+    EXPECT_EQ(PrepareTestLayout("continued.xml", "ITR4-2010.xml", SpacerRows(2)).sheets.size(), 3u);
+    const PreparedReport report = PrepareTestLayout("continued.xml", "ITR4-2010.xml", SpacerRows(2) + Employers + Property);
     ASSERT_EQ(report.sheets.size(), 4u);
     EXPECT_EQ(Texts(report.sheets[3]), (std::vector<std::string>{"Employers", "SECOND EMPLOYER", "THIRD EMPLOYER",
                                                                   "Properties", "3 ANNEXURE STREET", "Annexures"}));
@@ -217,7 +217,7 @@ TEST(SkipEmpty, APageThatPrintsNothingAddsNoSheet)
 
 PreparedReport Verification(const std::string& isVerification)
 {
-    return PrepareTestLayout("verification.xml", "TFormITR1_2010",
+    return PrepareTestLayout("verification.xml", "ITR1-2010.xml",
                              "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\nSoftwareBy=Courtesy : example.org\r\n"
                              "IsVerification="
                                  + isVerification + "\r\n");

@@ -1,16 +1,17 @@
 // Every glyph of a printed return's PDF stands where the report set its
 // text: inside the text's box and over no other glyph, every text whole and
-// in its order; no text is set below 6 points; and every sheet opens with a
-// heading, the name of the schedule or part it begins or, where one goes on
-// from the sheet before, that name (headed on a sheet before) and
-// "(continued)". Each sample that
-// prints, and, for every form and layout year, a return whose every free
+// in its order; no rule, frame, check box or picture crosses a text, its
+// glyphs or the box it is set in; no text is set below 6 points; and every
+// sheet opens with a heading, the name of the schedule or part it begins
+// or, where one goes on from the sheet before, that name (headed on a sheet
+// before) and "(continued)". Each sample that prints, and, for every form and layout year, a return whose every free
 // text is as long as the department's schemas of 2009 allow, each printed
 // as its form and its acknowledgement.
 
 #include "engine/TextSetting.h"
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
+#include "tests/engine/InkAcrossTexts.h"
 #include "tests/engine/LongestTexts.h"
 #include "tests/support/reports/PrintedReturns.h"
 #include "tests/support/reports/ReportTestSupport.h"
@@ -193,19 +194,20 @@ std::vector<std::string> SheetsWithoutAHeading(const engine::PreparedReport& rep
 
 class GlyphsOfEveryText : public ::testing::TestWithParam<GlyphCase> {};
 
-TEST_P(GlyphsOfEveryText, StandInTheirBoxesAtSixPointsOrMoreOnSheetsOpenedByAHeading)
+TEST_P(GlyphsOfEveryText, StandInTheirBoxesClearOfOtherInkAtSixPointsOrMoreOnSheetsOpenedByAHeading)
 {
     const GlyphCase& c = GetParam();
     const std::string returnText = ReadText(SamplePath(c.sample));
     TempFolder folder;
     int printed = 0;
     SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
-                               SCOPED_TRACE(std::string(choice.entry->formClass));
+                               SCOPED_TRACE(std::string(choice.entry->layoutFile));
                                const engine::PreparedReport report =
                                    reports::PrepareReport(choice, reports::LayoutsFolder()).report;
-                               const std::string pdf = (folder.Path() / (std::string(choice.entry->formClass) + ".pdf")).string();
+                               const std::string pdf = (folder.Path() / "report.pdf").string();
                                ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf)));
                                EXPECT_EQ(GlyphsAstray(report, PdfGlyphs(pdf)), std::vector<std::string>{});
+                               EXPECT_EQ(InkAcrossTexts(report), std::vector<std::string>{});
                                EXPECT_EQ(TextsBelowSixPoints(report), std::vector<std::string>{});
                                EXPECT_EQ(SheetsWithoutAHeading(report), std::vector<std::string>{});
                                ++printed;

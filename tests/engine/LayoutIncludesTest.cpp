@@ -140,7 +140,9 @@ TEST(LayoutIncludes, RefusesMissingFilesFragmentsAndParametersAndNamesWhereTheFa
         {"includes itself", R"(<include file="fragments.xml" fragment="Loop"/>)",
          "the fragment \"Loop\" includes itself"},
         {"fault inside", R"(<include file="fragments.xml" fragment="Broken"/>)",
-         "fragments.xml, line 26: <text> has no attribute \"colour\" (included from test.xml, line 3)"},
+         "fragments.xml, line 26: <text> has no attribute \"colour\" (it takes name, x, y, w, h, align, valign, frame, "
+         "frameWidth, wrap, grow, rotate, href, schedule, font, size, bold, italic, underline, color) (included from "
+         "test.xml, line 3)"},
         {"element of the wrong place", R"(<include file="fragments.xml" fragment="Footer" who="x"/>)",
          "unknown element <pageFooter>"},
         {"number below 0", R"(<include file="fragments.xml" fragment="Numbered" shift="0"/>)",

@@ -22,7 +22,7 @@ namespace {
 using namespace engine;
 
 // The general part's data set holds the totals of the lists.
-const LayoutDefaults Defaults{{}, "dsPartA_Gen"};
+const LayoutDefaults Defaults{{}, "dsPartA_Gen", {}};
 
 Report Parse(const std::string& xml, const LayoutDefaults& defaults = Defaults)
 {
@@ -50,7 +50,8 @@ TEST(LayoutReader, RefusesWhatTheFormatDoesNotKnow)
     const std::vector<Refused> cases = {
         {"unknown element", OnePage("<data rows=\"1\"><texte x=\"0\"/></data>"), "test.xml, line 3: unknown element <texte>"},
         {"unknown attribute", OnePage("<data rows=\"1\"><text x=\"0\" y=\"0\" w=\"9\" h=\"5\" colour=\"red\">A</text></data>"),
-         "line 3: <text> has no attribute \"colour\""},
+         "line 3: <text> has no attribute \"colour\" (it takes name, x, y, w, h, align, valign, frame, frameWidth, "
+         "wrap, grow, rotate, href, schedule, font, size, bold, italic, underline, color)"},
         {"not a number", OnePage("<data rows=\"1\"><text x=\"ten\" y=\"0\" w=\"9\" h=\"5\">A</text></data>"),
          "\"x\" must be a number, not \"ten\""},
         {"missing position", OnePage("<data rows=\"1\"><rect x=\"0\" y=\"0\" w=\"9\"/></data>"), "<rect> needs the attribute \"h\""},
@@ -292,10 +293,11 @@ TEST(LayoutReader, ReadsPagesBandsAndInheritedStyles)
 }
 
 // What a layout leaves unsaid, the program that reads it says: the typeface
-// of a report that names none, the data set of a table's totals.
+// of a report that names none, the data set of a table's totals, the values
+// that its texts and links name.
 TEST(LayoutReader, WhatALayoutLeavesUnsaidComesFromItsReader)
 {
-    const LayoutDefaults defaults{{.family = QStringLiteral("Book Antiqua")}, "dsTotals"};
+    const LayoutDefaults defaults{{.family = QStringLiteral("Book Antiqua")}, "dsTotals", {{"Site", "example.org"}}};
     const struct {
         const char* report;
         const char* table;
@@ -314,6 +316,12 @@ TEST(LayoutReader, WhatALayoutLeavesUnsaidComesFromItsReader)
         EXPECT_EQ(total.style.family, QString::fromUtf8(c.family));
         EXPECT_EQ(total.field->dataSet, c.totals);
     }
+    const Report named = Parse(OnePage(R"(<data><text x="0" y="0" w="9" h="5" href="https://[Site]/a">[Site] or )"
+                                       R"([Site], [Other] or [ds."Site"]</text></data>)"),
+                               defaults);
+    const auto& text = std::get<TextObject>(named.pages.at(0)->dataBands.at(0).objects.at(0));
+    EXPECT_EQ(text.text, "example.org or example.org, [Other] or [ds.\"Site\"]");
+    EXPECT_EQ(text.href, "https://example.org/a");
     try {
         Parse(OnePage(R"(<table dataSet="dsSchedule_IT"><column key="Amount" total="it_Tot_1">Amount</column></table>)"), {});
         ADD_FAILURE() << "totals without a data set were read";
@@ -476,7 +484,7 @@ TEST(LayoutReader, AnElementTakesTheGeometryItNamesWhereItSetsNoneOfItsOwn)
          "<items> has no attribute \"colour\", which its geometry sets"},
         {"an element that takes no geometry",
          OnePage(R"(<data rows="1"><rect geometry="fragments.xml#Lines" x="0" y="0" w="1" h="1"/></data>)"),
-         "<rect> has no attribute \"geometry\""},
+         "<rect> has no attribute \"geometry\" (it takes x, y, w, h, width)"},
     });
 }
 

@@ -19,7 +19,7 @@ const std::string General = "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\nAsOn
                             "pi_Sex1=1\r\nit_Tot_1=300\r\ntds1_Tot_1=77\r\ntds2_Tot_3=55\r\n"
                             "[PART-B]\r\nveri_place=Pune\r\n";
 
-PreparedReport Prepare(const std::string& rows) { return PrepareTestLayout("arrangements.xml", "TFormITR1", General + rows); }
+PreparedReport Prepare(const std::string& rows) { return PrepareTestLayout("arrangements.xml", "ITR1.xml", General + rows); }
 
 // The printed texts of every sheet, each on a line of its own, after a line break.
 std::string AllText(const PreparedReport& report)
@@ -150,7 +150,7 @@ TEST(ContainerOfItsOwnList, StopsWithAnErrorWhereAGapWouldRepeatItForEver)
 TEST(SingleRecords, ABandAskingForEveryRecordOfOneStopsWithAnError)
 {
     try {
-        PrepareTestLayout("endless.xml", "TFormITR1", General);
+        PrepareTestLayout("endless.xml", "ITR1.xml", General);
         FAIL() << "a single record never ends: printing all of its records must stop the preparation";
     } catch (const engine::PreparationError& error) {
         EXPECT_NE(std::string(error.what()).find("EveryGeneralRecord prints every record of dsPartA_Gen"), std::string::npos)
@@ -229,7 +229,7 @@ TEST(Flow, BandsThatDoNotFitGoToANewSheetWithTheFooterOnEverySheet)
 TEST(Flow, PageSetupReplacesPaperAndMarginsOfEveryPage)
 {
     engine::PageSetup setup{{297, 210}, {20, 20, 20, 20}};
-    const PreparedReport report = PrepareTestLayout("arrangements.xml", "TFormITR1", General + ManyPayments(60), setup);
+    const PreparedReport report = PrepareTestLayout("arrangements.xml", "ITR1.xml", General + ManyPayments(60), setup);
     ASSERT_GE(report.sheets.size(), 4u); // a landscape sheet holds fewer rows
     EXPECT_EQ(report.sheets[0].paper, QSizeF(297, 210));
     const engine::PreparedText* title = FindText(report.sheets[0], "ARRANGEMENTS");
@@ -256,7 +256,7 @@ TEST(CheckBoxes, ConvertNumbersAndWordsAndStopOnAnythingElse)
         std::string ini = "[PART-A-GEN]\r\nUser=x\r\n";
         if (c.value) ini += std::string("pi_Sex1=") + c.value + "\r\n";
         try {
-            const PreparedReport report = PrepareTestLayout("arrangements.xml", "TFormITR1", ini);
+            const PreparedReport report = PrepareTestLayout("arrangements.xml", "ITR1.xml", ini);
             EXPECT_FALSE(c.error);
             for (const engine::PreparedItem& item : report.sheets[0].items)
                 if (const auto* check = std::get_if<PreparedCheck>(&item)) {

@@ -27,7 +27,7 @@ namespace {
 struct ListTable {
     const char* name;
     const char* layout;
-    const char* formClass;
+    const char* reportLayout; // of the report whose data sets it reads
     std::string rowPrefix;
     std::string itemKey;         // where a row prints "Row n"
     std::string continuationKey; // where a continuation row prints "Town n"; empty: the list has none
@@ -40,21 +40,21 @@ const char* const Layout2009 = "lists-across-sheets-2009.xml";
 const char* const Layout2010 = "lists-across-sheets-2010.xml";
 
 const ListTable Tables[] = {
-    {"tax payments of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-IT-", "Bank", "Bank",
+    {"tax payments of a business return of 2009", Layout2009, "ITR5-2009.xml", "SCHEDULE-IT-", "Bank", "Bank",
      "Name of bank & Branch", "it_Tot_1", "Schedule-IT (continued)"},
-    {"TDS of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-TDS2-", "Name", "Name",
+    {"TDS of a business return of 2009", Layout2009, "ITR5-2009.xml", "SCHEDULE-TDS2-", "Name", "Name",
      "Name and address of the deductor", "tds2_Tot_3", "Schedule-TDS2 (continued)"},
-    {"TCS of a business return of 2009", Layout2009, "TFormITR5", "SCHEDULE-TCS-", "Name", "Name",
+    {"TCS of a business return of 2009", Layout2009, "ITR5-2009.xml", "SCHEDULE-TCS-", "Name", "Name",
      "Name and address of the collector", "tcs_Tot_3", "Schedule-TCS (continued)"},
-    {"special rates of the frame of 2008/2009", Layout2009, "TFormITR5", "SCHEDULE-SI-", "SectionCode", "",
+    {"special rates of the frame of 2008/2009", Layout2009, "ITR5-2009.xml", "SCHEDULE-SI-", "SectionCode", "",
      "Section Code", "si_Tot_1", "Schedule-SI (continued)"},
-    {"partners of a business return of 2009", Layout2009, "TFormITR5", "PART-A-PARTNERS-", "Name", "Address",
+    {"partners of a business return of 2009", Layout2009, "ITR5-2009.xml", "PART-A-PARTNERS-", "Name", "Address",
      "Name and address", "", ""},
-    {"tax payments of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-IT-", "Bank", "Bank", "Name of bank & Branch",
+    {"tax payments of 2010", Layout2010, "ITR4-2010.xml", "SCHEDULE-IT-", "Bank", "Bank", "Name of bank & Branch",
      "it_Tot_1", "Schedule-IT (continued)"},
-    {"TDS on salary of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-TDS1-", "Name", "Name",
+    {"TDS on salary of 2010", Layout2010, "ITR4-2010.xml", "SCHEDULE-TDS1-", "Name", "Name",
      "Name and address of the employer", "tds1_Tot_5", "Schedule-TDS1 (continued)"},
-    {"TCS of a business return of 2010", Layout2010, "TFormITR4_2010", "SCHEDULE-TCS-", "Name", "Name",
+    {"TCS of a business return of 2010", Layout2010, "ITR4-2010.xml", "SCHEDULE-TCS-", "Name", "Name",
      "Name and address of the collector", "tcs_Tot_3", "Schedule-TCS (continued)"},
 };
 
@@ -74,7 +74,7 @@ engine::PreparedReport PrintList(const ListTable& t, const std::string& pattern,
         else
             ini += "SrNo=" + no + "\r\n" + t.itemKey + "=Row " + no + "\r\n";
     }
-    return PrepareTestLayout(t.layout, t.formClass, ini);
+    return PrepareTestLayout(t.layout, t.reportLayout, ini);
 }
 
 // What a sheet prints of the list, in order: 'T' the line that names its
@@ -172,7 +172,7 @@ QImage Painted(const engine::Sheet& sheet)
 // drawing what it drew; the report then keeps the sheets' papers alone.
 struct SinkCase {
     const char* layout;
-    const char* formClass;
+    const char* reportLayout;
     const char* rowPrefix;
     const char* list;
     bool showsSheetCount;
@@ -182,11 +182,11 @@ struct SinkCase {
 TEST(SheetSink, TakesEachSheetAsTheWholeReportHasItOnceItsPageNumbersAreKnown)
 {
     const SinkCase cases[] = {
-        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 150},
+        {"flow.xml", "ITR4-2010.xml", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 150},
         // The last record opens a sheet alone and the record before it comes
         // along from the sheet before, which must not have gone yet.
-        {"flow.xml", "TFormITR4_2010", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 163},
-        {"arrangements.xml", "TFormITR1", "SCHEDULE-IT-", "dsSchedule_IT", true, 150},
+        {"flow.xml", "ITR4-2010.xml", "SCHEDULE-SPI-", "dsSchedule_SPI", false, 163},
+        {"arrangements.xml", "ITR1.xml", "SCHEDULE-IT-", "dsSchedule_IT", true, 150},
     };
     for (const SinkCase& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + ", " + std::to_string(c.rows) + " rows");
@@ -194,10 +194,10 @@ TEST(SheetSink, TakesEachSheetAsTheWholeReportHasItOnceItsPageNumbersAreKnown)
         for (int i = 1; i <= c.rows; ++i)
             ini += "[" + std::string(c.rowPrefix) + std::to_string(i) + "]\r\nSrNo=" + std::to_string(i) + "\r\nName=Row "
                    + std::to_string(i) + "\r\nBank=Bank " + std::to_string(i) + "\r\nAmount=" + std::to_string(i) + "\r\n";
-        const engine::PreparedReport whole = PrepareTestLayout(c.layout, c.formClass, ini);
+        const engine::PreparedReport whole = PrepareTestLayout(c.layout, c.reportLayout, ini);
 
         TempFolder folder;
-        reports::ReturnReportForm form(*FirstReportOf(c.formClass), folder.Write("TEST.WIN", ini));
+        reports::ReturnReportForm form(*ReportWithLayout(c.reportLayout), folder.Write("TEST.WIN", ini));
         form.ReadDataFile();
         engine::DataSetRegistry sets = form.DataSets();
         const engine::Report layout = reports::LoadFormLayout(

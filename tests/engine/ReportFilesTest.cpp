@@ -19,7 +19,7 @@ engine::PreparedReport TwoSheets()
 {
     std::string ini = "[PART-A-GEN]\r\nUser=Courtesy : example.org\r\nAsOn=2009\r\npi_Sex1=1\r\nit_Tot_1=300\r\n"
                       "[PART-B]\r\nveri_place=Pune\r\n";
-    return PrepareTestLayout("arrangements.xml", "TFormITR1", ini);
+    return PrepareTestLayout("arrangements.xml", "ITR1.xml", ini);
 }
 
 TEST(ReportFiles, APdfHasOnePageOfTextPerSheet)
@@ -42,7 +42,7 @@ TEST(ReportFiles, ALinkIsALinkInThePdf)
     TempFolder folder;
     const std::string pdf = (folder.Path() / "link.pdf").string();
     const engine::PreparedReport report = PrepareTestLayout(
-        "verification.xml", "TFormITR1_2010", "[PART-A-GEN]\r\nSoftwareBy=Courtesy : example.org\r\nIsVerification=0\r\n");
+        "verification.xml", "ITR1-2010.xml", "[PART-A-GEN]\r\nSoftwareBy=Courtesy : example.org\r\nIsVerification=0\r\n");
     ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf)));
     EXPECT_NE(ReadText(pdf).find("/URI (https://example.org/)"), std::string::npos);
     EXPECT_NE(PdfText(pdf).find("Courtesy : example.org"), std::string::npos);

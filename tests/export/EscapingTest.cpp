@@ -38,7 +38,7 @@ const engine::PreparedReport& NamesReport()
         for (std::size_t i = 0; i < Names.size(); ++i)
             ini += "[SCHEDULE-IT-" + std::to_string(i + 1) + "]\r\nSrNo=" + std::to_string(i + 1) + "\r\nBank=" + Names[i]
                    + "\r\nAmount=" + std::to_string(100 * (i + 1)) + "\r\n";
-        engine::PreparedReport prepared = PrepareTestLayout("escaping.xml", "TFormITR1", ini);
+        engine::PreparedReport prepared = PrepareTestLayout("escaping.xml", "ITR1.xml", ini);
         QImage picture(40, 40, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
         for (engine::Sheet& sheet : prepared.sheets) sheet.items.push_back(engine::PreparedPicture{{150, 250, 20, 20}, picture});

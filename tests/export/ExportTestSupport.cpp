@@ -40,7 +40,7 @@ const std::vector<ReportUnderTest>& ReportsUnderTest()
                    std::to_string(i) + "\r\nBsrCode=05103" + std::to_string(i) + "\r\nAmount=" + std::to_string(i * 100) + "\r\n";
         ini += "[SCHEDULE-TDS2-1]\r\nSrNo=1\r\nName=Sharma; Verma <Traders> {Pune} \\ \u20b9\r\nBalance=1250\r\n";
         std::vector<ReportUnderTest> all;
-        all.push_back({"two sheets", PrepareTestLayout("arrangements.xml", "TFormITR1", ini)});
+        all.push_back({"two sheets", PrepareTestLayout("arrangements.xml", "ITR1.xml", ini)});
         all.push_back({"acknowledgement", SampleAcknowledgement()});
         return all;
     }();

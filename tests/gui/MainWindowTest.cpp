@@ -196,8 +196,8 @@ TEST(MainWindow, BrowseShowsThePathInCapitalsAndRequestsUseTheRealPath)
     w.window.AcknowledgementButton()->click();
     EXPECT_TRUE(w.warnings.empty());
     ASSERT_EQ(w.shown.size(), 2u);
-    EXPECT_EQ(w.shown[0].entry->formClass, "TFormITR1");
-    EXPECT_EQ(w.shown[1].entry->formClass, "TFormNewAcknowledgement");
+    EXPECT_EQ(w.shown[0].entry->layoutFile, "ITR1.xml");
+    EXPECT_EQ(w.shown[1].entry->layoutFile, "Acknowledgement.xml");
 
     w.Browse(std::nullopt);
     EXPECT_EQ(w.startFiles.back(), sample) << "the dialog opens where the last file was";

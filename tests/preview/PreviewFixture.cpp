@@ -24,7 +24,7 @@ std::string Payments(int n)
 
 engine::PreparedReport Prepared(const std::optional<engine::PageSetup>& setup, int payments)
 {
-    return PrepareTestLayout("arrangements.xml", "TFormITR1", Payments(payments), setup);
+    return PrepareTestLayout("arrangements.xml", "ITR1.xml", Payments(payments), setup);
 }
 
 bool Busy()

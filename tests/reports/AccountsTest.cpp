@@ -25,7 +25,7 @@ const std::vector<std::string> AccountSections = {"PART-A-BS", "PART-A-PNL", "PA
 
 struct AccountsLayout {
     const char* layout;
-    const char* formClass;
+    const char* reportLayout; // of the report whose data sets it reads
     const char* sample;
     // The key that starts each design page, in print order.
     std::vector<std::string> pageStarts;
@@ -63,26 +63,26 @@ std::vector<AccountsLayout> Layouts()
     const std::string fbtRow2009 = "b)    Amount paid as fringe benefit tax";
     const std::string total2008 = "h)    Total amount disallowable under section 40 (Aa to Ag)";
     return {
-        {"accounts-itr4-2008.xml", "TFormITR4", "ITR4-2008.xml", itr4Starts, {},
+        {"accounts-itr4-2008.xml", "ITR4-2008.xml", "ITR4-2008.xml", itr4Starts, {},
          {"PART A-BS\n" + asOn + "2008" + proprietory, noAccountsBS("2008"), pl4("2007-2008"),
           noAccountsPL("51", "2007-08"), oi, sttRow, total2008},
          {{"8Ab", "oi8Ab"}, {"8Ac", "oi8Ac"}, {"8Ah", "oi8Ah"}}},
-        {"accounts-itr4-2010.xml", "TFormITR4_2010", "ITR4-2010.xml", itr4Starts, {"oi8Ab"},
+        {"accounts-itr4-2010.xml", "ITR4-2010.xml", "ITR4-2010.xml", itr4Starts, {"oi8Ab"},
          {"PART A-BS\n" + asOn + "2010" + proprietory, noAccountsBS("2010"), pl4("2009-2010"),
           noAccountsPL("51", "2009-2010"), oi, fbtRow2009, "g)    Total amount disallowable under section 40 (Aa to Ag)"},
          {{"8Ab", "oi8Ac"}, {"8Ac", "oi8Ad"}, {"8Ag", "oi8Ah"}}},
-        {"accounts-itr5-2008.xml", "TFormITR5", "ITR5-2009.xml", itr5Starts, {},
+        {"accounts-itr5-2008.xml", "ITR5-2009.xml", "ITR5-2009.xml", itr5Starts, {},
          {"PART A-BS\n" + asOn + "2009" + proprietory, noAccountsBS("2009"), pl4("2008-2009"),
           noAccountsPL("52", "2007-08"), oi, sttRow, total2008},
          {{"8Ab", "oi8Ab"}, {"8Ac", "oi8Ac"}, {"8Ah", "oi8Ah"}}},
-        {"accounts-itr5-2010.xml", "TFormITR5_2010", "ITR5-2010.xml", itr5Starts, {"oi8Ab"},
+        {"accounts-itr5-2010.xml", "ITR5-2010.xml", "ITR5-2010.xml", itr5Starts, {"oi8Ab"},
          {"PART A-BS\n" + asOn + "2010", noAccountsBS("2010"), pl2010, noAccountsPL("52", "2009-2010"), oi,
           fbtRow2009, "g)    Total amount disallowable under section 40 (Aa to Af)"},
          {{"8Ab", "oi8Ac"}, {"8Ac", "oi8Ad"}, {"8Ag", "oi8Ah"}}},
-        {"accounts-itr6-2008.xml", "TFormITR6", "ITR6-2009.xml", itr6Starts, {},
+        {"accounts-itr6-2008.xml", "ITR6-2009.xml", "ITR6-2009.xml", itr6Starts, {},
          {"PART A-BS  ( " + asOn + "2009 )", pl4("2008-2009"), "Part-A-OI  ( Other Information )", sttRow, total2008},
          {{"8Ab", "oi8Ab"}, {"8Ac", "oi8Ac"}, {"8Ah", "oi8Ah"}}},
-        {"accounts-itr6-2010.xml", "TFormITR6_2010", "ITR6-2010.xml", itr6Starts, {"oi8Ab"},
+        {"accounts-itr6-2010.xml", "ITR6-2010.xml", "ITR6-2010.xml", itr6Starts, {"oi8Ab"},
          {"PART A-BS  ( " + asOn + "2010 )", pl2010, "Part-A-OI  ( Other Information )", fbtRow2009,
           "g)    Total amount disallowable under section 40 (Aa to Af)"},
          {{"8Ab", "oi8Ac"}, {"8Ac", "oi8Ad"}, {"8Ag", "oi8Ah"}}},
@@ -132,7 +132,7 @@ TEST(Accounts, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
     for (const AccountsLayout& layout : Layouts()) {
         const std::string path = std::string(PELMORA_TEST_LAYOUTS_DIR) + "/" + layout.layout;
         SCOPED_TRACE(path);
-        EXPECT_EQ(LayoutProblems(path, layout.formClass), std::vector<std::string>{});
+        EXPECT_EQ(LayoutProblems(path, layout.reportLayout), std::vector<std::string>{});
         included.merge(AttributeValues(path, "include", "fragment"));
     }
     included.erase("PageFooter"); // of the 2010 frame
@@ -146,7 +146,7 @@ TEST(Accounts, EveryKeyTheFormWritesPrintsOnceOnItsDesignPage)
         SCOPED_TRACE(layout.layout);
         const DataFile written = DataFileOf(PrintSample(layout.sample).text);
         const IniFile data = KeysAsValues(written.ini, written);
-        const PreparedReport report = PrepareTestLayout(layout.layout, layout.formClass, data.Text());
+        const PreparedReport report = PrepareTestLayout(layout.layout, layout.reportLayout, data.Text());
         const auto sheets = SheetsOfTexts(report);
 
         EXPECT_EQ(report.sheets.size(), layout.pageStarts.size()) << "a design page takes more than one sheet";
@@ -176,7 +176,7 @@ TEST(Accounts, TheSampleValuesFitTheirBoxesAndPagesAndTheHeadingsShowTheirYears)
     for (const AccountsLayout& layout : Layouts()) {
         SCOPED_TRACE(layout.layout);
         const PreparedReport report =
-            PrepareTestLayout(layout.layout, layout.formClass, SampleData(layout.sample).Text());
+            PrepareTestLayout(layout.layout, layout.reportLayout, SampleData(layout.sample).Text());
         EXPECT_EQ(report.sheets.size(), layout.pageStarts.size()) << "a design page takes more than one sheet";
         EXPECT_EQ(TextsOutsideTheirBoxes(report), std::vector<std::string>{});
         const std::vector<std::string> texts = AllTexts(report);

@@ -14,7 +14,7 @@ namespace {
 
 struct AckCase {
     const char* sample;
-    const char* report;
+    const char* layoutFile;               // of the report shown
     std::vector<std::string> computation; // the "TI" keys the layout prints
     std::vector<const char*> sentence; // the sentence with the three fields, as it reads: no gap after "ITR-" or before the comma
     std::vector<const char*> titles;   // the lines of the blocks' titles, set upright
@@ -26,11 +26,11 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
     std::vector<std::string> withFbt = income;
     for (const char* k : {"10", "11", "12", "13", "14a", "14b", "14c", "15", "16"}) withFbt.push_back(k);
     const std::vector<AckCase> cases = {
-        {"ITR1-2009.xml", "frxReport1", withFbt,
+        {"ITR1-2009.xml", "Acknowledgement.xml", withFbt,
          {"Receive with thanks from", "a return of income and/or",
           "return of fringe benefits in Form No. ITR-1 for assessment year 2009-10, having the following particulars."},
          {"PERSONAL INFORMATION", "COMPUTATION OF INCOME", "AND TAX THEREON", "COMPUTATION OF FBT"}},
-        {"ITR1-2010.xml", "frxReport2", income,
+        {"ITR1-2010.xml", "Acknowledgement-2010.xml", income,
          {"Receive with thanks from", "a return of income in",
           "Form No. ITR-1 for assessment year 2010-11, having the following particulars."},
          {"PERSONAL INFORMATION", "COMPUTATION OF INCOME", "AND TAX THEREON"}},
@@ -42,7 +42,7 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
         std::vector<std::string> wordsOverNeighbours;
         std::vector<std::string> shownReports;
         SessionSettings settings{folder.WithSeparator(), [&](const ReportChoice& choice) {
-                                   shownReports.emplace_back(choice.entry->report);
+                                   shownReports.emplace_back(choice.entry->layoutFile);
                                    const reports::PreparedChoice prepared =
                                        reports::PrepareReport(choice, reports::LayoutsFolder());
                                    EXPECT_EQ(prepared.report.sheets.size(), 1u);
@@ -54,7 +54,7 @@ TEST(Acknowledgement, EveryPrintedValueOfTheSampleIsInThePdf)
         ReturnSession session(settings);
         ASSERT_EQ(session.Browse(SamplePath(c.sample)), "");
         ASSERT_EQ(session.PrintAcknowledgement(), "");
-        ASSERT_EQ(shownReports, std::vector<std::string>{c.report});
+        ASSERT_EQ(shownReports, std::vector<std::string>{c.layoutFile});
 
         const IniFile ack = IniFile::Load((folder.Path() / "ACK.WIN").string());
         std::vector<std::pair<std::string, std::string>> printed;

@@ -40,7 +40,7 @@ std::string TestLayoutPath(const std::string& file)
 
 struct FormCase {
     std::string layout;                // test layout of tests/reports/layouts
-    std::string formClass;             // the report form whose data sets it reads
+    std::string reportLayout;          // of the report whose data sets it reads
     std::vector<std::string> samples;  // sample returns of the form
     std::string section;               // the data-file section of these schedules
     std::vector<std::string> unprinted; // keys the form writes that its layouts leave out
@@ -53,23 +53,23 @@ const Keys IndividualSections = {"80C", "80CCC", "80CCD", "80D", "80DD", "80DDB"
 const std::vector<FormCase>& Cases()
 {
     static const std::vector<FormCase> cases = {
-        {"deductions-itr2.xml", "TFormITR2", {"ITR2-2009.xml", "ITR2-2010.xml", "ITR2-2009-schema.xml"}, "SCHEDULE-VIA", {"ei_5"},
+        {"deductions-itr2.xml", "ITR2.xml", {"ITR2-2009.xml", "ITR2-2010.xml", "ITR2-2009-schema.xml"}, "SCHEDULE-VIA", {"ei_5"},
          IndividualSections
              + Keys{"80GGA", "80GGC", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to m)"},
          "Others, including exempt income of minor children"},
-        {"deductions-itr3.xml", "TFormITR3", {"ITR3-2009.xml", "ITR3-2010.xml", "ITR3-2009-schema.xml"}, "SCHEDULE-VIA", {},
+        {"deductions-itr3.xml", "ITR3.xml", {"ITR3-2009.xml", "ITR3-2010.xml", "ITR3-2009-schema.xml"}, "SCHEDULE-VIA", {},
          IndividualSections
              + Keys{"80GGA", "80GGC", "80QQB", "80RRB", "80U", "Total deductions under Chapter VI-A (Total of a to n)"},
          "Others, including exempt income of minor children"},
-        {"deductions-itr4.xml", "TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml", "ITR4-2010.xml", "ITR4-2009-schema.xml"}, "SCHEDULE-10A", {},
+        {"deductions-itr4.xml", "ITR4-2009.xml", {"ITR4-2008.xml", "ITR4-2009.xml", "ITR4-2010.xml", "ITR4-2009-schema.xml"}, "SCHEDULE-10A", {},
          IndividualSections + Keys{"80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80QQB", "80RRB", "80U",
                                    "Total deductions under Chapter VI-A (Total of a to r)"},
          "Others, including exempt income of minor children"},
-        {"deductions-itr5.xml", "TFormITR5", {"ITR5-2009.xml", "ITR5-2010.xml", "ITR5-2009-schema.xml"}, "SCHEDULE-10A", {},
+        {"deductions-itr5.xml", "ITR5-2009.xml", {"ITR5-2009.xml", "ITR5-2010.xml", "ITR5-2009-schema.xml"}, "SCHEDULE-10A", {},
          {"80G", "80GGA", "80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80LA", "80P",
           "Total deductions under Chapter VI-A (Total of a to j)"},
          "Others"},
-        {"deductions-itr6.xml", "TFormITR6", {"ITR6-2009.xml", "ITR6-2010.xml", "ITR6-2009-schema.xml"}, "SCHEDULE-10A", {},
+        {"deductions-itr6.xml", "ITR6-2009.xml", {"ITR6-2009.xml", "ITR6-2010.xml", "ITR6-2009-schema.xml"}, "SCHEDULE-10A", {},
          {"80G", "80GGA", "80GGB", "80GGC", "80IA", "80IAB", "80IB", "80IC", "80JJA", "80JJAA", "80LA",
           "Total deductions under Chapter VI-A (Total of a to k)"},
          "Others"},
@@ -99,7 +99,7 @@ Prepared PrepareWithSample(const FormCase& form, const std::string& sample)
 {
     Prepared p;
     p.run = PrintSample(sample);
-    p.report = PrepareTestLayout(form.layout, form.formClass, p.run.text);
+    p.report = PrepareTestLayout(form.layout, form.reportLayout, p.run.text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "deductions.pdf").string();
     EXPECT_TRUE(WritePdf(p.report, QString::fromStdString(pdf)));
@@ -148,7 +148,7 @@ TEST(Deductions, TheTestLayoutsUseOnlyWhatTheirFormsHave)
 {
     for (const FormCase& form : Cases()) {
         SCOPED_TRACE(form.layout);
-        EXPECT_EQ(LayoutProblems(TestLayoutPath(form.layout), form.formClass), std::vector<std::string>{});
+        EXPECT_EQ(LayoutProblems(TestLayoutPath(form.layout), form.reportLayout), std::vector<std::string>{});
     }
 }
 
@@ -282,7 +282,7 @@ TEST(Deductions, ExemptIncomeOfITR2HasNoItemForAFirmsProfit)
         SCOPED_TRACE(form.layout);
         const Prepared p = PrepareWithSample(form, form.samples.front());
         const auto value = [&](const char* key) { return p.run.Value(form.section, key); };
-        const bool itr2 = form.formClass == "TFormITR2";
+        const bool itr2 = form.reportLayout == "ITR2.xml";
         EXPECT_NE(value("ei_5"), "Nil"); // the sample states a share, which ITR-2 does not print
         EXPECT_EQ(p.pdfWords.find(" " + value("ei_5") + " ") == std::string::npos, itr2);
         if (!itr2) {

@@ -1,7 +1,8 @@
 // Every sample return that is not there to show a failure prints its form
 // and its acknowledgement: each report is prepared, every value its layout
-// binds is in its PDF, no text needs more room than its box gives it, and
-// where two boxes meet they share a rule or stand clear of each other.
+// binds is in its PDF, no text needs more room than its box gives it, where
+// two boxes meet they share a rule or stand clear of each other, and every
+// link of the form leads to the program's web site and names its address.
 
 #include "reports/ReportPreparation.h"
 #include "session/ReturnSession.h"
@@ -28,6 +29,7 @@ TEST_P(EverySample, PrintsItsFormWithEveryValueInsideItsBoxAndNoRuleBesideAnothe
     EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});
     EXPECT_EQ(TextsOutsideTheirBoxes(printed.report), std::vector<std::string>{});
     EXPECT_EQ(RulesBesideRules(printed.report, 1.2), std::vector<std::string>{});
+    EXPECT_EQ(LinksAstray(printed.report), std::vector<std::string>{});
 }
 
 TEST_P(EverySample, PrintsItsAcknowledgement)

@@ -21,18 +21,18 @@ namespace {
 
 struct FrameUser {
     std::string path;
-    const char* formClass;
+    const char* reportLayout; // of the report whose data sets it reads
 };
 
 std::vector<FrameUser> FrameUsers()
 {
     const std::string tests = PELMORA_TEST_LAYOUTS_DIR;
     return {
-        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR1-2010.xml", "TFormITR1_2010"},
-        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR2-2010.xml", "TFormITR2_2010"},
-        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR3-2010.xml", "TFormITR3_2010"},
-        {tests + "/frame-itr3.xml", "TFormITR3_2010"},
-        {tests + "/frame-itr6.xml", "TFormITR6_2010"},
+        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR1-2010.xml", "ITR1-2010.xml"},
+        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR2-2010.xml", "ITR2-2010.xml"},
+        {std::string(PELMORA_LAYOUTS_SOURCE_DIR) + "/ITR3-2010.xml", "ITR3-2010.xml"},
+        {tests + "/frame-itr3.xml", "ITR3-2010.xml"},
+        {tests + "/frame-itr6.xml", "ITR6-2010.xml"},
     };
 }
 
@@ -73,7 +73,7 @@ TEST(FrameOf2010, EveryFragmentIsUsedAndBindsOnlyWhatItsFormsWrite)
             included.merge(IncludedFrom(file.path().string(), "Frame2010.xml"));
     for (const FrameUser& user : FrameUsers()) {
         SCOPED_TRACE(user.path);
-        EXPECT_EQ(LayoutProblems(user.path, user.formClass), std::vector<std::string>{});
+        EXPECT_EQ(LayoutProblems(user.path, user.reportLayout), std::vector<std::string>{});
         included.merge(IncludedFrom(user.path, "Frame2010.xml"));
     }
     EXPECT_EQ(included, Declared(frame));

@@ -150,7 +150,7 @@ TEST(ITR1Of2010, EveryValueOfTheSamplesThatTheLayoutBindsIsInThePdf)
         SCOPED_TRACE(sample);
         TempFolder folder;
         const ReportChoice choice = PrintSample(folder, sample);
-        EXPECT_EQ(choice.entry->formClass, "TFormITR1_2010");
+        EXPECT_EQ(choice.entry->layoutFile, "ITR1-2010.xml");
         const reports::PreparedChoice prepared = reports::PrepareReport(choice, reports::LayoutsFolder());
         ASSERT_EQ(prepared.report.sheets.size(), 3u);
         const std::string pdf = (folder.Path() / "sITR1.pdf").string();

@@ -26,8 +26,7 @@ TEST(ITR1Report, EveryValueTheLayoutPrintsIsInThePdfForBothYears)
         SCOPED_TRACE(c.year);
         const PrintedReturn r = PrintReturnText(Replaced(Sample(), "<ITRForm:AssessmentYear>2009<",
                                                          std::string("<ITRForm:AssessmentYear>") + c.year + "<"));
-        EXPECT_EQ(r.choice.entry->formClass, "TFormITR1");
-        EXPECT_EQ(r.choice.entry->report, "frxReport1");
+        EXPECT_EQ(r.layoutFile, "ITR1.xml");
         EXPECT_EQ(r.data.Read("PART-A-GEN", "AssessmentYear"), c.assessmentYear);
         EXPECT_GT(BoundValues(r).size(), 50u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});

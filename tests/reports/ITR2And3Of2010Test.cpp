@@ -34,14 +34,12 @@ struct DesignPage {
 
 struct FormLayout {
     const char* file;
-    const char* formClass;
     const char* sample;
     std::vector<DesignPage> pages;
 };
 
 const std::vector<FormLayout> Forms = {
     {"ITR2-2010.xml",
-     "TFormITR2_2010",
      "ITR2-2010.xml",
      {{"Page1", false, 10, 10},
       {"Page2", false, 10, 10},
@@ -57,7 +55,6 @@ const std::vector<FormLayout> Forms = {
       {"Page12", true, 10, 10},
       {"Annexures", false, 10, 10}}},
     {"ITR3-2010.xml",
-     "TFormITR3_2010",
      "ITR3-2010.xml",
      {{"Page1", false, 10, 10},
       {"Page2", false, 10, 10},
@@ -119,7 +116,7 @@ TEST(ITR2And3Of2010, TheLayoutsBindWhatTheExtractionWritesAndUseEveryFragmentOfT
     std::set<std::string> used = Fragments(individual, "//include[not(@file)]", "fragment");
     for (const FormLayout& form : Forms) {
         SCOPED_TRACE(form.file);
-        EXPECT_EQ(LayoutProblems(layouts + "/" + form.file, form.formClass), std::vector<std::string>{});
+        EXPECT_EQ(LayoutProblems(layouts + "/" + form.file, form.file), std::vector<std::string>{});
         used.merge(Fragments(layouts + "/" + form.file, "//include", "fragment", "Individual2010.xml"));
     }
     EXPECT_EQ(used, Fragments(individual, "//fragment", "name"));
@@ -145,7 +142,6 @@ TEST(ITR2And3Of2010, TheSamplesPrintEveryBoundValueInsideItsBox)
     for (const FormLayout& form : Forms) {
         SCOPED_TRACE(form.sample);
         const PrintedReturn printed = PrintSampleReturn(form.sample);
-        EXPECT_EQ(printed.choice.entry->formClass, form.formClass);
         EXPECT_EQ(printed.layoutFile, form.file);
         EXPECT_GT(BoundValues(printed).size(), 400u);
         EXPECT_EQ(ValuesNotInPdf(printed), std::vector<std::string>{});

@@ -15,21 +15,20 @@ namespace {
 
 struct SampleCase {
     const char* file;
-    const char* formClass;
-    const char* report;
+    const char* layout;
     const char* assessmentYear;
     const char* form;
     const char* scope;
 };
 
 const SampleCase Samples[] = {
-    {"ITR2-2008.xml", "TFormITR2", "frxReport2", "2008-2009", "ITR-2",
+    {"ITR2-2008.xml", "ITR2.xml", "2008-2009", "ITR-2",
      "[For Individuals and HUFs not having Income from Business or Profession]"},
-    {"ITR2-2009.xml", "TFormITR2", "frxReport2", "2009-2010", "ITR-2",
+    {"ITR2-2009.xml", "ITR2.xml", "2009-2010", "ITR-2",
      "[For Individuals and HUFs not having Income from Business or Profession]"},
-    {"ITR3-2008.xml", "TFormITR3", "frxReport3", "2008-2009", "ITR-3",
+    {"ITR3-2008.xml", "ITR3.xml", "2008-2009", "ITR-3",
      "[For Individuals/HUFs being partners in firms and not carrying out business or profession under any proprietorship]"},
-    {"ITR3-2009.xml", "TFormITR3", "frxReport3", "2009-2010", "ITR-3",
+    {"ITR3-2009.xml", "ITR3.xml", "2009-2010", "ITR-3",
      "[For Individuals/HUFs being partners in firms and not carrying out business or profession under any proprietorship]"},
 };
 
@@ -38,8 +37,7 @@ TEST(ITR2And3Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
     for (const SampleCase& c : Samples) {
         SCOPED_TRACE(c.file);
         const PrintedReturn r = PrintSampleReturn(c.file);
-        EXPECT_EQ(r.choice.entry->formClass, c.formClass);
-        EXPECT_EQ(r.choice.entry->report, c.report);
+        EXPECT_EQ(r.layoutFile, c.layout);
         EXPECT_EQ(r.data.Read("PART-A-GEN", "AssessmentYear"), c.assessmentYear);
         EXPECT_GT(BoundValues(r).size(), 250u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});

@@ -17,14 +17,13 @@ namespace {
 
 struct YearCase {
     const char* sample;
-    const char* report;
     const char* layoutFile;
 };
 
 const YearCase Years[] = {
-    {"ITR4-2008.xml", "frxReport", "ITR4-2008.xml"},
-    {"ITR4-2009.xml", "frxReport_2009_2010", "ITR4-2009.xml"},
-    {"ITR4-2010.xml", "frxReport1", "ITR4-2010.xml"},
+    {"ITR4-2008.xml", "ITR4-2008.xml"},
+    {"ITR4-2009.xml", "ITR4-2009.xml"},
+    {"ITR4-2010.xml", "ITR4-2010.xml"},
 };
 
 bool Has(const std::vector<std::string>& texts, const std::string& text)
@@ -64,7 +63,6 @@ TEST(ITR4Report, EveryValueTheLayoutPrintsIsInThePdfAndEveryTextFitsItsBox)
     for (const YearCase& c : Years) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintSampleReturn(c.sample);
-        EXPECT_EQ(r.choice.entry->report, c.report);
         EXPECT_EQ(r.layoutFile, c.layoutFile);
         EXPECT_GT(BoundValues(r).size(), 1000u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});

@@ -17,8 +17,6 @@ namespace {
 
 struct SampleCase {
     const char* file;
-    const char* formClass;
-    const char* report;
     const char* layout;
     std::vector<const char*> texts; // texts of the form that the report prints
 };
@@ -29,15 +27,14 @@ const char* const PartnersQuestion =
     "A. Whether there was any change during the previous year in the partners/members of the firm/AOP/BOI";
 
 const SampleCase Samples[] = {
-    {"ITR5-2008.xml", "TFormITR5", "frxReport", "ITR5-2008.xml",
+    {"ITR5-2008.xml", "ITR5-2008.xml",
      {"(Including Fringe Benefit Tax Return)", FirmScope, "Part-C", "Schedule-FBI", "Schedule-FB", "Schedule-FBT",
       "Schedule-STTC", "Rebate under section 88E", "Schedule-BA", PartnersQuestion, HousePropertyTotal}},
-    {"ITR5-2009.xml", "TFormITR5", "frxReport_2009_2010", "ITR5-2009.xml",
+    {"ITR5-2009.xml", "ITR5-2009.xml",
      {"(Including Fringe Benefit Tax Return)", FirmScope, "Part-C", "Schedule-FBI", "Schedule-FB", "Schedule-FBT",
       ", holding parmanent account number", "Unique Transaction Number (UTN)", PartnersQuestion}},
-    {"ITR5-2010.xml", "TFormITR5_2010", "frxReport1", "ITR5-2010.xml",
-     {FirmScope, "Schedule-BA", "Schedule-VI-A", PartnersQuestion, HousePropertyTotal}},
-    {"ITR8-2009.xml", "TFormITR8", "frxReport8", "ITR8.xml",
+    {"ITR5-2010.xml", "ITR5-2010.xml", {FirmScope, "Schedule-BA", "Schedule-VI-A", PartnersQuestion, HousePropertyTotal}},
+    {"ITR8-2009.xml", "ITR8.xml",
      {"(Return of Fringe Benefit)", "Part-B", "Refund", "If Domestic Company (Tick)", "Schedule-FBI", "Schedule-FB",
       "Schedule-FBT"}},
 };
@@ -47,8 +44,6 @@ TEST(ITR5And8Report, EverySamplePrintsEveryValueItsLayoutBindsWithinItsBox)
     for (const SampleCase& c : Samples) {
         SCOPED_TRACE(c.file);
         const PrintedReturn r = PrintSampleReturn(c.file);
-        EXPECT_EQ(r.choice.entry->formClass, c.formClass);
-        EXPECT_EQ(r.choice.entry->report, c.report);
         EXPECT_EQ(r.layoutFile, c.layout);
         EXPECT_GT(BoundValues(r).size(), 150u);
         EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
@@ -286,7 +281,6 @@ TEST(ITR5And8Report, AnITR8ReturnOf2010PrintsWithTheSameLayout)
                                       "<ITRForm:AssessmentYear>2009</ITRForm:AssessmentYear>",
                                       "<ITRForm:AssessmentYear>2010</ITRForm:AssessmentYear>");
     const PrintedReturn r = PrintReturnText(text);
-    EXPECT_EQ(r.choice.entry->formClass, "TFormITR8");
     EXPECT_EQ(r.layoutFile, "ITR8.xml");
     EXPECT_EQ(ValuesNotInPdf(r), std::vector<std::string>{});
     EXPECT_EQ(Count(AllTexts(r.report), "2010-2011"), 2u);

@@ -30,10 +30,10 @@ struct KeysOf {
 
 struct SampleCase {
     const char* sample;
-    const char* layout;     // in tests/reports/layouts
-    const char* formClass;
+    const char* layout;       // in tests/reports/layouts
+    const char* reportLayout; // of the report whose data sets it reads
     std::vector<KeysOf> schedules;
-    Keys notPrinted;        // written keys the printed form has no box for
+    Keys notPrinted;          // written keys the printed form has no box for
 };
 
 const std::vector<KeysOf> LossSchedules = {{"SCHEDULE-CYLA", ""}};
@@ -51,32 +51,32 @@ const Keys ITR5Unprinted = Keys{"cyla_6a", "cyla_6e", "cyla_7a", "cyla_7e", "bfl
 std::vector<SampleCase> LossScheduleCases()
 {
     return {
-        {"ITR2-2009.xml", "incomeheads-itr2.xml", "TFormITR2", LossSchedules, ITR2Unprinted},
-        {"ITR2-2010.xml", "incomeheads-itr2.xml", "TFormITR2_2010", LossSchedules, ITR2Unprinted},
-        {"ITR3-2009.xml", "incomeheads-itr3.xml", "TFormITR3", LossSchedules, ITR3Unprinted},
-        {"ITR3-2010.xml", "incomeheads-itr3.xml", "TFormITR3_2010", LossSchedules, ITR3Unprinted},
-        {"ITR4-2008.xml", "incomeheads-itr4.xml", "TFormITR4", LossSchedules, ITR4Unprinted},
-        {"ITR4-2009.xml", "incomeheads-itr4.xml", "TFormITR4", LossSchedules, ITR4Unprinted},
+        {"ITR2-2009.xml", "incomeheads-itr2.xml", "ITR2.xml", LossSchedules, ITR2Unprinted},
+        {"ITR2-2010.xml", "incomeheads-itr2.xml", "ITR2-2010.xml", LossSchedules, ITR2Unprinted},
+        {"ITR3-2009.xml", "incomeheads-itr3.xml", "ITR3.xml", LossSchedules, ITR3Unprinted},
+        {"ITR3-2010.xml", "incomeheads-itr3.xml", "ITR3-2010.xml", LossSchedules, ITR3Unprinted},
+        {"ITR4-2008.xml", "incomeheads-itr4.xml", "ITR4-2008.xml", LossSchedules, ITR4Unprinted},
+        {"ITR4-2009.xml", "incomeheads-itr4.xml", "ITR4-2009.xml", LossSchedules, ITR4Unprinted},
         // The form of 2010 has no salary row in Schedule-BFLA.
-        {"ITR4-2010.xml", "incomeheads-itr4-2010.xml", "TFormITR4_2010", LossSchedules,
+        {"ITR4-2010.xml", "incomeheads-itr4-2010.xml", "ITR4-2010.xml", LossSchedules,
          ITR4Unprinted + Lettered("bfla_1", "abcde")},
-        {"ITR5-2009.xml", "incomeheads-itr5.xml", "TFormITR5", LossSchedules, ITR5Unprinted},
-        {"ITR5-2010.xml", "incomeheads-itr5.xml", "TFormITR5_2010", LossSchedules, ITR5Unprinted},
-        {"ITR6-2009.xml", "incomeheads-itr5.xml", "TFormITR6", LossSchedules, ITR5Unprinted},
-        {"ITR6-2010.xml", "incomeheads-itr5.xml", "TFormITR6_2010", LossSchedules, ITR5Unprinted},
+        {"ITR5-2009.xml", "incomeheads-itr5.xml", "ITR5-2009.xml", LossSchedules, ITR5Unprinted},
+        {"ITR5-2010.xml", "incomeheads-itr5.xml", "ITR5-2010.xml", LossSchedules, ITR5Unprinted},
+        {"ITR6-2009.xml", "incomeheads-itr5.xml", "ITR6-2009.xml", LossSchedules, ITR5Unprinted},
+        {"ITR6-2010.xml", "incomeheads-itr5.xml", "ITR6-2010.xml", LossSchedules, ITR5Unprinted},
     };
 }
 
 std::vector<SampleCase> BusinessScheduleCases()
 {
     return {
-        {"ITR4-2008.xml", "businessincome-itr4.xml", "TFormITR4", BusinessSchedules, {}},
-        {"ITR4-2009.xml", "businessincome-itr4.xml", "TFormITR4", BusinessSchedules, {}},
-        {"ITR4-2010.xml", "businessincome-itr4.xml", "TFormITR4_2010", BusinessSchedules, {}},
-        {"ITR5-2009.xml", "businessincome-itr5.xml", "TFormITR5", BusinessSchedules, {}},
-        {"ITR5-2010.xml", "businessincome-itr5.xml", "TFormITR5_2010", BusinessSchedules, {}},
-        {"ITR6-2009.xml", "businessincome-itr6.xml", "TFormITR6", BusinessSchedules, {}},
-        {"ITR6-2010.xml", "businessincome-itr4.xml", "TFormITR6_2010", BusinessSchedules, {}},
+        {"ITR4-2008.xml", "businessincome-itr4.xml", "ITR4-2008.xml", BusinessSchedules, {}},
+        {"ITR4-2009.xml", "businessincome-itr4.xml", "ITR4-2009.xml", BusinessSchedules, {}},
+        {"ITR4-2010.xml", "businessincome-itr4.xml", "ITR4-2010.xml", BusinessSchedules, {}},
+        {"ITR5-2009.xml", "businessincome-itr5.xml", "ITR5-2009.xml", BusinessSchedules, {}},
+        {"ITR5-2010.xml", "businessincome-itr5.xml", "ITR5-2010.xml", BusinessSchedules, {}},
+        {"ITR6-2009.xml", "businessincome-itr6.xml", "ITR6-2009.xml", BusinessSchedules, {}},
+        {"ITR6-2010.xml", "businessincome-itr4.xml", "ITR6-2010.xml", BusinessSchedules, {}},
     };
 }
 
@@ -86,17 +86,17 @@ const std::vector<KeysOf> CapitalGainsOf4To6 = {{"SCHEDULE-ESR", "cg_"}, {"SCHED
 std::vector<SampleCase> CapitalGainsCases()
 {
     return {
-        {"ITR2-2009.xml", "incomeheads-cg-itr2.xml", "TFormITR2", CapitalGainsOf2And3, {}},
-        {"ITR3-2009.xml", "incomeheads-cg-itr2.xml", "TFormITR3", CapitalGainsOf2And3, {}},
-        {"ITR2-2010.xml", "incomeheads-cg-itr3-2010.xml", "TFormITR2_2010", CapitalGainsOf2And3, {}},
-        {"ITR3-2010.xml", "incomeheads-cg-itr3-2010.xml", "TFormITR3_2010", CapitalGainsOf2And3, {}},
-        {"ITR4-2008.xml", "incomeheads-cg-itr4.xml", "TFormITR4", CapitalGainsOf4To6, {}},
-        {"ITR4-2009.xml", "incomeheads-cg-itr4.xml", "TFormITR4", CapitalGainsOf4To6, {}},
-        {"ITR5-2009.xml", "incomeheads-cg-itr4.xml", "TFormITR5", CapitalGainsOf4To6, {}},
-        {"ITR6-2009.xml", "incomeheads-cg-itr6.xml", "TFormITR6", CapitalGainsOf4To6, {}},
-        {"ITR4-2010.xml", "incomeheads-cg-2010.xml", "TFormITR4_2010", CapitalGainsOf4To6, {}},
-        {"ITR5-2010.xml", "incomeheads-cg-2010.xml", "TFormITR5_2010", CapitalGainsOf4To6, {}},
-        {"ITR6-2010.xml", "incomeheads-cg-itr6-2010.xml", "TFormITR6_2010", CapitalGainsOf4To6, {}},
+        {"ITR2-2009.xml", "incomeheads-cg-itr2.xml", "ITR2.xml", CapitalGainsOf2And3, {}},
+        {"ITR3-2009.xml", "incomeheads-cg-itr2.xml", "ITR3.xml", CapitalGainsOf2And3, {}},
+        {"ITR2-2010.xml", "incomeheads-cg-itr3-2010.xml", "ITR2-2010.xml", CapitalGainsOf2And3, {}},
+        {"ITR3-2010.xml", "incomeheads-cg-itr3-2010.xml", "ITR3-2010.xml", CapitalGainsOf2And3, {}},
+        {"ITR4-2008.xml", "incomeheads-cg-itr4.xml", "ITR4-2008.xml", CapitalGainsOf4To6, {}},
+        {"ITR4-2009.xml", "incomeheads-cg-itr4.xml", "ITR4-2009.xml", CapitalGainsOf4To6, {}},
+        {"ITR5-2009.xml", "incomeheads-cg-itr4.xml", "ITR5-2009.xml", CapitalGainsOf4To6, {}},
+        {"ITR6-2009.xml", "incomeheads-cg-itr6.xml", "ITR6-2009.xml", CapitalGainsOf4To6, {}},
+        {"ITR4-2010.xml", "incomeheads-cg-2010.xml", "ITR4-2010.xml", CapitalGainsOf4To6, {}},
+        {"ITR5-2010.xml", "incomeheads-cg-2010.xml", "ITR5-2010.xml", CapitalGainsOf4To6, {}},
+        {"ITR6-2010.xml", "incomeheads-cg-itr6-2010.xml", "ITR6-2010.xml", CapitalGainsOf4To6, {}},
     };
 }
 
@@ -118,10 +118,10 @@ PrintedReturn PrintWithTestLayout(const SampleCase& c)
 {
     const FillRun run = PrintSample(c.sample);
     PrintedReturn printed;
-    printed.choice.entry = FirstReportOf(c.formClass);
+    printed.choice.entry = ReportWithLayout(c.reportLayout);
     printed.layoutFile = TestLayoutPath(c.layout);
     printed.data = IniFile::Parse(run.text);
-    printed.report = PrepareTestLayout(c.layout, c.formClass, run.text);
+    printed.report = PrepareTestLayout(c.layout, c.reportLayout, run.text);
     TempFolder folder;
     const std::string pdf = (folder.Path() / "schedules.pdf").string();
     EXPECT_TRUE(WritePdf(printed.report, QString::fromStdString(pdf)));
@@ -174,8 +174,8 @@ std::vector<std::string> ObjectsOutsideTheirBands(const engine::Report& report)
 TEST(IncomeSchedules, TheTestLayoutsBindOnlyWhatTheirFormsWrite)
 {
     for (const SampleCase& c : AllCases()) {
-        SCOPED_TRACE(std::string(c.layout) + " for " + c.formClass);
-        EXPECT_EQ(LayoutProblems(TestLayoutPath(c.layout), c.formClass), std::vector<std::string>{});
+        SCOPED_TRACE(std::string(c.layout) + " for " + c.reportLayout);
+        EXPECT_EQ(LayoutProblems(TestLayoutPath(c.layout), c.reportLayout), std::vector<std::string>{});
         EXPECT_EQ(ObjectsOutsideTheirBands(reports::LoadFormLayout(QString::fromStdString(TestLayoutPath(c.layout)))),
                   std::vector<std::string>{});
     }
@@ -219,7 +219,7 @@ TEST(IncomeSchedules, EveryKeyOfTheSchedulesIsBoundAndPrintedInsideItsBox)
 TEST(IncomeSchedules, TheITR6AccrualOf2010PrintsEachPeriodUnderItsHead)
 {
     const engine::PreparedReport report = PrepareTestLayout(
-        "incomeheads-cg-itr6-2010.xml", "TFormITR6_2010", "[SCHEDULE-ESR]\ncg_D1a=111\ncg_D4d=444\n");
+        "incomeheads-cg-itr6-2010.xml", "ITR6-2010.xml", "[SCHEDULE-ESR]\ncg_D1a=111\ncg_D4d=444\n");
     ASSERT_EQ(report.sheets.size(), 2u);
     const engine::Sheet& sheet = report.sheets[1];
     const engine::PreparedText* first = FindText(sheet, "111");
@@ -237,17 +237,17 @@ TEST(IncomeSchedules, TheLossGridsPrintTheColumnsOfTheirForm)
 {
     struct Case {
         const char* layout;
-        const char* formClass;
+        const char* reportLayout;
         bool speculativeLoss;     // CFL's column of the loss from speculative business
         bool businessLoss;        // CFL's column of the other business loss
         bool firmsCaption;        // "Total Loss (6vi of Schedule BP)" over CYLA's business loss
     };
-    for (const Case& c : {Case{"incomeheads-itr2.xml", "TFormITR2", false, false, false},
-                          Case{"incomeheads-itr3.xml", "TFormITR3", false, true, true},
-                          Case{"incomeheads-itr4.xml", "TFormITR4", true, true, false},
-                          Case{"incomeheads-itr5.xml", "TFormITR5", true, true, false}}) {
+    for (const Case& c : {Case{"incomeheads-itr2.xml", "ITR2.xml", false, false, false},
+                          Case{"incomeheads-itr3.xml", "ITR3.xml", false, true, true},
+                          Case{"incomeheads-itr4.xml", "ITR4-2009.xml", true, true, false},
+                          Case{"incomeheads-itr5.xml", "ITR5-2009.xml", true, true, false}}) {
         SCOPED_TRACE(c.layout);
-        const std::vector<std::string> texts = AllTexts(PrepareTestLayout(c.layout, c.formClass, ""));
+        const std::vector<std::string> texts = AllTexts(PrepareTestLayout(c.layout, c.reportLayout, ""));
         auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
         EXPECT_EQ(has("Loss from speculative business"), c.speculativeLoss);
         EXPECT_EQ(has("Loss from business other than loss from speculative business"), c.businessLoss);

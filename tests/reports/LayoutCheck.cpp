@@ -31,25 +31,33 @@ namespace {
 
 using engine::FieldRef;
 
+// The reports of one report form, which read the same data sets filled by
+// the same writers: those of a form name of 2010, or of the years before.
+struct ReportForm {
+    const char* formName;
+    bool of2010;
+    bool Has(const ReportEntry& report) const { return report.formName == formName && report.Of2010() == of2010; }
+};
+
 // Sample returns whose extraction shows which keys a form's data file holds.
 struct FormSamples {
-    const char* formClass;
+    ReportForm form;
     std::vector<const char*> samples;
 };
 const std::vector<FormSamples> Samples = {
-    {"TFormITR1", {"ITR1-2009.xml"}},
-    {"TFormITR1_2010", {"ITR1-2010.xml", "ITR1-2010-revised.xml"}},
-    {"TFormITR2", {"ITR2-2008.xml", "ITR2-2009.xml"}},
-    {"TFormITR2_2010", {"ITR2-2010.xml"}},
-    {"TFormITR3", {"ITR3-2008.xml", "ITR3-2009.xml"}},
-    {"TFormITR3_2010", {"ITR3-2010.xml"}},
-    {"TFormITR4", {"ITR4-2008.xml", "ITR4-2009.xml"}},
-    {"TFormITR4_2010", {"ITR4-2010.xml"}},
-    {"TFormITR5", {"ITR5-2009.xml"}},
-    {"TFormITR5_2010", {"ITR5-2010.xml"}},
-    {"TFormITR6", {"ITR6-2008.xml", "ITR6-2009.xml"}},
-    {"TFormITR6_2010", {"ITR6-2010.xml"}},
-    {"TFormITR8", {"ITR8-2009.xml"}},
+    {{"ITR1", false}, {"ITR1-2009.xml"}},
+    {{"ITR1", true}, {"ITR1-2010.xml", "ITR1-2010-revised.xml"}},
+    {{"ITR2", false}, {"ITR2-2008.xml", "ITR2-2009.xml"}},
+    {{"ITR2", true}, {"ITR2-2010.xml"}},
+    {{"ITR3", false}, {"ITR3-2008.xml", "ITR3-2009.xml"}},
+    {{"ITR3", true}, {"ITR3-2010.xml"}},
+    {{"ITR4", false}, {"ITR4-2008.xml", "ITR4-2009.xml"}},
+    {{"ITR4", true}, {"ITR4-2010.xml"}},
+    {{"ITR5", false}, {"ITR5-2009.xml"}},
+    {{"ITR5", true}, {"ITR5-2010.xml"}},
+    {{"ITR6", false}, {"ITR6-2008.xml", "ITR6-2009.xml"}},
+    {{"ITR6", true}, {"ITR6-2010.xml"}},
+    {{"ITR8", false}, {"ITR8-2009.xml"}},
 };
 
 const std::vector<std::string> HousePropertyRowKeys = {"SrNo",  "hp_11", "hp_12", "hp_13", "hp_14", "hp_15", "hp_16",
@@ -60,45 +68,45 @@ const std::vector<std::string> ProfitLossDetailKeys = {"SrNo", "GroupName", "Des
 
 // Keys that layouts bind and that no writer writes; they print empty.
 struct NeverWritten {
-    const char* formClass;
+    ReportForm form;
     const char* dataSet;
     std::vector<std::string> keys;
 };
 const std::vector<NeverWritten> NeverWrittenKeys = {
-    {"TFormITR1", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR1", "dsSchedule_S",
+    {{"ITR1", false}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR1", false}, "dsSchedule_S",
      {"SrNo", "emp_nm1", "emp_add1", "emp_city", "emp_state", "emp_pin", "emp_pan", "s1", "s2", "s3", "s4", "s5", "s6"}},
-    {"TFormITR1_2010", "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR1", true}, "dsPartA_Gen", {"Last1", "Last2"}},
     // The closing lines and the house-property rows of the 2008/2009 frame.
-    {"TFormITR2", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR2", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR3", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR3", "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR2", false}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR2", false}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR3", false}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR3", false}, "dsSchedule_HP1", HousePropertyRowKeys},
     // Lists of the frame of the 2010 layouts that no writer fills.
-    {"TFormITR2_2010", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR2_2010", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR2_2010", "dsDetail", SalaryDetailKeys},
-    {"TFormITR3_2010", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR3_2010", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR3_2010", "dsDetail", SalaryDetailKeys},
-    {"TFormITR6", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR6", "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR2", true}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR2", true}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR2", true}, "dsDetail", SalaryDetailKeys},
+    {{"ITR3", true}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR3", true}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR3", true}, "dsDetail", SalaryDetailKeys},
+    {{"ITR6", false}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR6", false}, "dsSchedule_HP1", HousePropertyRowKeys},
     // The former name of the company, which the extraction does not read.
-    {"TFormITR6_2010", "dsPartA_Gen", {"Last1", "Last2", "pi_oName"}},
-    {"TFormITR6_2010", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR6_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
-    {"TFormITR4", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR4", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR4_2010", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR4_2010", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR4_2010", "dsDetail", SalaryDetailKeys},
-    {"TFormITR4_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
-    {"TFormITR5", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR5", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR5_2010", "dsPartA_Gen", {"Last1", "Last2"}},
-    {"TFormITR5_2010", "dsSchedule_HP1", HousePropertyRowKeys},
-    {"TFormITR5_2010", "dsSchedule_PNL1", ProfitLossDetailKeys},
-    {"TFormITR8", "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR6", true}, "dsPartA_Gen", {"Last1", "Last2", "pi_oName"}},
+    {{"ITR6", true}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR6", true}, "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {{"ITR4", false}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR4", false}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR4", true}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR4", true}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR4", true}, "dsDetail", SalaryDetailKeys},
+    {{"ITR4", true}, "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {{"ITR5", false}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR5", false}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR5", true}, "dsPartA_Gen", {"Last1", "Last2"}},
+    {{"ITR5", true}, "dsSchedule_HP1", HousePropertyRowKeys},
+    {{"ITR5", true}, "dsSchedule_PNL1", ProfitLossDetailKeys},
+    {{"ITR8", false}, "dsPartA_Gen", {"Last1", "Last2"}},
 };
 
 // The slots of the undertaking and donee lists of ITR-4 to ITR-6
@@ -327,112 +335,166 @@ PageBindings BindingsOf(const engine::Page& page)
     return {b.fields, b.checks};
 }
 
-std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass)
+namespace {
+
+// The data sets and hooks that a layout names and its report has not.
+std::vector<std::string> UnknownDataSetsAndHooks(const Bindings& b, const ReportEntry& report)
 {
     std::vector<std::string> problems;
-    const ReportEntry* form = FirstReportOf(formClass);
-    if (!form) return {"no report form " + formClass};
-    engine::Report report;
-    try {
-        report = reports::LoadFormLayout(QString::fromStdString(layoutPath));
-    } catch (const engine::LayoutError& error) {
-        return {error.what()};
-    }
-    Bindings b;
-    for (const auto& page : report.pages) CollectPage(*page, b);
-    for (const FieldRef& f : b.fields) b.dataSets.insert(f.dataSet);
-
-    std::vector<PagePrints> listed;
-    const std::string fileName = std::filesystem::path(layoutPath).filename().string();
-    for (const PagePrints& p : PagesPrint())
-        if (p.layoutFile == fileName) listed.push_back(p);
-    problems = UnprintedKeys(report, listed);
-    for (const FieldRef& f : b.checks) b.dataSets.insert(f.dataSet);
-
-    std::set<std::string> formDataSets;
-    if (form->FormNo() == 0) {
-        formDataSets.insert("dsMain");
+    std::set<std::string> dataSets;
+    if (report.FormNo() == 0) {
+        dataSets.insert("dsMain");
     } else {
-        reports::ReturnReportForm returnForm(*form, "");
-        for (const auto& [name, set] : returnForm.DataSets()) formDataSets.insert(name);
+        reports::ReturnReportForm returnForm(report, "");
+        for (const auto& [name, set] : returnForm.DataSets()) dataSets.insert(name);
     }
     for (const std::string& ds : b.dataSets)
-        if (!formDataSets.count(ds)) problems.push_back("the data set " + ds + " is not one of " + formClass + "'s");
-
+        if (!dataSets.count(ds))
+            problems.push_back("the report of " + std::string(report.layoutFile) + " has no data set " + ds);
     const engine::Hooks hooks = reports::ReportHooks();
     for (const std::string& h : b.pageHooks)
         if (!hooks.page.count(h)) problems.push_back("no page hook " + h);
     for (const std::string& h : b.rowHooks)
         if (!hooks.rowStyle.count(h)) problems.push_back("no row-style hook " + h);
+    return problems;
+}
 
-    if (form->FormNo() == 0) {
-        const auto& declared = reports::AcknowledgementForm::FieldNames();
-        for (const FieldRef& f : b.fields)
-            if (std::find(declared.begin(), declared.end(), f.field) == declared.end())
-                problems.push_back("dsMain declares no field " + f.field);
-        if (!b.checks.empty()) problems.push_back("the acknowledgement has no check boxes");
-        return problems;
-    }
+// The fields of an acknowledgement's layout that dsMain does not declare,
+// and its check boxes: the acknowledgement has none.
+std::vector<std::string> AcknowledgementProblems(const Bindings& b)
+{
+    std::vector<std::string> problems;
+    const auto& declared = reports::AcknowledgementForm::FieldNames();
+    for (const FieldRef& f : b.fields)
+        if (std::find(declared.begin(), declared.end(), f.field) == declared.end())
+            problems.push_back("dsMain declares no field " + f.field);
+    if (!b.checks.empty()) problems.push_back("the acknowledgement has no check boxes");
+    return problems;
+}
 
-    const auto samples = std::find_if(Samples.begin(), Samples.end(),
-                                      [&](const FormSamples& s) { return formClass == s.formClass; });
-    if (samples == Samples.end()) return problems;
+// What the sample returns of a report form write: the keys of each data set
+// in small letters, with those that its layouts may bind though no sample
+// writes them, and the data files.
+struct SampleKeys {
     std::map<std::string, std::set<std::string>> known;
     std::vector<IniFile> dataFiles;
-    for (const char* sample : samples->samples) {
+    std::string unprinted; // a sample that does not print
+};
+
+SampleKeys KeysOfSamples(const ReportEntry& report, const FormSamples& samples)
+{
+    SampleKeys keys;
+    for (const char* sample : samples.samples) {
         TempFolder folder;
         ReturnSession session(SessionSettings{folder.WithSeparator(), [](const ReportChoice&) {}});
-        if (!session.Browse(SamplePath(sample)).empty() || !session.PrintForm().empty())
-            return {"the sample " + std::string(sample) + " did not print"};
-        const std::string dataText = ReadText((folder.Path() / std::string(form->dataFile)).string());
-        for (auto& [dataSet, keys] : WrittenKeys(*form, dataText)) known[dataSet].merge(keys);
-        dataFiles.push_back(IniFile::Parse(dataText));
+        if (!session.Browse(SamplePath(sample)).empty() || !session.PrintForm().empty()) {
+            keys.unprinted = sample;
+            return keys;
+        }
+        const std::string dataText = ReadText((folder.Path() / std::string(report.dataFile)).string());
+        for (auto& [dataSet, written] : WrittenKeys(report, dataText)) keys.known[dataSet].merge(written);
+        keys.dataFiles.push_back(IniFile::Parse(dataText));
     }
     for (const NeverWritten& n : NeverWrittenKeys)
-        if (formClass == n.formClass)
-            for (const std::string& key : n.keys) known[n.dataSet].insert(Lower(key));
-    if (form->FormNo() >= 4 && form->FormNo() <= 6)
-        for (const std::string& key : DeductionListSlots()) known["dsSchedule_10A"].insert(Lower(key));
-    for (const auto& [dataSet, keys] : AnnexureKeys)
-        for (const std::string& key : keys) known[dataSet].insert(Lower(key));
+        if (n.form.Has(report))
+            for (const std::string& key : n.keys) keys.known[n.dataSet].insert(Lower(key));
+    if (report.FormNo() >= 4 && report.FormNo() <= 6)
+        for (const std::string& key : DeductionListSlots()) keys.known["dsSchedule_10A"].insert(Lower(key));
+    for (const auto& [dataSet, annexureKeys] : AnnexureKeys)
+        for (const std::string& key : annexureKeys) keys.known[dataSet].insert(Lower(key));
     // The receipt of the original return is written for revised returns only.
-    known["dsPartA_Gen"].insert("fs_originalreceipt");
+    keys.known["dsPartA_Gen"].insert("fs_originalreceipt");
+    return keys;
+}
 
-    for (const FieldRef& f : b.fields)
-        if (!known[f.dataSet].count(Lower(f.field)))
-            problems.push_back(f.dataSet + ".\"" + f.field + "\" is written by no writer of " + formClass);
-    for (const FieldRef& c : b.checks) {
-        const reports::DataSetRow* row = nullptr;
-        for (const reports::DataSetRow& r : reports::DataSetTable())
-            if (r.name == c.dataSet && r.kind != reports::DataSetKind::List) row = &r;
-        // A check box in the rows of a list that no writer fills never prints.
-        const bool neverPrinted = std::any_of(NeverWrittenKeys.begin(), NeverWrittenKeys.end(), [&](const NeverWritten& n) {
-            return formClass == n.formClass && c.dataSet == n.dataSet
-                   && std::find(n.keys.begin(), n.keys.end(), c.field) != n.keys.end()
-                   && std::any_of(reports::DataSetTable().begin(), reports::DataSetTable().end(), [&](const auto& r) {
-                          return r.name == c.dataSet && r.kind == reports::DataSetKind::List;
-                      });
-        });
-        if (neverPrinted) continue;
-        const bool writtenAsBoolean = row && std::all_of(dataFiles.begin(), dataFiles.end(), [&](const IniFile& data) {
-            if (row->kind == reports::DataSetKind::Single) {
-                const std::string value = data.Read(std::string(row->section), c.field);
-                return value == "1" || value == "0";
-            }
-            // Every entry of an annexure that a sample writes.
-            const std::string section(row->section);
-            const int to = std::atoi(data.Read(section, "To").c_str());
-            for (int n = std::atoi(data.Read(section, "From").c_str()); n > 0 && n <= to; ++n) {
-                std::string key = c.field;
-                if (key.find('#') == std::string::npos) return false;
-                key.replace(key.find('#'), 1, std::to_string(n));
-                if (const std::string value = data.Read(section, key); value != "1" && value != "0") return false;
-            }
-            return true;
-        });
-        if (!writtenAsBoolean)
-            problems.push_back("the check box " + c.dataSet + ".\"" + c.field + "\" is bound to a key not written 1 or 0");
+// Whether a check box's key is written "1" or "0" in every data file: of a
+// single record, or of every entry of an annexure.
+bool WrittenAsBoolean(const FieldRef& check, const std::vector<IniFile>& dataFiles)
+{
+    const reports::DataSetRow* row = nullptr;
+    for (const reports::DataSetRow& r : reports::DataSetTable())
+        if (r.name == check.dataSet && r.kind != reports::DataSetKind::List) row = &r;
+    return row && std::all_of(dataFiles.begin(), dataFiles.end(), [&](const IniFile& data) {
+        if (row->kind == reports::DataSetKind::Single) {
+            const std::string value = data.Read(std::string(row->section), check.field);
+            return value == "1" || value == "0";
+        }
+        const std::string section(row->section);
+        const int to = std::atoi(data.Read(section, "To").c_str());
+        for (int n = std::atoi(data.Read(section, "From").c_str()); n > 0 && n <= to; ++n) {
+            std::string key = check.field;
+            if (key.find('#') == std::string::npos) return false;
+            key.replace(key.find('#'), 1, std::to_string(n));
+            if (const std::string value = data.Read(section, key); value != "1" && value != "0") return false;
+        }
+        return true;
+    });
+}
+
+// A check box in the rows of a list that no writer of the report's form
+// fills never prints.
+bool NeverPrinted(const FieldRef& check, const ReportEntry& report)
+{
+    return std::any_of(NeverWrittenKeys.begin(), NeverWrittenKeys.end(), [&](const NeverWritten& n) {
+        return n.form.Has(report) && check.dataSet == n.dataSet
+               && std::find(n.keys.begin(), n.keys.end(), check.field) != n.keys.end()
+               && std::any_of(reports::DataSetTable().begin(), reports::DataSetTable().end(), [&](const auto& r) {
+                      return r.name == check.dataSet && r.kind == reports::DataSetKind::List;
+                  });
+    });
+}
+
+// The fields that no writer of the report's form writes, and the check
+// boxes bound to keys not written "1" or "0".
+std::vector<std::string> UnwrittenKeys(const Bindings& b, const ReportEntry& report, const SampleKeys& keys)
+{
+    std::vector<std::string> problems;
+    const std::string of = " of the report of " + std::string(report.layoutFile);
+    for (const FieldRef& f : b.fields) {
+        const auto known = keys.known.find(f.dataSet);
+        if (known == keys.known.end() || !known->second.count(Lower(f.field)))
+            problems.push_back(f.dataSet + ".\"" + f.field + "\" is written by no writer" + of);
     }
+    for (const FieldRef& c : b.checks)
+        if (!NeverPrinted(c, report) && !WrittenAsBoolean(c, keys.dataFiles))
+            problems.push_back("the check box " + c.dataSet + ".\"" + c.field + "\" is bound to a key not written 1 or 0");
+    return problems;
+}
+
+} // namespace
+
+std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& reportLayout)
+{
+    const ReportEntry* report = ReportWithLayout(reportLayout);
+    if (!report) return {"no report has the layout " + reportLayout};
+    engine::Report layout;
+    try {
+        layout = reports::LoadFormLayout(QString::fromStdString(layoutPath));
+    } catch (const engine::LayoutError& error) {
+        return {error.what()};
+    }
+    Bindings b;
+    for (const auto& page : layout.pages) CollectPage(*page, b);
+    for (const FieldRef& f : b.fields) b.dataSets.insert(f.dataSet);
+    for (const FieldRef& f : b.checks) b.dataSets.insert(f.dataSet);
+
+    std::vector<PagePrints> listed;
+    const std::string fileName = std::filesystem::path(layoutPath).filename().string();
+    for (const PagePrints& p : PagesPrint())
+        if (p.layoutFile == fileName) listed.push_back(p);
+    std::vector<std::string> problems = UnprintedKeys(layout, listed);
+    auto add = [&](std::vector<std::string> more) { problems.insert(problems.end(), more.begin(), more.end()); };
+    add(UnknownDataSetsAndHooks(b, *report));
+    if (report->FormNo() == 0) {
+        add(AcknowledgementProblems(b));
+        return problems;
+    }
+    const auto samples =
+        std::find_if(Samples.begin(), Samples.end(), [&](const FormSamples& s) { return s.form.Has(*report); });
+    if (samples == Samples.end()) return problems;
+    const SampleKeys keys = KeysOfSamples(*report, *samples);
+    if (!keys.unprinted.empty()) return {"the sample " + keys.unprinted + " did not print"};
+    add(UnwrittenKeys(b, *report, keys));
     return problems;
 }
 

@@ -10,19 +10,22 @@
 
 namespace pelmora::test {
 
-// What is wrong with a layout for the report form that uses it: a layout
-// that does not load, a data set the form does not have, a field its data
-// set does not know, a check box bound to a key that is not written "1" or
-// "0", a hook the report forms do not have. Empty when nothing is.
+// What is wrong with a layout for the report whose layout is reportLayout
+// ("ITR4-2009.xml"; a test layout stands in for it): a layout that does not
+// load, a data set the report does not have, a field its data set does not
+// know, a check box bound to a key that is not written "1" or "0", a hook
+// the report forms do not have. Empty when nothing is.
 //
 // A field is known when the extraction writes it for a sample return of the
-// form, when it is listed among the keys that no writer writes, or, for the
-// acknowledgement, when dsMain declares it. Forms without a sample return
-// are checked for everything but their fields.
+// report's form (the reports of its form name of 2010, or of the years
+// before, which read the same data sets), when it is listed among the keys
+// that no writer writes, or, for the acknowledgement, when dsMain declares
+// it. Forms without a sample return are checked for everything but their
+// fields.
 //
 // A layout listed in PagesPrint() must also print, on each listed design
 // page, the listed keys.
-std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& formClass);
+std::vector<std::string> LayoutProblems(const std::string& layoutPath, const std::string& reportLayout);
 
 // Keys of one data set that a design page (a top-level page or the page of
 // a subreport) prints: as fields (bound, or named in an expression) and as

@@ -1,4 +1,4 @@
-// Every layout file is checked against the report form that uses it.
+// Every layout file is checked against the report that uses it.
 
 #include "base/ReportTable.h"
 #include "reports/ReportPreparation.h"
@@ -12,19 +12,18 @@
 namespace pelmora::test {
 namespace {
 
-TEST(LayoutCheck, EveryLayoutFileBelongsToAReportAndBindsOnlyWhatItsFormHas)
+TEST(LayoutCheck, EveryLayoutFileBelongsToOneReportAndBindsOnlyWhatItsFormHas)
 {
-    std::map<std::string, std::string> formOfLayout;
-    for (const ReportEntry& report : ReportTable())
-        formOfLayout[std::string(report.layoutFile)] = std::string(report.formClass);
+    std::map<std::string, int> reportsOfLayout;
+    for (const ReportEntry& report : ReportTable()) ++reportsOfLayout[std::string(report.layoutFile)];
     int checked = 0;
     for (const auto& file : std::filesystem::directory_iterator(PELMORA_LAYOUTS_SOURCE_DIR)) {
         if (file.path().extension() != ".xml") continue;
         const std::string name = file.path().filename().string();
         SCOPED_TRACE(name);
         if (IsFragmentFile(file.path().string())) continue; // checked through the layouts that include it
-        ASSERT_TRUE(formOfLayout.count(name)) << "no report form uses " << name;
-        EXPECT_EQ(LayoutProblems(file.path().string(), formOfLayout[name]), std::vector<std::string>{});
+        EXPECT_EQ(reportsOfLayout[name], 1) << "reports of " << name;
+        EXPECT_EQ(LayoutProblems(file.path().string(), name), std::vector<std::string>{});
         ++checked;
     }
     EXPECT_GE(checked, 2); // the acknowledgement's two layouts at least
@@ -33,13 +32,13 @@ TEST(LayoutCheck, EveryLayoutFileBelongsToAReportAndBindsOnlyWhatItsFormHas)
 TEST(LayoutCheck, FindsUnknownFieldsDataSetsHooksAndCheckBoxesOnTextKeys)
 {
     const std::vector<std::string> problems =
-        LayoutProblems(std::string(PELMORA_TEST_LAYOUTS_DIR) + "/flawed-itr1.xml", "TFormITR1");
+        LayoutProblems(std::string(PELMORA_TEST_LAYOUTS_DIR) + "/flawed-itr1.xml", "ITR1.xml");
     const std::set<std::string> found(problems.begin(), problems.end());
     const std::set<std::string> expected = {
-        "the data set dsPartA_BS is not one of TFormITR1's",
+        "the report of ITR1.xml has no data set dsPartA_BS",
         "no page hook NoSuchHook",
-        "dsPartA_Gen.\"pi_Nickname\" is written by no writer of TFormITR1",
-        "dsPartA_BS.\"AsOn\" is written by no writer of TFormITR1",
+        "dsPartA_Gen.\"pi_Nickname\" is written by no writer of the report of ITR1.xml",
+        "dsPartA_BS.\"AsOn\" is written by no writer of the report of ITR1.xml",
         "the check box dsPartA_Gen.\"pi_FirstName\" is bound to a key not written 1 or 0",
     };
     EXPECT_EQ(found, expected);

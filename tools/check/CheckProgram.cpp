@@ -4,7 +4,8 @@
 //
 // Runs Browse on the file, then the Form and the Acknowledgement requests as
 // the window does, and copies each request's data file into the output
-// folder. Each request's report is prepared as the preview would show it and
+// folder, printing the copy's path and the layout file of the request's
+// report. Each request's report is prepared as the preview would show it and
 // written beside its data file as a PDF and, unless --no-png is given, as one
 // PNG per sheet (ITR1.pdf, ITR1-1.png, ITR1-2.png ...), drawn by the
 // preview's painter; a sheet that is all grey is an 8-bit grey PNG. Any
@@ -60,7 +61,7 @@ void CopyDataFile(const pelmora::ReportChoice& choice, const fs::path& output)
     if (!(in && content << in.rdbuf())) throw std::runtime_error("Unable to read " + choice.dataFile);
     const fs::path copy = output / fs::path(choice.dataFile).filename();
     pelmora::ReplaceFile(copy.string(), content.str(), pelmora::DataFileMode);
-    std::cout << copy.string() << "\t" << choice.entry->formClass << "\t" << choice.entry->report << "\n";
+    std::cout << copy.string() << "\t" << choice.entry->layoutFile << "\n";
 }
 
 // Copies the data file of a request, prepares its report and writes its PDF

@@ -36,29 +36,29 @@ struct SampleRequests {
         session.PrintForm();
         session.PrintAcknowledgement();
     }
-    const ReportChoice& Of(const std::string& formClass) const
+    const ReportChoice& Of(const std::string& layoutFile) const
     {
         for (const ReportChoice& c : choices)
-            if (c.entry->formClass == formClass) return c;
-        throw std::runtime_error("no request for " + formClass);
+            if (c.entry->layoutFile == layoutFile) return c;
+        throw std::runtime_error("no request for " + layoutFile);
     }
 };
 
 bool HasLayout(const char* file) { return QFile::exists(QDir(reports::LayoutsFolder()).filePath(QString::fromLatin1(file))); }
 
-void PrepareReport(benchmark::State& state, const char* sample, const char* formClass, const char* layoutFile)
+void PrepareReport(benchmark::State& state, const char* sample, const char* layoutFile)
 {
     if (!HasLayout(layoutFile)) return state.SkipWithError("the layout is not written yet");
     const SampleRequests requests(sample);
-    const ReportChoice& choice = requests.Of(formClass);
+    const ReportChoice& choice = requests.Of(layoutFile);
     for (auto _ : state) benchmark::DoNotOptimize(reports::PrepareReport(choice, reports::LayoutsFolder()));
 }
 
-void WritePdf(benchmark::State& state, const char* sample, const char* formClass, const char* layoutFile)
+void WritePdf(benchmark::State& state, const char* sample, const char* layoutFile)
 {
     if (!HasLayout(layoutFile)) return state.SkipWithError("the layout is not written yet");
     const SampleRequests requests(sample);
-    const engine::PreparedReport report = reports::PrepareReport(requests.Of(formClass), reports::LayoutsFolder()).report;
+    const engine::PreparedReport report = reports::PrepareReport(requests.Of(layoutFile), reports::LayoutsFolder()).report;
     const QString pdf = QString::fromStdString((requests.folder.Path() / "report.pdf").string());
     for (auto _ : state) engine::exports::ExportReport(report, engine::exports::Format::Pdf, pdf);
     state.counters["sheets"] = double(report.sheets.size());
@@ -66,20 +66,15 @@ void WritePdf(benchmark::State& state, const char* sample, const char* formClass
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(PrepareReport, Acknowledgement, "ITR1-2009.xml", "TFormNewAcknowledgement", "Acknowledgement.xml")
+BENCHMARK_CAPTURE(PrepareReport, Acknowledgement, "ITR1-2009.xml", "Acknowledgement.xml")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WritePdf, Acknowledgement, "ITR1-2009.xml", "TFormNewAcknowledgement", "Acknowledgement.xml")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrepareReport, ITR1_2009, "ITR1-2009.xml", "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WritePdf, ITR1_2009, "ITR1-2009.xml", "TFormITR1", "ITR1.xml")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrepareReport, ITR4_2010, "ITR4-2010.xml", "TFormITR4_2010", "ITR4-2010.xml")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WritePdf, ITR4_2010, "ITR4-2010.xml", "TFormITR4_2010", "ITR4-2010.xml")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrepareReport, ITR6_2010, "ITR6-2010.xml", "TFormITR6_2010", "ITR6-2010.xml")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WritePdf, ITR6_2010, "ITR6-2010.xml", "TFormITR6_2010", "ITR6-2010.xml")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, Acknowledgement, "ITR1-2009.xml", "Acknowledgement.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, ITR1_2009, "ITR1-2009.xml", "ITR1.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, ITR1_2009, "ITR1-2009.xml", "ITR1.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, ITR4_2010, "ITR4-2010.xml", "ITR4-2010.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, ITR4_2010, "ITR4-2010.xml", "ITR4-2010.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrepareReport, ITR6_2010, "ITR6-2010.xml", "ITR6-2010.xml")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WritePdf, ITR6_2010, "ITR6-2010.xml", "ITR6-2010.xml")->Unit(benchmark::kMillisecond);
 
 // A list of 300 tax payments on the test layout of the list arrangements.
 struct LongList {

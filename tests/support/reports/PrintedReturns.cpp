@@ -1,5 +1,6 @@
 #include "tests/support/reports/PrintedReturns.h"
 
+#include "base/Branding.h"
 #include "engine/FontMap.h"
 #include "engine/SheetPainter.h"
 #include "engine/TextBox.h"
@@ -145,6 +146,23 @@ std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report, 
             }
     }
     return found;
+}
+
+std::vector<std::string> LinksAstray(const engine::PreparedReport& report)
+{
+    const QString address = QString::fromLatin1(WebAddress.data(), qsizetype(WebAddress.size()));
+    std::vector<std::string> astray;
+    int links = 0;
+    for (std::size_t s = 0; s < report.sheets.size(); ++s)
+        for (const engine::PreparedText* t : TextItems(report.sheets[s])) {
+            if (t->look->href.isEmpty()) continue;
+            ++links;
+            if (t->look->href != QStringLiteral("https://") + address || !t->text.contains(address))
+                astray.push_back("sheet " + std::to_string(s + 1) + ": \"" + t->text.toStdString() + "\" links to "
+                                 + t->look->href.toStdString());
+        }
+    if (links == 0) astray.push_back("no text links to the web site");
+    return astray;
 }
 
 std::vector<std::string> AllTexts(const engine::PreparedReport& report)

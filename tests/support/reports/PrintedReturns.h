@@ -49,6 +49,11 @@ std::vector<std::string> TextsOutsideTheirBoxes(const engine::PreparedReport& re
 // short of the next one).
 std::vector<std::string> RulesBesideRules(const engine::PreparedReport& report, double closerThan = 1.0);
 
+// "sheet n: "text" links to X" for each text of the report with a link that
+// does not lead to the program's web site or does not name its address
+// ("no text links to the web site" where none links at all).
+std::vector<std::string> LinksAstray(const engine::PreparedReport& report);
+
 // The texts of every sheet of the report, in the order they were printed.
 std::vector<std::string> AllTexts(const engine::PreparedReport& report);
 

@@ -19,20 +19,20 @@
 
 namespace pelmora::test {
 
-const ReportEntry* FirstReportOf(const std::string& formClass)
+const ReportEntry* ReportWithLayout(const std::string& layoutFile)
 {
     for (const ReportEntry& report : ReportTable())
-        if (report.formClass == formClass) return &report;
+        if (report.layoutFile == layoutFile) return &report;
     return nullptr;
 }
 
-engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& formClass,
+engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& reportLayout,
                                          const std::string& iniText, const std::optional<engine::PageSetup>& setup)
 {
     TempFolder folder;
     const std::string dataFile = folder.Write("TEST.WIN", iniText);
-    const ReportEntry* report = FirstReportOf(formClass);
-    if (!report) throw std::invalid_argument("no form class " + formClass);
+    const ReportEntry* report = ReportWithLayout(reportLayout);
+    if (!report) throw std::invalid_argument("no report with the layout " + reportLayout);
     reports::ReturnReportForm form(*report, dataFile);
     form.ReadDataFile();
     engine::DataSetRegistry sets = form.DataSets();

@@ -13,14 +13,14 @@
 
 namespace pelmora::test {
 
-// The first report of a report form in the report table, nullptr for a form
-// class it does not have; every report of a form reads the same data sets.
-const ReportEntry* FirstReportOf(const std::string& formClass);
+// The report of the report table whose layout is layoutFile ("ITR4-2009.xml"),
+// nullptr for a layout that no report has.
+const ReportEntry* ReportWithLayout(const std::string& layoutFile);
 
 // Prepares a test layout (of tests/engine/layouts or tests/reports/layouts)
-// with the data sets and hooks of a report form, its data file holding
-// iniText.
-engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& formClass,
+// with the data sets and hooks of the report whose layout is reportLayout,
+// its data file holding iniText.
+engine::PreparedReport PrepareTestLayout(const std::string& layoutFile, const std::string& reportLayout,
                                          const std::string& iniText,
                                          const std::optional<engine::PageSetup>& setup = std::nullopt);
 
