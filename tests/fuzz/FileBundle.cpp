@@ -1,6 +1,9 @@
 #include "FileBundle.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 namespace pelmora::fuzz {
 
@@ -49,6 +52,13 @@ std::string Bundle(const std::vector<BundledFile>& files)
         bundle.append(Marker).append(file.name).append("\n").append(file.bytes);
     }
     return bundle;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 } // namespace pelmora::fuzz

@@ -9,6 +9,7 @@
 //   ==> Frame2010.xml
 //   <fragments> ... </fragments>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,9 @@ std::vector<BundledFile> Unbundle(std::string_view bundle);
 
 // The bundle of files that Unbundle reads back.
 std::string Bundle(const std::vector<BundledFile>& files);
+
+// The bytes of a file that goes into a bundle or holds one; throws
+// std::runtime_error when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 } // namespace pelmora::fuzz

@@ -14,24 +14,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-namespace {
-
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,11 +32,12 @@ int main(int argc, char** argv)
     for (const fs::directory_entry& entry : fs::directory_iterator(argv[1]))
         if (entry.path().extension() == ".bundle") seeds.push_back(entry.path());
     std::sort(seeds.begin(), seeds.end());
-    const std::string emblem = ReadFile(argv[2]);
+    const std::string emblem = pelmora::fuzz::ReadFile(argv[2]);
     int refused = 0;
     for (const fs::path& seed : seeds) {
         try {
-            pelmora::fuzz::MakeBundledReport(pelmora::fuzz::Unbundle(ReadFile(seed)), pelmora::fuzz::RunFolder(), emblem);
+            pelmora::fuzz::MakeBundledReport(pelmora::fuzz::Unbundle(pelmora::fuzz::ReadFile(seed)),
+                                             pelmora::fuzz::RunFolder(), emblem);
         } catch (const pelmora::engine::ReportError& error) {
             std::cerr << seed.filename().string() << ": " << error.what() << "\n";
             ++refused;

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -25,13 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The layout and, after it, every fragment file it names, directly or
 // through other fragment files: every file of the folder that an attribute
 // names, alone or before the name of one of its geometries ("FILE#NAME"; a
@@ -39,13 +31,13 @@ std::string ReadFile(const fs::path& path)
 std::vector<pelmora::fuzz::BundledFile> LayoutFiles(const fs::path& folder, const std::string& layout)
 {
     static const std::regex named("=\"([A-Za-z0-9_.-]+\\.xml)(#[^\"]*)?\"");
-    std::vector<pelmora::fuzz::BundledFile> files{{layout, ReadFile(folder / layout)}};
+    std::vector<pelmora::fuzz::BundledFile> files{{layout, pelmora::fuzz::ReadFile(folder / layout)}};
     std::set<std::string> taken{layout};
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string text = files[i].bytes;
         for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m)
             if (fs::is_regular_file(folder / (*m)[1].str()) && taken.insert((*m)[1]).second)
-                files.push_back({(*m)[1], ReadFile(folder / (*m)[1].str())});
+                files.push_back({(*m)[1], pelmora::fuzz::ReadFile(folder / (*m)[1].str())});
     }
     return files;
 }
@@ -75,7 +67,7 @@ int main(int argc, char** argv)
                                                 const std::string layout(choice.entry->layoutFile);
                                                 if (!seeded.insert(layout).second) return;
                                                 std::vector<pelmora::fuzz::BundledFile> files = LayoutFiles(layouts, layout);
-                                                files.push_back({std::string(choice.entry->dataFile), ReadFile(choice.dataFile)});
+                                                files.push_back({std::string(choice.entry->dataFile), pelmora::fuzz::ReadFile(choice.dataFile)});
                                                 std::ofstream(seeds / (fs::path(layout).stem().string() + ".bundle"), std::ios::binary)
                                                     << pelmora::fuzz::Bundle(files);
                                             }});
