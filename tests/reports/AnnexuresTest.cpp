@@ -131,17 +131,19 @@ bool InPageFooter(const std::string& text)
     return text.find("pelmora.org") != std::string::npos || std::regex_match(text, std::regex(R"(Page: \d+|\d+ of \d+)"));
 }
 
-TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
+struct AnnexureCase {
+    const char* sample;
+    int employers, properties, donees, activities, undertakings, declarations, subsidiaries;
+    std::size_t annexures;
+    std::size_t sheets;             // that the annexures share
+    std::vector<std::string> notes; // the schedules' foot lines
+    // The totals of the undertakings, those on the annexure included.
+    std::vector<std::pair<std::string, std::string>> totals;
+};
+
+std::vector<AnnexureCase> AnnexureCases()
 {
-    const struct {
-        const char* sample;
-        int employers, properties, donees, activities, undertakings, declarations, subsidiaries;
-        std::size_t annexures;
-        std::size_t sheets; // that the annexures share
-        std::vector<std::string> notes; // the schedules' foot lines
-        // The totals of the undertakings, those on the annexure included.
-        std::vector<std::pair<std::string, std::string>> totals;
-    } cases[] = {
+    return {
         // The employers leave room on their last sheet for the properties'
         // title, not for the first property below it.
         {"ITR2-2009.xml", 21, 4, 0, 0, 0, 0, 0, 2, 3,
@@ -175,7 +177,11 @@ TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
          {{"10a_1f", "5251793"}, {"10a_6", "17578969"}, {"10aa_1d", "7184881"}, {"10b_1f", "6532718"},
           {"10ba_1f", "6194529"}}},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(Annexures, EveryEntryBeyondThePlacesIsPrinted)
+{
+    for (const AnnexureCase& c : AnnexureCases()) {
         SCOPED_TRACE(c.sample);
         const PrintedReturn r = PrintReturnText(
             WithEntriesBeyondThePlaces(c.sample, c.employers, c.properties, c.donees, c.activities, c.undertakings,
