@@ -31,6 +31,22 @@ QString BandCache::Shared(const QString& text)
     return *texts_.insert(text);
 }
 
+const std::vector<const TextLook*>& BandCache::Looks(const std::vector<LayoutObject>& objects)
+{
+    const auto [found, added] = looks_.try_emplace(&objects);
+    std::vector<const TextLook*>& looks = found->second;
+    if (!added) return looks;
+    for (const LayoutObject& object : objects) {
+        const auto* t = std::get_if<TextObject>(&object);
+        looks.push_back(t ? KeptLook({t->style, t->hAlign, t->vAlign, t->frame, t->wrap, t->rotation,
+                                      QString::fromStdString(t->href)})
+                          : nullptr);
+    }
+    return looks;
+}
+
+void BandCache::Forget(const std::vector<LayoutObject>& objects) { looks_.erase(&objects); }
+
 namespace {
 
 constexpr double Epsilon = 0.01;
@@ -104,6 +120,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
     std::vector<SetLines> lines(objects.size());
     std::vector<bool> grows(objects.size(), false);
     std::vector<Growth> growths;
+    const std::vector<const TextLook*>& looks = cache.Looks(objects);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto* t = std::get_if<TextObject>(&objects[i]);
         if (!t) continue;
@@ -129,8 +146,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                     // the band's foot; another keeps its height and place
                     // beside the text that grows.
                     const bool stretches = grows[i] || o.frame.Any() || std::abs(o.box.bottom() - height) < Epsilon;
-                    const TextLook* look = KeptLook({o.style, o.hAlign, o.vAlign, o.frame, o.wrap, o.rotation,
-                                                     QString::fromStdString(o.href)});
+                    const TextLook* look = looks[i];
                     PreparedText p;
                     p.box = stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box);
                     p.text = std::move(texts[i]);

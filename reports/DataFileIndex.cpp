@@ -57,8 +57,10 @@ std::uint32_t DataFileIndex::ParsedSection::Find(std::string_view key, std::size
 
 const DataFileIndex::ParsedSection* DataFileIndex::Parsed(std::string_view section) const
 {
-    // The section parsed last first: a report reads the values of a row one
-    // after another.
+    // The section parsed last first, as it is named: a report reads the
+    // values of a row one after another.
+    const ParsedSection& last = parsed_[(next_ + Kept - 1) % Kept];
+    if (last.name && *last.name == section) return &last;
     const std::size_t hash = IniFile::FoldedHash()(section);
     for (std::size_t back = 1; back <= Kept; ++back) {
         const ParsedSection& parsed = parsed_[(next_ + Kept - back) % Kept];

@@ -1,6 +1,8 @@
 #include "store/IniFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -39,20 +41,36 @@ std::string_view CutUtf8(std::string_view s, std::size_t max)
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+// Mixes eight bytes of a name into its hash.
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t bytes)
+{
+    return (std::rotl(hash, 29) ^ bytes) * 0x9e3779b97f4a7c15ull;
 }
 
 } // namespace
 
 std::size_t IniFile::FoldedHash::operator()(std::string_view name) const
 {
-    std::size_t hash = 14695981039346656037ull; // FNV-1a over the folded bytes
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(LowerAscii(c));
-        hash *= 1099511628211ull;
+    // Eight bytes at a time, each with the bit set that tells an ASCII
+    // letter's lower case from its capital: names that differ in case alone
+    // hash alike (and so do a few others, which FoldedEqual tells apart).
+    constexpr std::uint64_t Folded = 0x2020202020202020ull;
+    std::uint64_t hash = name.size();
+    std::size_t at = 0;
+    for (std::uint64_t bytes; at + 8 <= name.size(); at += 8) {
+        std::memcpy(&bytes, name.data() + at, 8);
+        hash = Mixed(hash, bytes | Folded);
     }
-    return hash;
+    std::uint64_t tail = 0;
+    if (at < name.size()) std::memcpy(&tail, name.data() + at, name.size() - at);
+    hash = Mixed(hash, tail | Folded);
+    return hash ^ (hash >> 32);
 }
 
 bool IniFile::FoldedEqual::operator()(std::string_view a, std::string_view b) const
