@@ -65,7 +65,7 @@ void DrawFrame(QPainter& p, Pens& pens, const PreparedText& t)
 void DrawShapedLine(QPainter& p, const PreparedText& t, const TextLine& line, QPointF origin)
 {
     const TextLook& look = *t.look;
-    QTextLayout layout(t.text.mid(line.from, line.length), FontOf(look.style));
+    QTextLayout layout(t.text.mid(line.from, line.length), ShapingFontOf(t));
     if (!look.href.isEmpty()) {
         QTextCharFormat link;
         link.setAnchor(true);
@@ -141,6 +141,11 @@ std::array<QPointF, 3> TickPoints(const QRectF& box)
 }
 
 double TickPenWidthPx(const QRectF& boxPx) { return std::max(1.5, boxPx.width() * 0.14); }
+
+QFont ShapingFontOf(const PreparedText& text)
+{
+    return text.setting.shaped ? FontOf(text.look->style) : FaceOf(text.look->style);
+}
 
 void PaintSheet(QPainter& painter, const Sheet& sheet, double deviceDotsPerMm)
 {

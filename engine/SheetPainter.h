@@ -2,6 +2,7 @@
 
 #include "engine/PreparedReport.h"
 
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 
@@ -24,5 +25,11 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, double deviceDotsPerMm);
 std::vector<PreparedLine> FrameLines(const PreparedText& text);
 std::array<QPointF, 3> TickPoints(const QRectF& box);
 double TickPenWidthPx(const QRectF& boxPx);
+
+// The font in which the painter lays out, through the platform's shaper, a
+// line of a text that the font alone cannot draw (with the faces of the
+// Indian scripts), or of a link (in its face alone where that draws it
+// whole), at the style's size.
+QFont ShapingFontOf(const PreparedText& text);
 
 } // namespace pelmora::engine
