@@ -202,9 +202,14 @@ bool Element::Flag(const char* name, bool fallback) const
 
 std::vector<std::string> Element::Words(const char* name) const
 {
+    constexpr std::string_view Blanks = " \t\n\v\f\r";
+    const std::string text = Text(name);
     std::vector<std::string> words;
-    std::istringstream in(Text(name));
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::size_t at = text.find_first_not_of(Blanks); at != std::string::npos;) {
+        const std::size_t end = text.find_first_of(Blanks, at);
+        words.push_back(text.substr(at, end - at));
+        at = text.find_first_not_of(Blanks, end);
+    }
     return words;
 }
 

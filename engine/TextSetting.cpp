@@ -469,17 +469,22 @@ QStringList LineTexts(const PreparedText& text)
 
 QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line)
 {
+    // The glyphs and advances the text was set with, kept with the face
+    // that measures it.
     const SetFont& font = *text.setting.font;
-    const QString chars = text.text.mid(line.from, line.length);
-    const QList<quint32> glyphs = font.measuring->glyphIndexesForString(chars);
-    const QList<QPointF> advances = font.measuring->advancesForGlyphIndexes(glyphs);
+    TextFonts::Face& face = TextFonts::Kept().Of(text.look->style);
     const double scale = font.pixelSize / text.look->style.pixelSize;
+    QList<quint32> glyphs;
     QList<QPointF> positions;
-    positions.reserve(glyphs.size());
+    glyphs.reserve(line.length);
+    positions.reserve(line.length);
     double x = 0;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    for (qsizetype i = line.from; i < line.from + line.length; ++i) {
+        const QChar c = text.text[i];
+        const TextFonts::Glyph& glyph = face.Of(c.unicode());
+        glyphs << glyph.index;
         positions << QPointF(x, 0);
-        x += advances[i].x() * scale + (chars[i] == QLatin1Char(' ') ? line.spaceStretch : 0);
+        x += glyph.advance * scale + (c == QLatin1Char(' ') ? line.spaceStretch : 0);
     }
     QGlyphRun run;
     run.setRawFont(*font.drawing);
