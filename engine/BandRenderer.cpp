@@ -1,29 +1,11 @@
 #include "engine/BandRenderer.h"
 
-#include "engine/LayoutPictures.h"
-#include "engine/LayoutReader.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
-#include "files/RegularFile.h"
 
 #include <algorithm>
 
 namespace pelmora::engine {
-
-const QImage& BandCache::Picture(const QString& path)
-{
-    auto it = pictures_.find(path);
-    if (it == pictures_.end()) {
-        QImage picture;
-        try {
-            picture = ReadPicture(QByteArray::fromStdString(ReadLayoutFile(path)));
-        } catch (const ReadError&) {
-            // drawn as nothing, as a picture that cannot be decoded
-        }
-        it = pictures_.insert(path, picture);
-    }
-    return *it;
-}
 
 QString BandCache::Shared(const QString& text)
 {
@@ -169,7 +151,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                 } else if constexpr (std::is_same_v<T, RectObject>) {
                     band.items.emplace_back(PreparedRect{rows.Moved(o.box), o.width});
                 } else if constexpr (std::is_same_v<T, PictureObject>) {
-                    band.items.emplace_back(PreparedPicture{rows.MovedWhole(o.box), cache.Picture(o.path)});
+                    band.items.emplace_back(PreparedPicture{rows.MovedWhole(o.box), o.picture});
                 }
                 // Subreports are printed by the preparation, after the band.
             },

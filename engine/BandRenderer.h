@@ -4,8 +4,6 @@
 #include "engine/LayoutModel.h"
 #include "engine/PreparedReport.h"
 
-#include <QHash>
-#include <QImage>
 #include <QSet>
 
 #include <string>
@@ -25,11 +23,10 @@ struct RenderedBand {
     double height = 0;
 };
 
-// What the bands of one preparation share: each picture, read once, one
-// copy of each text they print, and the kept looks of their texts.
+// What the bands of one preparation share: one copy of each text they
+// print, and the kept looks of their texts.
 class BandCache {
 public:
-    const QImage& Picture(const QString& path);
     // The copy kept of a text equal to this one: a text met again (a label
     // on every row, a value repeated) shares its characters.
     QString Shared(const QString& text);
@@ -42,7 +39,6 @@ public:
     void Forget(const std::vector<LayoutObject>& objects);
 
 private:
-    QHash<QString, QImage> pictures_;
     QSet<QString> texts_;
     std::unordered_map<const std::vector<LayoutObject>*, std::vector<const TextLook*>> looks_;
 };
