@@ -474,17 +474,17 @@ QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line)
     const SetFont& font = *text.setting.font;
     TextFonts::Face& face = TextFonts::Kept().Of(text.look->style);
     const double scale = font.pixelSize / text.look->style.pixelSize;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(line.length);
-    positions.reserve(line.length);
+    QList<quint32> glyphs(line.length);
+    QList<QPointF> positions(line.length);
+    quint32* glyph = glyphs.data();
+    QPointF* position = positions.data();
+    const QChar* chars = text.text.constData() + line.from;
     double x = 0;
-    for (qsizetype i = line.from; i < line.from + line.length; ++i) {
-        const QChar c = text.text[i];
-        const TextFonts::Glyph& glyph = face.Of(c.unicode());
-        glyphs << glyph.index;
-        positions << QPointF(x, 0);
-        x += glyph.advance * scale + (c == QLatin1Char(' ') ? line.spaceStretch : 0);
+    for (qsizetype i = 0; i < line.length; ++i) {
+        const TextFonts::Glyph& measured = face.Of(chars[i].unicode());
+        glyph[i] = measured.index;
+        position[i] = QPointF(x, 0);
+        x += measured.advance * scale + (chars[i] == QLatin1Char(' ') ? line.spaceStretch : 0);
     }
     QGlyphRun run;
     run.setRawFont(*font.drawing);
