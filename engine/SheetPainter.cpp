@@ -120,11 +120,11 @@ void DrawCheck(QPainter& p, Pens& pens, const PreparedCheck& c)
 
 } // namespace
 
-std::vector<PreparedLine> FrameLines(const PreparedText& text)
+QVarLengthArray<PreparedLine, 4> FrameLines(const PreparedText& text)
 {
     const QRectF& b = text.box;
     const double width = text.look->frame.width;
-    std::vector<PreparedLine> lines;
+    QVarLengthArray<PreparedLine, 4> lines;
     const Frame& f = text.look->frame;
     const Sides& elsewhere = text.ruledElsewhere;
     if (f.left && !elsewhere.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
+#include <QVarLengthArray>
 
 #include <array>
 #include <vector>
@@ -22,7 +23,7 @@ void PaintSheet(QPainter& painter, const Sheet& sheet, double deviceDotsPerMm);
 // exports that draw them in a language of their own: the lines of a text's
 // frame, and the tick of a ticked check box (three points in the box's own
 // units, with its pen width in pixels for a box measured in pixels).
-std::vector<PreparedLine> FrameLines(const PreparedText& text);
+QVarLengthArray<PreparedLine, 4> FrameLines(const PreparedText& text);
 std::array<QPointF, 3> TickPoints(const QRectF& box);
 double TickPenWidthPx(const QRectF& boxPx);
 
