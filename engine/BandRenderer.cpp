@@ -1,35 +1,33 @@
 #include "engine/BandRenderer.h"
 
-#include "engine/LayoutPictures.h"
-#include "engine/LayoutReader.h"
 #include "engine/TextBox.h"
 #include "engine/TextSetting.h"
-#include "files/RegularFile.h"
 
 #include <algorithm>
 
 namespace pelmora::engine {
-
-const QImage& BandCache::Picture(const QString& path)
-{
-    auto it = pictures_.find(path);
-    if (it == pictures_.end()) {
-        QImage picture;
-        try {
-            picture = ReadPicture(QByteArray::fromStdString(ReadLayoutFile(path)));
-        } catch (const ReadError&) {
-            // drawn as nothing, as a picture that cannot be decoded
-        }
-        it = pictures_.insert(path, picture);
-    }
-    return *it;
-}
 
 QString BandCache::Shared(const QString& text)
 {
     if (text.isEmpty()) return text;
     return *texts_.insert(text);
 }
+
+const std::vector<const TextLook*>& BandCache::Looks(const std::vector<LayoutObject>& objects)
+{
+    const auto [found, added] = looks_.try_emplace(&objects);
+    std::vector<const TextLook*>& looks = found->second;
+    if (!added) return looks;
+    for (const LayoutObject& object : objects) {
+        const auto* t = std::get_if<TextObject>(&object);
+        looks.push_back(t ? KeptLook({t->style, t->hAlign, t->vAlign, t->frame, t->wrap, t->rotation,
+                                      QString::fromStdString(t->href)})
+                          : nullptr);
+    }
+    return looks;
+}
+
+void BandCache::Forget(const std::vector<LayoutObject>& objects) { looks_.erase(&objects); }
 
 namespace {
 
@@ -104,6 +102,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
     std::vector<SetLines> lines(objects.size());
     std::vector<bool> grows(objects.size(), false);
     std::vector<Growth> growths;
+    const std::vector<const TextLook*>& looks = cache.Looks(objects);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto* t = std::get_if<TextObject>(&objects[i]);
         if (!t) continue;
@@ -129,8 +128,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                     // the band's foot; another keeps its height and place
                     // beside the text that grows.
                     const bool stretches = grows[i] || o.frame.Any() || std::abs(o.box.bottom() - height) < Epsilon;
-                    const TextLook* look = KeptLook({o.style, o.hAlign, o.vAlign, o.frame, o.wrap, o.rotation,
-                                                     QString::fromStdString(o.href)});
+                    const TextLook* look = looks[i];
                     PreparedText p;
                     p.box = stretches ? rows.Moved(o.box) : rows.MovedWhole(o.box);
                     p.text = std::move(texts[i]);
@@ -153,7 +151,7 @@ RenderedBand RenderBand(const std::vector<LayoutObject>& objects, double height,
                 } else if constexpr (std::is_same_v<T, RectObject>) {
                     band.items.emplace_back(PreparedRect{rows.Moved(o.box), o.width});
                 } else if constexpr (std::is_same_v<T, PictureObject>) {
-                    band.items.emplace_back(PreparedPicture{rows.MovedWhole(o.box), cache.Picture(o.path)});
+                    band.items.emplace_back(PreparedPicture{rows.MovedWhole(o.box), o.picture});
                 }
                 // Subreports are printed by the preparation, after the band.
             },

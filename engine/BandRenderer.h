@@ -4,11 +4,10 @@
 #include "engine/LayoutModel.h"
 #include "engine/PreparedReport.h"
 
-#include <QHash>
-#include <QImage>
 #include <QSet>
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,18 +23,24 @@ struct RenderedBand {
     double height = 0;
 };
 
-// What the bands of one preparation share: each picture, read once, and
-// one copy of each text they print.
+// What the bands of one preparation share: one copy of each text they
+// print, and the kept looks of their texts.
 class BandCache {
 public:
-    const QImage& Picture(const QString& path);
     // The copy kept of a text equal to this one: a text met again (a label
     // on every row, a value repeated) shares its characters.
     QString Shared(const QString& text);
+    // The kept look of each text object of a band (nullptr for its other
+    // objects), found the first time the band prints: the objects stay in
+    // place while the cache lasts, as those of a layout do, their looks
+    // unchanged until Forget.
+    const std::vector<const TextLook*>& Looks(const std::vector<LayoutObject>& objects);
+    // Forgets the looks of a band whose texts have changed their looks.
+    void Forget(const std::vector<LayoutObject>& objects);
 
 private:
-    QHash<QString, QImage> pictures_;
     QSet<QString> texts_;
+    std::unordered_map<const std::vector<LayoutObject>*, std::vector<const TextLook*>> looks_;
 };
 
 // Fetches the band's values and lays its objects out, each text set in its

@@ -105,9 +105,13 @@ QFont FaceOf(const TextStyle& style)
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     // The same glyph widths on screen, paper and PDF, so that a text that
     // fits its box in the preview fits it everywhere.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // A hair of letter spacing turns the ligatures off, so that "fi" in a
+    // PDF stays two letters that copy, search and extract as written.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     return font;
 }
 
@@ -118,10 +122,6 @@ QFont FontOf(const TextStyle& style)
     // punctuation too.
     QFont font = FaceOf(style);
     font.setFamilies(QStringList{DrawingFace(style.family)} << ScriptFacesOf(GenericFamilyOf(style)));
-    font.setUnderline(style.underline);
-    // A hair of letter spacing turns the ligatures off, so that "fi" in a
-    // PDF stays two letters that copy, search and extract as written.
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     return font;
 }
 

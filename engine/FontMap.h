@@ -34,9 +34,11 @@ GenericFamily GenericFamilyOf(const TextStyle& style);
 QFont FontOf(const TextStyle& style);
 
 // The one face of that font that draws the typeface, at the style's size,
-// weight and slant: what the raw fonts that set and draw texts are made of.
-// Asked for alone, the face loads without the search for faces to fall
-// back on that a font of several faces sets off.
+// weight and slant, underlined and spaced as that font: what the raw fonts
+// that set and draw texts are made of, and the font of a text that the
+// typeface draws whole. Asked for alone, the face loads and lays a text out
+// without the search for faces to fall back on that a font of several faces
+// sets off.
 QFont FaceOf(const TextStyle& style);
 
 // A style sheet whose font-family names a typeface drawn here with another

@@ -89,36 +89,45 @@ double BottomOf(const LayoutObject& object)
 
 Element::Element(const Source& source, pugi::xml_node node, const Names& allowed) : source(source), node(node)
 {
-    for (pugi::xml_attribute a : node.attributes())
-        if (std::find(allowed.begin(), allowed.end(), std::string_view(a.name())) == allowed.end())
-            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\"" + Takes(allowed));
-    if (!node.attribute("geometry")) return;
-    geometry = FindGeometry(*this, source.Fill(node.attribute("geometry").value(), node));
-    // A geometry names no further geometry.
-    for (pugi::xml_attribute a : geometry.attributes())
-        if (const std::string_view name = a.name();
-            name != "name"
-            && (name == "geometry" || std::find(allowed.begin(), allowed.end(), name) == allowed.end()))
-            Fail(Tag(node) + " has no attribute \"" + QuotedValue(a.name()) + "\", which its geometry sets"
+    taken_.reserve(allowed.size());
+    for (pugi::xml_attribute a : node.attributes()) {
+        const std::string_view name = a.name();
+        if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+            Fail(Tag(node) + " has no attribute \"" + QuotedValue(name) + "\"" + Takes(allowed));
+        taken_.push_back({name, a.value(), true});
+    }
+    const Taken* named = Attribute("geometry");
+    if (!named) return;
+    const pugi::xml_node geometry = FindGeometry(*this, source.Fill(named->value, node));
+    // A geometry names no further geometry, and its name is its own.
+    for (pugi::xml_attribute a : geometry.attributes()) {
+        const std::string_view name = a.name();
+        if (name == "name") continue;
+        if (name == "geometry" || std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+            Fail(Tag(node) + " has no attribute \"" + QuotedValue(name) + "\", which its geometry sets"
                  + Takes(allowed));
+        taken_.push_back({name, a.value(), false});
+    }
 }
 
 void Element::Fail(const std::string& message) const { reading::Fail(source, node, message); }
 
-pugi::xml_attribute Element::Attribute(const char* name) const
+const Element::Taken* Element::Attribute(const char* name) const
 {
-    if (const pugi::xml_attribute own = node.attribute(name); own || !geometry) return own;
-    return std::string_view(name) == "name" ? pugi::xml_attribute() : geometry.attribute(name);
+    const std::string_view wanted = name;
+    for (const Taken& a : taken_)
+        if (a.name == wanted) return &a;
+    return nullptr;
 }
 
 bool Element::Has(const char* name) const { return Attribute(name); }
 
 std::string Element::Text(const char* name, const std::string& fallback) const
 {
-    if (const pugi::xml_attribute own = node.attribute(name)) return source.Fill(own.value(), node);
+    const Taken* a = Attribute(name);
+    if (!a) return fallback;
     // A geometry's values are written out: no parameters fill them.
-    const pugi::xml_attribute a = Attribute(name);
-    return a ? a.value() : fallback;
+    return a->own ? source.Fill(a->value, node) : std::string(a->value);
 }
 
 std::string Element::RequiredText(const char* name) const
@@ -193,9 +202,14 @@ bool Element::Flag(const char* name, bool fallback) const
 
 std::vector<std::string> Element::Words(const char* name) const
 {
+    constexpr std::string_view Blanks = " \t\n\v\f\r";
+    const std::string text = Text(name);
     std::vector<std::string> words;
-    std::istringstream in(Text(name));
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::size_t at = text.find_first_not_of(Blanks); at != std::string::npos;) {
+        const std::size_t end = text.find_first_of(Blanks, at);
+        words.push_back(text.substr(at, end - at));
+        at = text.find_first_not_of(Blanks, end);
+    }
     return words;
 }
 

@@ -87,11 +87,19 @@ public:
 
     const Source& source;
     pugi::xml_node node;
-    pugi::xml_node geometry; // the named <geometry> it takes, if any
 
 private:
-    // The attribute of the element, or else of its geometry.
-    pugi::xml_attribute Attribute(const char* name) const;
+    // An attribute that the element takes: its own, or its geometry's.
+    struct Taken {
+        std::string_view name;
+        const char* value;
+        bool own;
+    };
+    // The attribute of the element, or else of its geometry; nullptr for
+    // neither.
+    const Taken* Attribute(const char* name) const;
+
+    std::vector<Taken> taken_; // its own attributes first, found as they are read once
 };
 
 [[noreturn]] void Fail(const Source& source, pugi::xml_node node, const std::string& message);

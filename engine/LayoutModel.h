@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
@@ -91,7 +92,7 @@ struct RectObject {
 
 struct PictureObject {
     QRectF box;
-    QString path; // absolute, resolved against the layouts folder
+    QImage picture; // as read from its file with the layout
 };
 
 struct Page;

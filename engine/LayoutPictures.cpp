@@ -50,24 +50,7 @@ std::string PngChunkFault(const QByteArray& bytes)
     }
 }
 
-} // namespace
-
-std::string PictureFault(const QString& path)
-{
-    QByteArray bytes;
-    try {
-        bytes = QByteArray::fromStdString(ReadLayoutFile(path));
-    } catch (const ReadError& error) {
-        return error.what();
-    }
-    if (bytes.startsWith(QByteArray(PngSignature, SignatureSize)))
-        if (std::string fault = PngChunkFault(bytes); !fault.empty()) return fault;
-    QString why;
-    if (ReadPicture(bytes, &why).isNull()) return why.toStdString();
-    return {};
-}
-
-QImage ReadPicture(QByteArray bytes, QString* why)
+QImage ReadPicture(QByteArray bytes, QString& why)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
@@ -76,7 +59,26 @@ QImage ReadPicture(QByteArray bytes, QString* why)
         reader.setAutoDetectImageFormat(false);
     }
     QImage picture = reader.read();
-    if (picture.isNull() && why) *why = reader.errorString();
+    if (picture.isNull()) why = reader.errorString();
+    return picture;
+}
+
+} // namespace
+
+QImage ReadLayoutPicture(const QString& path, std::string& fault)
+{
+    QByteArray bytes;
+    try {
+        bytes = QByteArray::fromStdString(ReadLayoutFile(path));
+    } catch (const ReadError& error) {
+        fault = error.what();
+        return {};
+    }
+    if (bytes.startsWith(QByteArray(PngSignature, SignatureSize)))
+        if (fault = PngChunkFault(bytes); !fault.empty()) return {};
+    QString why;
+    QImage picture = ReadPicture(bytes, why);
+    fault = why.toStdString();
     return picture;
 }
 

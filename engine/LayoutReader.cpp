@@ -151,9 +151,10 @@ void ReadObject(const Source& source, pugi::xml_node node, const Context& c, std
         const std::string file = e.RequiredText("file");
         const QString path = FileInFolder(e, file, "the picture");
         if (!QFileInfo::exists(path)) e.Fail("the picture \"" + QuotedValue(file) + "\" is not in the layouts folder");
-        if (const std::string fault = PictureFault(path); !fault.empty())
-            e.Fail("the picture \"" + QuotedValue(file) + "\" cannot be read: " + fault);
-        out.emplace_back(PictureObject{Box(e), path});
+        std::string fault;
+        QImage picture = ReadLayoutPicture(path, fault);
+        if (picture.isNull()) e.Fail("the picture \"" + QuotedValue(file) + "\" cannot be read: " + fault);
+        out.emplace_back(PictureObject{Box(e), std::move(picture)});
     } else if (kind == "subreport") {
         const Element e(source, node, Names{"name", "x", "y"} + StyleAttributes());
         out.emplace_back(ReadSubreport(e, c));

@@ -581,14 +581,18 @@ private:
         if (sheetOpened_ || !withHeading) return;
         sheetOpened_ = true;
         if (*withHeading || schedule_.empty()) return;
-        TextObject title;
+        if (continuedTitle_.empty()) {
+            TextObject title;
+            title.style = report_.style;
+            title.style.bold = true;
+            title.style.pixelSize = ContinuedTitlePixelSize;
+            title.frame = Frame{true, true, true, true, 1};
+            continuedTitle_.emplace_back(std::move(title));
+        }
+        TextObject& title = std::get<TextObject>(continuedTitle_.front());
         title.box = QRectF(0, 0, Paper(*page_).width() - Margins(*page_).right() - xBase_, ContinuedTitleHeight);
         title.text = schedule_ + " (continued)";
-        title.style = report_.style;
-        title.style.bold = true;
-        title.style.pixelSize = ContinuedTitlePixelSize;
-        title.frame = Frame{true, true, true, true, 1};
-        RenderedBand rendered = Render({title}, ContinuedTitleHeight);
+        RenderedBand rendered = Render(continuedTitle_, ContinuedTitleHeight);
         const double height = rendered.height;
         Put(std::move(rendered), xBase_, y_);
         y_ += height;
@@ -647,6 +651,7 @@ private:
         if (!band.rowStyleHook.empty()) {
             RowStyle context(*this, band);
             hooks_.rowStyle.at(band.rowStyleHook)(context);
+            cache_.Forget(ObjectsOf(band));
         }
         pending.push_back({&band, &ObjectsOf(band), {}});
         for (Pending& p : pending) p.rendered = Render(*p.objects, p.band->height);
@@ -757,6 +762,10 @@ private:
     double limit_ = 0;
     bool bodyEmpty_ = true;
     std::string schedule_; // of the last heading printed
+    // The line that opens a sheet on which schedule_ continues: its box and
+    // text change from sheet to sheet, its look never (the band cache keeps
+    // the look of each object).
+    std::vector<LayoutObject> continuedTitle_;
     bool sheetOpened_ = false; // the sheet shows whether it opens with a heading
     bool sheetAwaited_ = false; // the page opens its sheet when a band of it prints
     int subreportDepth_ = 0;    // of the bands printing: 0 for a design page's own

@@ -78,7 +78,7 @@ void MergeSharedRules(Sheet& sheet)
     std::sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) {
         return a.across != b.across ? a.across < b.across : a.at < b.at;
     });
-    std::vector<bool> dropped(rules.size(), false);
+    std::vector<char> dropped(rules.size(), false);
     std::vector<double> reach; // the furthest end of the line's rules so far
     for (std::size_t first = 0; first < rules.size();) {
         std::size_t end = first + 1;
@@ -107,7 +107,7 @@ void MergeSharedRules(Sheet& sheet)
         }
         first = end;
     }
-    std::vector<bool> removeItem(sheet.items.size(), false);
+    std::vector<char> removeItem(sheet.items.size(), false);
     for (std::size_t i = 0; i < rules.size(); ++i) {
         if (!dropped[i]) continue;
         if (rules[i].side < 0) {

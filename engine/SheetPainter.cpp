@@ -65,7 +65,7 @@ void DrawFrame(QPainter& p, Pens& pens, const PreparedText& t)
 void DrawShapedLine(QPainter& p, const PreparedText& t, const TextLine& line, QPointF origin)
 {
     const TextLook& look = *t.look;
-    QTextLayout layout(t.text.mid(line.from, line.length), FontOf(look.style));
+    QTextLayout layout(t.text.mid(line.from, line.length), ShapingFontOf(t));
     if (!look.href.isEmpty()) {
         QTextCharFormat link;
         link.setAnchor(true);
@@ -120,11 +120,11 @@ void DrawCheck(QPainter& p, Pens& pens, const PreparedCheck& c)
 
 } // namespace
 
-std::vector<PreparedLine> FrameLines(const PreparedText& text)
+QVarLengthArray<PreparedLine, 4> FrameLines(const PreparedText& text)
 {
     const QRectF& b = text.box;
     const double width = text.look->frame.width;
-    std::vector<PreparedLine> lines;
+    QVarLengthArray<PreparedLine, 4> lines;
     const Frame& f = text.look->frame;
     const Sides& elsewhere = text.ruledElsewhere;
     if (f.left && !elsewhere.left) lines.push_back({b.topLeft(), b.bottomLeft(), width});
@@ -141,6 +141,11 @@ std::array<QPointF, 3> TickPoints(const QRectF& box)
 }
 
 double TickPenWidthPx(const QRectF& boxPx) { return std::max(1.5, boxPx.width() * 0.14); }
+
+QFont ShapingFontOf(const PreparedText& text)
+{
+    return text.setting.shaped ? FontOf(text.look->style) : FaceOf(text.look->style);
+}
 
 void PaintSheet(QPainter& painter, const Sheet& sheet, double deviceDotsPerMm)
 {

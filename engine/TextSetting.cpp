@@ -469,17 +469,22 @@ QStringList LineTexts(const PreparedText& text)
 
 QGlyphRun GlyphsOf(const PreparedText& text, const TextLine& line)
 {
+    // The glyphs and advances the text was set with, kept with the face
+    // that measures it.
     const SetFont& font = *text.setting.font;
-    const QString chars = text.text.mid(line.from, line.length);
-    const QList<quint32> glyphs = font.measuring->glyphIndexesForString(chars);
-    const QList<QPointF> advances = font.measuring->advancesForGlyphIndexes(glyphs);
+    TextFonts::Face& face = TextFonts::Kept().Of(text.look->style);
     const double scale = font.pixelSize / text.look->style.pixelSize;
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
+    QList<quint32> glyphs(line.length);
+    QList<QPointF> positions(line.length);
+    quint32* glyph = glyphs.data();
+    QPointF* position = positions.data();
+    const QChar* chars = text.text.constData() + line.from;
     double x = 0;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        positions << QPointF(x, 0);
-        x += advances[i].x() * scale + (chars[i] == QLatin1Char(' ') ? line.spaceStretch : 0);
+    for (qsizetype i = 0; i < line.length; ++i) {
+        const TextFonts::Glyph& measured = face.Of(chars[i].unicode());
+        glyph[i] = measured.index;
+        position[i] = QPointF(x, 0);
+        x += measured.advance * scale + (chars[i] == QLatin1Char(' ') ? line.spaceStretch : 0);
     }
     QGlyphRun run;
     run.setRawFont(*font.drawing);

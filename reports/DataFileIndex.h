@@ -1,13 +1,15 @@
 #pragma once
 
 #include "store/IniFile.h"
+#include "store/NameIndex.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
+#include <vector>
 
 namespace pelmora::reports {
 
@@ -29,24 +31,44 @@ public:
     std::size_t KeyCount(std::string_view section) const;
 
 private:
-    // Where a run of lines that a section header opens stands in the text.
+    static constexpr std::size_t NoRun = std::size_t(-1);
+
+    // Where a run of lines that a section header opens stands in the text,
+    // and the next run of its section.
     struct Run {
         std::size_t from;
         std::size_t size;
+        std::size_t next = NoRun;
     };
-    using Runs = std::unordered_multimap<std::string_view, Run, IniFile::FoldedHash, IniFile::FoldedEqual>;
+    // The first and the last run of a section.
+    struct Runs {
+        std::size_t first;
+        std::size_t last;
+    };
 
-    // The section parsed, or nullptr when the file has no such section.
-    const IniFile* Parsed(std::string_view section) const;
-
-    std::string text_;
-    Runs runs_; // by the section name, which points into text_
-
-    // The sections parsed last, the oldest replaced first.
+    // A section as parsed: each of its keys once, with the value written
+    // first for it, both seen in the text.
     struct ParsedSection {
         std::optional<std::string> name;
-        IniFile ini;
+        std::size_t hash = 0; // of the name, folded
+        std::vector<IniFile::KeyLine> keys;
+        NameIndex index; // of keys, by the folded key
+
+        // The place of a key in keys, found by its folded hash, or
+        // NameIndex::None.
+        std::uint32_t Find(std::string_view key, std::size_t keyHash) const;
     };
+
+    // The section parsed, or nullptr when the file has no such section.
+    const ParsedSection* Parsed(std::string_view section) const;
+
+    // Where the views below point: it stays in place when the index moves.
+    std::unique_ptr<const std::string> text_;
+    std::vector<Run> runs_; // in the order of the file
+    // Of each section, by its name, which points into text_.
+    std::unordered_map<std::string_view, Runs, IniFile::FoldedHash, IniFile::FoldedEqual> sections_;
+
+    // The sections parsed last, the oldest replaced first.
     static constexpr std::size_t Kept = 8;
     mutable std::array<ParsedSection, Kept> parsed_;
     mutable std::size_t next_ = 0;

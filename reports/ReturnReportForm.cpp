@@ -65,14 +65,18 @@ engine::UserDataSet ReturnReportForm::SingleRecord(std::string section)
 engine::UserDataSet ReturnReportForm::List(const std::string& name, std::string prefix)
 {
     std::int32_t& rowNo = rowNo_[name];
-    auto row = [&rowNo, prefix] { return prefix + std::to_string(rowNo); };
-    engine::UserDataSet list{
-        [&rowNo] { rowNo = 1; },
-        [&rowNo] { rowNo = static_cast<std::int32_t>(static_cast<std::uint32_t>(rowNo) + 1u); },
-        [this, row] { return IsSectionEmpty(row()); },
-        [this, row](const std::string& field) { return std::optional(ReadIniValue(row(), field)); },
+    std::string& row = rowSections_[name] = prefix + std::to_string(rowNo);
+    const auto go = [&rowNo, &row, prefix](std::int32_t no) {
+        rowNo = no;
+        row = prefix + std::to_string(no);
     };
-    list.continuesRecord = [this, row, &rowNo] { return rowNo > 1 && Trimmed(ReadIniValue(row(), "SrNo")) == "."; };
+    engine::UserDataSet list{
+        [go] { go(1); },
+        [go, &rowNo] { go(static_cast<std::int32_t>(static_cast<std::uint32_t>(rowNo) + 1u)); },
+        [this, &row] { return IsSectionEmpty(row); },
+        [this, &row](const std::string& field) { return std::optional(ReadIniValue(row, field)); },
+    };
+    list.continuesRecord = [this, &row, &rowNo] { return rowNo > 1 && Trimmed(ReadIniValue(row, "SrNo")) == "."; };
     return list;
 }
 

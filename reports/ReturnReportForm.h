@@ -54,6 +54,7 @@ private:
     std::string dataFilePath_;
     DataFileIndex dataFile_;
     std::map<std::string, std::int32_t> rowNo_;
+    std::map<std::string, std::string> rowSections_; // of each list, the section of its row RowNo
     std::map<std::string, EntryRange> entryRanges_; // of each annexure's data set, once it has started
 };
 

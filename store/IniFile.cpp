@@ -1,6 +1,8 @@
 #include "store/IniFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -13,6 +15,10 @@ namespace {
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A value never spans lines in the file: a line break inside it would end
+// the value and could start a new key or section. It is kept as a blank.
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 std::string_view TrimBlanks(std::string_view s)
 {
@@ -35,20 +41,36 @@ std::string_view CutUtf8(std::string_view s, std::size_t max)
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+// Mixes eight bytes of a name into its hash.
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t bytes)
+{
+    return (std::rotl(hash, 29) ^ bytes) * 0x9e3779b97f4a7c15ull;
 }
 
 } // namespace
 
 std::size_t IniFile::FoldedHash::operator()(std::string_view name) const
 {
-    std::size_t hash = 14695981039346656037ull; // FNV-1a over the folded bytes
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(LowerAscii(c));
-        hash *= 1099511628211ull;
+    // Eight bytes at a time, each with the bit set that tells an ASCII
+    // letter's lower case from its capital: names that differ in case alone
+    // hash alike (and so do a few others, which FoldedEqual tells apart).
+    constexpr std::uint64_t Folded = 0x2020202020202020ull;
+    std::uint64_t hash = name.size();
+    std::size_t at = 0;
+    for (std::uint64_t bytes; at + 8 <= name.size(); at += 8) {
+        std::memcpy(&bytes, name.data() + at, 8);
+        hash = Mixed(hash, bytes | Folded);
     }
-    return hash;
+    std::uint64_t tail = 0;
+    if (at < name.size()) std::memcpy(&tail, name.data() + at, name.size() - at);
+    hash = Mixed(hash, tail | Folded);
+    return hash ^ (hash >> 32);
 }
 
 bool IniFile::FoldedEqual::operator()(std::string_view a, std::string_view b) const
@@ -81,11 +103,12 @@ std::uint32_t IniFile::FindSection(std::string_view name) const
 
 std::uint32_t IniFile::SectionFor(std::string_view name)
 {
-    if (const std::uint32_t found = FindSection(name); found != None) return found;
+    if (lastSection_ != None && Name(sections_[lastSection_]) == name) return lastSection_;
+    if (const std::uint32_t found = FindSection(name); found != None) return lastSection_ = found;
     const std::uint32_t id = NextId(sections_.size());
     sections_.push_back(Section{text_.Add(name)});
     sectionIndex_.Add(FoldedHash()(name), id, [&](std::uint32_t kept) { return FoldedHash()(Name(sections_[kept])); });
-    return id;
+    return lastSection_ = id;
 }
 
 std::uint32_t IniFile::FindEntry(std::uint32_t section, std::string_view key) const
@@ -99,10 +122,8 @@ std::uint32_t IniFile::FindEntry(std::uint32_t section, std::string_view key) co
 TextArena::Place IniFile::KeepLine(std::string_view key, std::string_view value)
 {
     const TextArena::Place line = text_.Add(key, '=', value);
-    // A value never spans lines in the file: a line break inside it would
-    // end the value and could start a new key or section.
     char* bytes = text_.Bytes(line);
-    std::replace_if(bytes + key.size() + 1, bytes + line.size, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(bytes + key.size() + 1, bytes + line.size, IsLineBreak, ' ');
     return line;
 }
 
@@ -116,8 +137,7 @@ void IniFile::Put(std::uint32_t section, std::string_view key, std::string_view 
         if (entry.keySize + 1 + value.size() <= entry.line.size) {
             const std::size_t keyAndSign = entry.keySize + 1;
             char* bytes = text_.Bytes(entry.line);
-            std::replace_copy_if(value.begin(), value.end(), bytes + keyAndSign,
-                                 [](char c) { return c == '\r' || c == '\n'; }, ' ');
+            std::replace_copy_if(value.begin(), value.end(), bytes + keyAndSign, IsLineBreak, ' ');
             entry.line.size = static_cast<std::uint32_t>(keyAndSign + value.size());
         } else {
             entry.line = KeepLine(Key(entry), value);
@@ -161,11 +181,19 @@ std::size_t IniFile::KeyCount(std::string_view section) const
 std::string IniFile::Read(std::string_view section, std::string_view key) const
 {
     const std::optional<std::string_view> raw = Find(section, key);
-    if (!raw) return {};
-    std::string_view v = TrimBlanks(*raw);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v = v.substr(1, v.size() - 2);
-    return std::string(CutUtf8(v, MaxValueLength));
+    return raw ? Readable(*raw) : std::string();
+}
+
+std::string IniFile::Readable(std::string_view written)
+{
+    const auto blank = [](char c) { return IsBlank(c) || IsLineBreak(c); };
+    while (!written.empty() && blank(written.front())) written.remove_prefix(1);
+    while (!written.empty() && blank(written.back())) written.remove_suffix(1);
+    if (written.size() >= 2 && (written.front() == '"' || written.front() == '\'') && written.back() == written.front())
+        written = written.substr(1, written.size() - 2);
+    std::string read(CutUtf8(written, MaxValueLength));
+    std::replace_if(read.begin(), read.end(), IsLineBreak, ' ');
+    return read;
 }
 
 void IniFile::WriteText(const std::function<void(std::string_view)>& out) const
@@ -191,27 +219,31 @@ std::string IniFile::Text() const
 IniFile IniFile::Parse(std::string_view text)
 {
     IniFile ini;
-    std::optional<std::string_view> sectionName; // a section comes into being with its first key
-    std::uint32_t current = None;
+    // A section comes into being with its first key; the first of two equal
+    // keys wins.
+    ForEachKeyLine(text,
+                   [&](const KeyLine& line) { ini.Put(ini.SectionFor(line.section), line.key, line.value, false); });
+    return ini;
+}
+
+void IniFile::ForEachKeyLine(std::string_view text, const std::function<void(const KeyLine&)>& visit)
+{
+    std::optional<std::string_view> section;
     while (!text.empty()) {
-        std::size_t eol = text.find('\n');
+        const std::size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string_view trimmed = TrimBlanks(line);
+        const std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty() || trimmed.front() == ';') continue;
         if (const std::optional<std::string_view> header = SectionHeader(line)) {
-            sectionName = header;
-            current = None;
+            section = header;
             continue;
         }
-        std::size_t eq = line.find('=');
-        if (!sectionName || eq == std::string_view::npos) continue;
-        if (current == None) current = ini.SectionFor(*sectionName);
-        // The first of two equal keys wins.
-        ini.Put(current, TrimBlanks(line.substr(0, eq)), line.substr(eq + 1), false);
+        const std::size_t eq = line.find('=');
+        if (section && eq != std::string_view::npos)
+            visit({*section, TrimBlanks(line.substr(0, eq)), line.substr(eq + 1)});
     }
-    return ini;
 }
 
 std::optional<std::string_view> IniFile::SectionHeader(std::string_view line)

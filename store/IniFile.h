@@ -27,10 +27,14 @@ public:
 
     void Write(std::string_view section, std::string_view key, std::string_view value);
 
-    // The reader's contract: empty text for a missing section or key, blanks
-    // at both ends dropped, then one enclosing pair of quotation marks, and
-    // the result cut to MaxValueLength characters.
+    // The reader's contract: empty text for a missing section or key, and
+    // else the value as Readable gives it.
     std::string Read(std::string_view section, std::string_view key) const;
+
+    // A value as written, as a reader gets it: a line break inside it read
+    // as a blank, blanks at both ends dropped, then one enclosing pair of
+    // quotation marks, and the result cut to MaxValueLength characters.
+    static std::string Readable(std::string_view written);
 
     // The raw value as written, or nullopt when the key is missing.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
@@ -45,6 +49,18 @@ public:
 
     // Parses an INI text as written by Text() or by hand.
     static IniFile Parse(std::string_view text);
+
+    // A "key=value" line of an INI text as Parse reads it: the section it
+    // stands in, its key without blanks at either end, its value as written.
+    struct KeyLine {
+        std::string_view section;
+        std::string_view key;
+        std::string_view value;
+    };
+    // Hands each key line of an INI text to visit, in order. Blank lines,
+    // comments (";"), lines without "=" and those before the first section
+    // header hold no key.
+    static void ForEachKeyLine(std::string_view text, const std::function<void(const KeyLine&)>& visit);
 
     // Reads a file; a missing or unreadable file gives an empty INI.
     static IniFile Load(const std::string& path);
@@ -97,6 +113,9 @@ private:
     std::deque<Entry> entries_;
     NameIndex sectionIndex_; // by the folded name
     NameIndex entryIndex_;   // by the section and the folded key
+    // The section written last, looked at first: values come in runs of
+    // one section.
+    std::uint32_t lastSection_ = None;
 };
 
 } // namespace pelmora

@@ -95,7 +95,7 @@ void LineInk(const engine::PreparedText& t, const engine::TextLine& line, std::v
         return add(engine::GlyphsOf(t, line), QTransform::fromTranslate(line.origin.x(), line.origin.y()));
     // A line the font alone cannot draw, or a link: shaped at the style's
     // size and scaled to the size the text is set at.
-    QTextLayout layout(t.text.mid(line.from, line.length), engine::FontOf(t.look->style));
+    QTextLayout layout(t.text.mid(line.from, line.length), engine::ShapingFontOf(t));
     layout.beginLayout();
     QTextLine shaped = layout.createLine();
     shaped.setLineWidth(1e6);

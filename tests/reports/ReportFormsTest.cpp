@@ -190,15 +190,18 @@ TEST_F(DataFile, TheAcknowledgementHasExactlyOneRecord)
 
 
 // The report keeps the data file as its text and parses a section when it
-// reads it: every value reads as from the file parsed whole, in any order of
-// reading, however many sections are read in between.
+// reads it: every value, and every section's count of keys, reads as from
+// the file parsed whole, in any order of reading, however many sections are
+// read in between.
 TEST(DataFileIndex, ReadsEveryValueAsTheFileParsedWhole)
 {
     std::string text = "stray=1\r\n[A]\r\nk=1\r\n[Empty]\r\n; note\r\n[b]\nx= \"quoted\" \n[a]\r\nK=3\r\nm=4\r\n"
-                       "[]\r\nnameless=5\r\n  [ padded ]  \r\np=6\r\n[Long]\r\nv=" + std::string(3000, 'x') + "\r\n";
+                       "[]\r\nnameless=5\r\n  [ padded ]  \r\np=6\r\n[Long]\r\nv=" + std::string(3000, 'x') + "\r\n"
+                       "[Breaks]\r\nv=a\rb\r\r\n  w  = 1 \r\n";
     std::vector<std::pair<std::string, std::string>> asked = {
         {"A", "k"}, {"a", "K"}, {"A", "m"}, {"B", "X"}, {"Empty", "k"}, {"", "nameless"}, {" padded ", "p"},
-        {"padded", "p"}, {"Long", "v"}, {"Missing", "k"}, {"A", "missing"}, {"stray", "stray"}};
+        {"padded", "p"}, {"Long", "v"}, {"Breaks", "v"}, {"Breaks", "w"}, {"Missing", "k"}, {"A", "missing"},
+        {"stray", "stray"}};
     for (int row = 1; row <= 20; ++row) {
         const std::string section = "SCHEDULE-IT-" + std::to_string(row);
         text += "[" + section + "]\r\nSrNo=" + std::to_string(row) + "\r\nAmount=" + std::to_string(row * 100) + "\r\n";
@@ -210,11 +213,14 @@ TEST(DataFileIndex, ReadsEveryValueAsTheFileParsedWhole)
     const IniFile whole = IniFile::Parse(text);
     const reports::DataFileIndex index = reports::DataFileIndex::Of(text);
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& [section, key] : asked)
+        for (const auto& [section, key] : asked) {
             EXPECT_EQ(index.Read(section, key), whole.Read(section, key)) << "[" << section << "] " << key;
+            EXPECT_EQ(index.KeyCount(section), whole.KeyCount(section)) << "[" << section << "]";
+        }
         std::reverse(asked.begin(), asked.end());
     }
     EXPECT_EQ(index.Read("SCHEDULE-IT-3", "Bank"), "SBI");
+    EXPECT_EQ(index.Read("Breaks", "v"), "a b");
 }
 
 
